@@ -1,0 +1,17 @@
+# tessaly_library(<name> <folder> [EXCEPT <regex>] [PUBLIC <library>...] [PRIVATE <library>...])
+#
+# A static library of every source below <folder>, less those whose path matches EXCEPT.
+function(tessaly_library name folder)
+    cmake_parse_arguments(ARG "" "EXCEPT" "PUBLIC;PRIVATE" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${folder}/*.cpp)
+    if(ARG_EXCEPT)
+        list(FILTER sources EXCLUDE REGEX ${ARG_EXCEPT})
+    endif()
+    if(NOT sources)
+        set(sources ${PROJECT_BINARY_DIR}/empty.cpp)
+        file(CONFIGURE OUTPUT ${sources} CONTENT "")
+    endif()
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+endfunction()

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Whole files as bytes. Reading and writing throw std::system_error with the path in its message.
+namespace tessaly {
+
+[[nodiscard]] bool FileExists(const std::string& path);
+
+[[nodiscard]] std::string ReadFile(const std::string& path);
+
+// Writes a temporary file, flushes it and renames it, so that a crash leaves the old content or the new, never a mix.
+// Makes the folders that are missing. Two threads must not write one path at the same time.
+void WriteFile(const std::string& path, std::string_view bytes);
+
+// The folder that holds the running program.
+[[nodiscard]] std::string ExecutableFolder();
+
+}  // namespace tessaly

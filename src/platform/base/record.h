@@ -1,0 +1,253 @@
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+#include "platform/base/json.h"
+
+// A record is a struct that lists its JSON keys once; reading and writing both come from that list:
+//
+//     struct Prize {
+//         int level = 0;
+//         std::vector<float> amounts;
+//         void Fields(RecordIo& io) { io("level", level)("amounts", amounts); }
+//     };
+//
+// A member is a bool, number, enum, std::string, RawJson or record, or a vector, array, set, map (keyed by text,
+// integer or enum), optional, shared_ptr or unique_ptr of those.
+//
+// Reading is lenient where peers are: a missing key or a null leaves the member's default, an unknown key is passed
+// over, a key matches in any case when none matches exactly, and numbers, flags and their texts convert to each other.
+// Anything else throws JsonError.
+namespace tessaly {
+
+// A JSON value of any shape, kept as its text. Empty stands for null.
+struct RawJson {
+    std::string text;
+    bool operator==(const RawJson&) const = default;
+};
+
+template <class T>
+void ReadJson(const Json& json, T& value);
+
+template <class T>
+void WriteJson(Json& json, const T& value);
+
+// The few operations on a tree that the templates need, compiled once.
+namespace record_detail {
+
+struct Deleter {
+    void operator()(Json* json) const;
+};
+using Tree = std::unique_ptr<Json, Deleter>;
+
+Tree NewTree();
+Tree ParseTree(std::string_view text);
+
+bool IsNull(const Json& json);
+const Json* FindMember(const Json& object, std::string_view key);
+std::size_t ArraySize(const Json& json);
+const Json& ArrayItem(const Json& array, std::size_t index);
+std::size_t ObjectSize(const Json& json);
+std::pair<std::string_view, const Json*> ObjectItem(const Json& object, std::size_t index);
+
+void MakeArray(Json& json);
+void MakeObject(Json& json);
+Json& AddItem(Json& array);
+Json& AddMember(Json& object, std::string_view key);
+
+std::int64_t ReadInteger(const Json& json, std::int64_t low, std::int64_t high);
+std::int64_t ReadIntegerKey(std::string_view key);
+void Read(const Json& json, bool& value);
+void Read(const Json& json, float& value);
+void Read(const Json& json, double& value);
+void Read(const Json& json, std::string& value);
+void Read(const Json& json, RawJson& value);
+void Read(const Json& json, Json& value);
+
+void WriteInteger(Json& json, std::int64_t value);
+void Write(Json& json, bool value);
+void Write(Json& json, float value);
+void Write(Json& json, double value);
+void Write(Json& json, const std::string& value);
+void Write(Json& json, const RawJson& value);
+void Write(Json& json, const Json& value);
+
+[[noreturn]] void RethrowUnder(std::string_view key, const JsonError& error);
+
+template <class T, class... Options>
+concept OneOf = (std::same_as<T, Options> || ...);
+
+template <class T>
+concept Leaf = OneOf<T, bool, float, double, std::string, RawJson, Json>;
+
+template <class T>
+concept Nullable = requires(T value) {
+    value.reset();
+    *value;
+};
+
+template <class T>
+concept Map = requires {
+    typename T::mapped_type;
+};
+
+}  // namespace record_detail
+
+// What a record's Fields() is given. It either fills the members or writes them.
+class RecordIo {
+public:
+    explicit RecordIo(const Json* source, Json* target) : source(source), target(target) {}
+
+    // True while the members are being filled, for a record that has to tidy up afterwards.
+    [[nodiscard]] bool Reading() const { return source != nullptr; }
+
+    template <class T>
+    RecordIo& operator()(std::string_view key, T& member) {
+        if (!Reading()) {
+            WriteJson(record_detail::AddMember(*target, key), member);
+        } else if (const Json* json = record_detail::FindMember(*source, key)) {
+            try {
+                ReadJson(*json, member);
+            } catch (const JsonError& error) {
+                record_detail::RethrowUnder(key, error);
+            }
+        }
+        return *this;
+    }
+
+private:
+    const Json* source;
+    Json* target;
+};
+
+template <class T>
+concept Record = requires(T record, RecordIo& io) {
+    record.Fields(io);
+};
+
+namespace record_detail {
+
+template <class T>
+void ReadNullable(const Json& json, T& value) {
+    using Item = std::remove_cvref_t<decltype(*value)>;
+    if constexpr (std::same_as<T, std::optional<Item>>) {
+        ReadJson(json, value.emplace());
+    } else {
+        auto item = std::make_unique<Item>();
+        ReadJson(json, *item);
+        value = std::move(item);
+    }
+}
+
+template <class T>
+void ReadMap(const Json& json, T& map) {
+    using Key = typename T::key_type;
+    map.clear();
+    for (std::size_t i = 0, size = ObjectSize(json); i < size; ++i) {
+        const auto [key, item] = ObjectItem(json, i);
+        if constexpr (std::same_as<Key, std::string>) {
+            ReadJson(*item, map[Key(key)]);
+        } else {
+            ReadJson(*item, map[static_cast<Key>(ReadIntegerKey(key))]);
+        }
+    }
+}
+
+template <class T>
+void ReadSequence(const Json& json, T& sequence) {
+    const std::size_t size = ArraySize(json);
+    if constexpr (requires { sequence.clear(); }) {
+        sequence.clear();
+        for (std::size_t i = 0; i < size; ++i) {
+            typename T::value_type item{};
+            ReadJson(ArrayItem(json, i), item);
+            sequence.insert(sequence.end(), std::move(item));
+        }
+    } else {
+        if (size != sequence.size()) throw JsonError("an array has the wrong length");
+        for (std::size_t i = 0; i < size; ++i) ReadJson(ArrayItem(json, i), sequence[i]);
+    }
+}
+
+}  // namespace record_detail
+
+template <class T>
+void ReadJson(const Json& json, T& value) {
+    namespace detail = record_detail;
+    if constexpr (detail::Leaf<T>) {
+        if (!detail::IsNull(json)) detail::Read(json, value);
+    } else if (detail::IsNull(json)) {
+        if constexpr (detail::Nullable<T>) value.reset();
+    } else if constexpr (std::is_enum_v<T>) {
+        std::underlying_type_t<T> number{};
+        ReadJson(json, number);
+        value = static_cast<T>(number);
+    } else if constexpr (std::integral<T>) {
+        using Limits = std::numeric_limits<std::conditional_t<sizeof(T) == 8, std::int64_t, T>>;
+        value = static_cast<T>(detail::ReadInteger(json, std::is_signed_v<T> ? Limits::min() : 0, Limits::max()));
+    } else if constexpr (Record<T>) {
+        detail::ObjectSize(json);  // Throws unless it is an object.
+        RecordIo io(&json, nullptr);
+        value.Fields(io);
+    } else if constexpr (detail::Nullable<T>) {
+        detail::ReadNullable(json, value);
+    } else if constexpr (detail::Map<T>) {
+        detail::ReadMap(json, value);
+    } else {
+        detail::ReadSequence(json, value);
+    }
+}
+
+template <class T>
+void WriteJson(Json& json, const T& value) {
+    namespace detail = record_detail;
+    if constexpr (detail::Leaf<T>) {
+        detail::Write(json, value);
+    } else if constexpr (std::is_enum_v<T> || std::integral<T>) {
+        detail::WriteInteger(json, static_cast<std::int64_t>(value));
+    } else if constexpr (Record<T>) {
+        detail::MakeObject(json);
+        RecordIo io(nullptr, &json);
+        const_cast<T&>(value).Fields(io);  // Writing changes no member.
+    } else if constexpr (detail::Nullable<T>) {
+        if (value) WriteJson(json, *value);
+    } else if constexpr (detail::Map<T>) {
+        detail::MakeObject(json);
+        for (const auto& [key, item] : value) {
+            if constexpr (std::same_as<typename T::key_type, std::string>) {
+                WriteJson(detail::AddMember(json, key), item);
+            } else {
+                WriteJson(detail::AddMember(json, std::to_string(static_cast<std::int64_t>(key))), item);
+            }
+        }
+    } else {
+        detail::MakeArray(json);
+        for (const typename T::value_type& item : value) WriteJson(detail::AddItem(json), item);
+    }
+}
+
+template <class T>
+[[nodiscard]] std::string ToJsonText(const T& value) {
+    const auto tree = record_detail::NewTree();
+    WriteJson(*tree, value);
+    return DumpJson(*tree);
+}
+
+// Throws JsonError. The text "null" gives a default T.
+template <class T>
+[[nodiscard]] T FromJsonText(std::string_view text) {
+    T value{};
+    ReadJson(*record_detail::ParseTree(text), value);
+    return value;
+}
+
+}  // namespace tessaly

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "platform/base/delegate.h"
+#include "platform/base/file.h"
+#include "platform/base/lifetime.h"
+#include "platform/base/port.h"
+#include "platform/base/record.h"
+#include "platform/base/text.h"
+#include "support/temp_dir.h"
+
+namespace tessaly {
+namespace {
+
+struct Counter {
+    void Add(int amount) { total += amount; }
+    void Subtract(int amount) { total -= amount; }
+    int total = 0;
+};
+
+static_assert(TypeName<Counter>() == "Counter");
+
+TEST(Delegate, IsEqualForTheSameMemberOfTheSameObject) {
+    using Handler = Delegate<void(int)>;
+    Counter a, b;
+    EXPECT_EQ(Handler(&a, &Counter::Add), Handler(&a, &Counter::Add));
+    EXPECT_NE(Handler(&a, &Counter::Add), Handler(&b, &Counter::Add));
+    EXPECT_NE(Handler(&a, &Counter::Add), Handler(&a, &Counter::Subtract));
+}
+
+TEST(Event, RaisesTheListAsItStoodWhenTheRaisingBegan) {
+    Event<int> event;
+    Counter counter;
+    event.Add([&](int) { event.Remove({&counter, &Counter::Add}); });
+    event.Add({&counter, &Counter::Add});
+    event.Raise(2);
+    event.Raise(5);
+    EXPECT_EQ(counter.total, 2);
+}
+
+TEST(Lifetime, EndsItsCallbacksWhenRenewedOrDestroyed) {
+    int total = 0;
+    auto lifetime = std::make_unique<Lifetime>();
+    const auto add = [&](int amount) { total += amount; };
+    const std::function<void(int)> first = lifetime->Guard(add);
+    first(1);
+    lifetime->Renew();
+    const Delegate<void(int)> second = lifetime->Guard(add);
+    first(10);
+    second(100);
+    lifetime.reset();
+    second(1000);
+    EXPECT_EQ(total, 101);
+}
+
+TEST(Port, IsServedOnlyWhileThePlugLives) {
+    Counter counter;
+    {
+        const Port<Counter>::Plug plug(counter);
+        EXPECT_EQ(&Port<Counter>::Get(), &counter);
+    }
+    EXPECT_THROW((void)Port<Counter>::Get(), std::logic_error);
+}
+
+enum class Kind { Plain, Rare };
+
+struct Sample {
+    int count = 7;
+    float amount = 0;
+    bool open = false;
+    std::string name;
+    Kind kind = Kind::Plain;
+    std::map<int, std::vector<bool>> flags;
+    std::array<std::optional<int>, 2> pair;
+    std::shared_ptr<Sample> next;
+    RawJson extra;
+
+    void Fields(RecordIo& io) {
+        io("count", count)("amount", amount)("open", open)("name", name)("kind", kind)("flags", flags)("pair", pair);
+        io("next", next)("extra", extra);
+    }
+};
+
+TEST(Record, WritesWhatItReads) {
+    const std::string text =
+        R"({"count":-3,"amount":0.1,"open":true,"name":"宝石","kind":1,"flags":{"4":[true,false]},)"
+        R"("pair":[null,2],"next":null,"extra":{"a":[1]}})";
+    EXPECT_EQ(ToJsonText(FromJsonText<Sample>(text)), text);
+}
+
+TEST(Record, ReadsLenientlyAndKeepsDefaults) {
+    const auto sample =
+        FromJsonText<Sample>(R"({"count":null,"Amount":"1.5","open":1,"name":12,"next":{"count":"9"}})");
+    EXPECT_EQ(sample.count, 7);
+    EXPECT_EQ(sample.amount, 1.5F);
+    EXPECT_TRUE(sample.open);
+    EXPECT_EQ(sample.name, "12");
+    EXPECT_EQ(sample.next->count, 9);
+}
+
+TEST(Record, RefusesWhatItCannotHold) {
+    const std::string cases[] = {"",
+                                 "[]",
+                                 R"({"count":"x"})",
+                                 R"({"count":3000000000})",
+                                 R"({"amount":1e300})",
+                                 R"({"pair":[1]})",
+                                 R"({"flags":{"x":[]}})",
+                                 R"({"extra":)" + std::string(100000, '[')};
+    for (const auto& text : cases) EXPECT_THROW((void)FromJsonText<Sample>(text), JsonError) << text.substr(0, 40);
+}
+
+TEST(Text, CrossesToUtf16AndBackAndReplacesWhatIsMalformed) {
+    EXPECT_EQ(ToUtf16("a宝💎"), u"a宝💎");
+    EXPECT_EQ(ToUtf8(u"aé宝💎"), "aé宝💎");
+    EXPECT_EQ(ToUtf16("\xc0\x80z\xe5\xae"), u"\ufffdz\ufffd");
+    EXPECT_EQ(ToUtf8(std::u16string(1, 0xd800)), "\ufffd");
+    EXPECT_EQ(UrlEncode("a b&=+宝-"), "a%20b%26%3D%2B%E5%AE%9D-");
+}
+
+TEST(File, IsReplacedWholeAndNamesItsPathOnFailure) {
+    const TempDir dir;
+    WriteFile(dir / "a/b", "a long first content");
+    WriteFile(dir / "a/b", std::string("x\0y", 3));
+    EXPECT_EQ(ReadFile(dir / "a/b"), std::string("x\0y", 3));
+    EXPECT_THROW((void)ReadFile(dir / "missing"), std::system_error);
+    EXPECT_THROW(WriteFile(dir / "a", "over a folder"), std::system_error);
+    EXPECT_FALSE(FileExists(dir / "a.tmp"));
+}
+
+}  // namespace
+}  // namespace tessaly
