@@ -1,0 +1,119 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/color.h"
+#include "platform/engine/font.h"
+#include "platform/engine/geometry.h"
+#include "platform/engine/render_types.h"
+#include "platform/engine/texture.h"
+
+namespace tessaly::engine {
+
+class Renderer;
+
+// A corner of a mesh. `texel` is in pixels of the texture.
+struct Vertex {
+    Vec2 position;
+    Vec2 texel;
+    Color color;
+};
+
+// Draws one frame, back to front. Everything passes through the current transform, tint, blend mode and clip, and
+// neighbouring calls that share a texture are sent as one batch. Once warm it does not allocate. A texture must live
+// until the frame is drawn.
+class Painter {
+    struct State {
+        Affine transform;
+        Color tint;
+        BlendMode blend = BlendMode::Normal;
+        PixelRect clip;
+        float contentScale = 1;
+    };
+
+public:
+    // Puts the transform, tint, blend mode and clip back when it goes out of scope.
+    class Scope {
+    public:
+        explicit Scope(Painter& owner) : painter(owner), saved(owner.state) {}
+        ~Scope() { painter.state = saved; }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        Painter& painter;
+        State saved;
+    };
+
+    Painter(Renderer& renderer, Font& font);
+
+    // Scales from a layer's own units to pixels. Unlike a plain transform it also sets the size at which text is
+    // rendered, so text is crisp at rest and is not rendered anew for each step of a zoom.
+    void ScaleContent(float pixelsPerUnit);
+    void Transform(const Affine& local) { state.transform = state.transform * local; }
+    void Translate(Vec2 offset) { Transform(Affine::Translation(offset)); }
+    void Tint(Color color) { state.tint = state.tint * color; }
+    void Fade(float alpha) { state.tint.a *= alpha; }
+    void SetBlendMode(BlendMode mode) { state.blend = mode; }
+    // Narrows the clip to the upright box around `area`.
+    void Clip(const Rect& area);
+
+    [[nodiscard]] const Affine& CurrentTransform() const { return state.transform; }
+    // False when nothing drawn inside `area` could show.
+    [[nodiscard]] bool IsVisible(const Rect& area) const;
+
+    // `source` is in pixels of the texture. A negative width or height of `target` mirrors the picture.
+    void DrawSprite(const Texture& texture, const Rect& source, const Rect& target, Color color = kWhite);
+    // Stretches the middle and keeps the corners. `border` is in pixels of the texture, which has `texelsPerUnit` of
+    // them to a unit. The corners shrink when the target is too small for them.
+    void DrawNineSlice(const Texture& texture, const Rect& source, const Insets& border, const Rect& target,
+                       Color color = kWhite, float texelsPerUnit = 1);
+    // Three indices make a triangle. Without a texture the corners' colours alone are drawn. Edges are not smoothed.
+    void DrawMesh(const Texture* texture, std::span<const Vertex> corners, std::span<const int> triangles);
+
+    void FillRect(const Rect& area, Color color);
+    void FillVerticalGradient(const Rect& area, Color top, Color bottom);
+    // These have smooth edges. A stroke lies inside its area; a polygon must be convex.
+    void FillRoundedRect(const Rect& area, float radius, Color color);
+    void StrokeRoundedRect(const Rect& area, float radius, float thickness, Color color);
+    void FillEllipse(const Rect& area, Color color);
+    void StrokeEllipse(const Rect& area, float thickness, Color color);
+    void FillPolygon(std::span<const Vec2> points, Color color);
+    void DrawLine(Vec2 from, Vec2 to, float thickness, Color color);
+
+    // Draws one line of UTF-8 text, with its shadow and outline, from `pen` on the baseline. Answers its width.
+    float DrawText(std::string_view text, Vec2 pen, const TextStyle& style);
+
+    // The screen brackets each frame with these.
+    void Begin(const PixelRect& viewport);
+    void Flush();
+
+private:
+    [[nodiscard]] Pixel Shade(Color color) const;
+    [[nodiscard]] float PixelsPerUnit() const;
+    // Makes the open batch one for this texture and the current state; answers the index of its next vertex.
+    int OpenBatch(const Texture* texture);
+    void AddQuad(const Texture* texture, const std::array<Vec2, 4>& corners, const Rect& uv, Pixel top, Pixel bottom);
+    void AddBand(int outer, int inner, int count);
+    void AddRing(std::span<const Vec2> points, float inset, Pixel color);
+    void TraceRoundedRect(const Rect& area, Vec2 radii);
+    void FillOutline(Color color);
+    void StrokeOutline(float thickness, Color color);
+    void DrawGlyphs(std::string_view text, Vec2 pen, const TextStyle& style, float spread, Color color);
+
+    Renderer& renderer;
+    Font& font;
+    State state;
+
+    const Texture* batchTexture = nullptr;
+    BlendMode batchBlend = BlendMode::Normal;
+    PixelRect batchClip;
+    std::vector<ScreenVertex> vertices;
+    std::vector<int> indices;
+    std::vector<Vec2> outline;  // The shape being drawn, in screen pixels.
+};
+
+}  // namespace tessaly::engine

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/color.h"
+#include "platform/engine/geometry.h"
+#include "platform/engine/image.h"
+#include "platform/engine/input.h"
+
+namespace tessaly::engine {
+
+class Font;
+class Painter;
+class Renderer;
+
+// Something that is drawn on the screen and may take input, such as the root of a user interface.
+class ScreenLayer {
+public:
+    virtual ~ScreenLayer() = default;
+
+    // Called in every frame, drawn or not, after the components' frame callbacks and the routines.
+    virtual void Advance(float /*deltaTime*/) {}
+    // The painter starts in pixels of the screen.
+    virtual void Draw(Painter& painter) = 0;
+    virtual void OnResize(Vec2 /*size*/) {}
+
+    // Input goes to the layers from the top down, until one answers true.
+    virtual bool OnPointer(const PointerEvent& /*event*/) { return false; }
+    virtual bool OnText(std::string_view /*text*/) { return false; }
+    virtual bool OnKey(Key /*key*/) { return false; }
+};
+
+// The surface that the player sees, and the stack of layers on it. It is drawn only after `Invalidate`, so whatever
+// changes the picture must call that. What a layer throws is logged.
+class Screen {
+public:
+    Screen(Renderer& renderer, Font& font);
+    ~Screen();
+
+    // In pixels. In a window that is not phone-shaped this is the upright part in its middle.
+    [[nodiscard]] Vec2 Size() const { return viewport.Size(); }
+    void SetBackground(Color color);
+
+    // A higher order is drawn later. Layers may be added and removed from inside their callbacks.
+    void AddLayer(ScreenLayer& layer, int order = 0);
+    void RemoveLayer(ScreenLayer& layer);
+
+    void Invalidate() { invalid = true; }
+    [[nodiscard]] bool IsInvalid() const { return invalid; }
+    [[nodiscard]] std::int64_t FramesDrawn() const { return framesDrawn; }
+
+    // Turns the system's text entry on for a field at `area`, in pixels, or off.
+    void StartTextInput(const Rect& area);
+    void StopTextInput();
+
+    // Input, from the window or from a script; delivered before the call returns.
+    void SendPointer(const PointerEvent& event);
+    void SendText(std::string_view text);
+    void SendKey(Key key);
+    // A press and a release.
+    void Tap(Vec2 position);
+
+    // Draws the layers as they are now and answers the picture.
+    [[nodiscard]] Image Capture();
+
+    // The engine's frame loop calls these.
+    void Advance(float deltaTime);
+    void DrawIfInvalid();
+    void SetViewport(const Rect& area);
+    [[nodiscard]] const Rect& Viewport() const { return viewport; }
+    void CancelPress();
+
+private:
+    struct Entry {
+        ScreenLayer* layer;
+        int order;
+    };
+    enum class Direction { BottomUp, TopDown };
+
+    template <class Visitor>
+    void Visit(Direction direction, Visitor visitor);
+    void Draw();
+
+    Renderer& renderer;
+    Font& font;
+    std::unique_ptr<Painter> painter;
+    std::vector<Entry> layers;
+    std::vector<ScreenLayer*> visiting;
+    Rect viewport;
+    Color background = kBlack;
+    Vec2 pointer;
+    bool pressed = false;
+    bool invalid = true;
+    std::int64_t framesDrawn = 0;
+};
+
+// The current engine's screen.
+[[nodiscard]] Screen& MainScreen();
+
+// Asks for the screen to be drawn again. Cheap, and harmless when no engine exists.
+void Invalidate();
+
+}  // namespace tessaly::engine
