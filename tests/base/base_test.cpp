@@ -119,7 +119,7 @@ TEST(Text, CrossesToUtf16AndBackAndReplacesWhatIsMalformed) {
     EXPECT_EQ(ToUtf8(u"aé宝💎"), "aé宝💎");
     EXPECT_EQ(ToUtf16("\xc0\x80z\xe5\xae"), u"\ufffdz\ufffd");
     EXPECT_EQ(ToUtf8(std::u16string(1, 0xd800)), "\ufffd");
-    EXPECT_EQ(UrlEncode("a b&=+宝-"), "a%20b%26%3D%2B%E5%AE%9D-");
+    EXPECT_EQ(UrlEncode("a b&=+宝-"), "a+b%26%3D%2B%E5%AE%9D-");
 }
 
 TEST(File, IsReplacedWholeAndNamesItsPathOnFailure) {

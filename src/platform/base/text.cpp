@@ -130,9 +130,11 @@ std::string UrlEncode(std::string_view text) {
     std::string encoded;
     for (const char c : text) {
         const bool plain = (Lower(c) >= 'a' && Lower(c) <= 'z') || (c >= '0' && c <= '9') ||
-                           std::string_view("-_.~").find(c) != std::string_view::npos;
+                           std::string_view("-_.!*()").find(c) != std::string_view::npos;
         if (plain) {
             encoded += c;
+        } else if (c == ' ') {
+            encoded += '+';
         } else {
             encoded += fmt::format("%{:02X}", static_cast<unsigned char>(c));
         }

@@ -28,7 +28,7 @@ char32_t TakeCodePoint(std::string_view& text);
 
 void AppendUtf8(std::string& text, char32_t codePoint);
 
-// Percent-encodes every byte but letters, digits and "-_.~".
+// Form encoding: letters, digits and "-_.!*()" stand for themselves, a space becomes "+", any other byte "%XX".
 [[nodiscard]] std::string UrlEncode(std::string_view text);
 
 }  // namespace tessaly

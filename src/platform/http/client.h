@@ -1,0 +1,70 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace tessaly::http {
+
+enum class Method { Get, Post };
+
+struct Request {
+    Method method = Method::Get;
+    std::string url;  // Only http and https are spoken. Certificates and host names are verified.
+    std::string body;
+    std::string contentType;
+    std::chrono::milliseconds timeout{0};  // For the whole exchange; zero means none.
+    bool followRedirects = true;           // Never from https to http.
+    std::size_t maxBodySize = 256 << 20;
+};
+
+struct Response {
+    int status = 0;  // Zero when the exchange failed on the way; `error` then says why, without the URL.
+    std::string body;
+    std::string error;
+};
+
+// Sends requests without blocking. The work happens on a thread that the first request starts.
+class Client {
+public:
+    using Callback = std::function<void(Response)>;
+
+    Client();
+    // Abandons what is in flight; those callbacks never run.
+    ~Client();
+    Client(const Client&) = delete;
+    Client& operator=(const Client&) = delete;
+
+    // The callback runs exactly once, from a later Poll(), also when the request cannot start.
+    void Send(Request request, Callback callback);
+
+    // Runs the callbacks of the finished requests, in the order in which they finished. Call it every frame, on the
+    // thread that sends. Allocates nothing while there are none.
+    void Poll();
+
+private:
+    class Worker;
+    std::unique_ptr<Worker> worker;
+};
+
+// Blocks until no client has a request in flight. Their callbacks still wait for Poll().
+void WaitUntilIdle();
+
+// While one lives, each client has one request on the wire at a time, in the order of sending, so that a run repeats.
+class InOrder {
+public:
+    InOrder();
+    ~InOrder();
+    InOrder(const InOrder&) = delete;
+    InOrder& operator=(const InOrder&) = delete;
+};
+
+// True for an https URL, and for an http URL whose host is this machine.
+[[nodiscard]] bool IsSecureOrLoopback(const std::string& url);
+
+// "NotFound" for 404; the number for a status without a name.
+[[nodiscard]] std::string StatusName(int status);
+
+}  // namespace tessaly::http

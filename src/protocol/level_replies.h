@@ -1,0 +1,94 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "protocol/base_net_receive_data.h"
+
+// The replies about levels and props. Each member is a wire key. Money is in yuan; a "wxCoin" is a diamond.
+namespace tessaly {
+
+// The windows that may follow a won level.
+enum class EWinType {
+    CashMain = 1,
+    PassLevel = 2,
+    NewPlayer = 3,
+    APPLELEVEL = 4,
+    AppleRed = 6,
+    LevelTurnTable = 7,
+    OTHER = 999
+};
+
+struct LevelInfoNetReceiveData : BaseNetReceiveData {
+    int level = 0;
+    int levelCount = 0;
+
+    void Fields(RecordIo& io) { io("error", error)("level", level)("levelCount", levelCount); }
+};
+
+// Both amounts are what the clear won.
+struct MatchClearReceiveData : BaseNetReceiveData {
+    float currentRedCoin = 0;
+    int currentWxCoin = 0;
+    int cache = 0;      // 1 offers the clear's red packet in place of the credit.
+    int showVideo = 0;  // Not 0 when that packet has a video button.
+
+    void Fields(RecordIo& io) {
+        io("error", error)("currentRedCoin", currentRedCoin)("currentWxCoin", currentWxCoin)("cache", cache);
+        io("showVideo", showVideo);
+    }
+};
+
+struct PassLevelNetReceiveData : BaseNetReceiveData {
+    float uMoney = 0;
+    int level = 0;  // The next level.
+    std::vector<EWinType> gameWinList;
+    std::vector<EWinType> overWinList;
+    std::map<int, std::map<std::string, RawJson>> winParamMap;  // The named values of each EWinType.
+
+    void Fields(RecordIo& io) {
+        io("error", error)("uMoney", uMoney)("level", level)("gameWinList", gameWinList)("overWinList", overWinList);
+        io("winParamMap", winParamMap);
+    }
+};
+
+struct RePlayReceiveData : BaseNetReceiveData {
+    float currentRedCoin = 0;  // The balance after the restart.
+
+    void Fields(RecordIo& io) { io("error", error)("currentRedCoin", currentRedCoin); }
+};
+
+// One entry for each prop.
+struct PropReceiveData : BaseNetReceiveData {
+    std::vector<int> getPropCount;      // Obtained on this board.
+    std::vector<int> currentPropCount;  // Held.
+    std::vector<int> maxCount;          // The limit of getPropCount.
+
+    void Fields(RecordIo& io) {
+        io("error", error)("getPropCount", getPropCount)("currentPropCount", currentPropCount)("maxCount", maxCount);
+    }
+};
+
+struct DiamondReLifeReceiveData : BaseNetReceiveData {
+    int wxCoin = 0;  // The balance after the purchase.
+
+    void Fields(RecordIo& io) { io("error", error)("wxCoin", wxCoin); }
+};
+
+// No path answers with it at present.
+struct ExtraGridStateReceiveData : BaseNetReceiveData {
+    int state = 0;
+
+    void Fields(RecordIo& io) { io("error", error)("state", state); }
+};
+
+// No path answers with it at present.
+struct UnlockExtraGridReceiveData : BaseNetReceiveData {
+    int wxCoin = 0;
+    int unlock = 0;
+
+    void Fields(RecordIo& io) { io("error", error)("wxCoin", wxCoin)("unlock", unlock); }
+};
+
+}  // namespace tessaly

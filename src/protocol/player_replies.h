@@ -1,0 +1,127 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "protocol/base_net_receive_data.h"
+
+// The replies about the player, the balances and the videos. Each member is a wire key. Money is in yuan; a "wxCoin" is
+// a diamond. Times are epoch milliseconds.
+namespace tessaly {
+
+struct UserBindInfo {
+    std::string nickName;
+    std::string avatarUrl;
+
+    void Fields(RecordIo& io) { io("nickName", nickName)("avatarUrl", avatarUrl); }
+};
+
+// What one level pays.
+struct LevelRewardDraw {
+    int Id = 0;  // The level.
+    float AnswerRed = 0;
+    std::vector<float> AnswerVideoRed;
+    float PassReward = 0;
+    int CashOutLevel = 0;  // The level at which a cash-out is offered.
+    int Visible = 0;
+    float RateValue = 0;  // The share of the balance that a cash-out pays.
+
+    void Fields(RecordIo& io) {
+        io("Id", Id)("AnswerRed", AnswerRed)("AnswerVideoRed", AnswerVideoRed)("PassReward", PassReward);
+        io("CashOutLevel", CashOutLevel)("Visible", Visible)("RateValue", RateValue);
+    }
+};
+
+struct UserLoginNetReceiveData : BaseNetReceiveData {
+    std::int64_t nowTime = 0;
+    std::int64_t CreateTime = 0;
+    int drawSum = 0;
+    float redCoin = 0;
+    int wxCoin = 0;
+    bool isBind = false;
+    bool isBindQuanYiAlipay = false;
+    bool isSign = false;
+    std::optional<UserBindInfo> userBindInfo;
+    int videoCount = -1;  // -1 when the server sent none.
+    std::string configVersion;
+    float roi = 0;
+    double playerValue = 0;  // The recent average eCPM.
+    double videoRevenue = 0;
+    int tolvarLevel = 0;
+    int extraGridState = 0;
+    std::vector<LevelRewardDraw> AppleLevelReward;
+    std::string sk;          // The login key, encrypted to the client's public key, as Base64.
+    bool playMoney = false;  // Only the development server sends it: none of its money is real.
+
+    void Fields(RecordIo& io) {
+        io("error", error)("nowTime", nowTime)("CreateTime", CreateTime)("drawSum", drawSum)("redCoin", redCoin);
+        io("wxCoin", wxCoin)("isBind", isBind)("isBindQuanYiAlipay", isBindQuanYiAlipay)("isSign", isSign);
+        io("userBindInfo", userBindInfo)("videoCount", videoCount)("configVersion", configVersion)("roi", roi);
+        io("playerValue", playerValue)("videoRevenue", videoRevenue)("tolvarLevel", tolvarLevel);
+        io("extraGridState", extraGridState)("AppleLevelReward", AppleLevelReward)("sk", sk)("playMoney", playMoney);
+    }
+};
+
+struct HomeInfoReceiveData : BaseNetReceiveData {
+    float uMoney = 0;
+    int wxCoin = 0;
+    int videoCount = 0;
+
+    void Fields(RecordIo& io) { io("error", error)("uMoney", uMoney)("wxCoin", wxCoin)("videoCount", videoCount); }
+};
+
+struct HeartBeatReceiveData : BaseNetReceiveData {
+    int uMoney = 0;
+    int thousandRedPoint = 0;
+    bool taskRedPoint = false;
+
+    void Fields(RecordIo& io) {
+        io("error", error)("uMoney", uMoney)("thousandRedPoint", thousandRedPoint)("taskRedPoint", taskRedPoint);
+    }
+};
+
+struct GameAdInfoNetReceiveData : BaseNetReceiveData {
+    double PlayerValue = 0;  // The average eCPM.
+    int todayVideoCount = 0;
+    double roi = 0;
+
+    void Fields(RecordIo& io) {
+        io("error", error)("PlayerValue", PlayerValue)("todayVideoCount", todayVideoCount)("roi", roi);
+    }
+};
+
+// A negative figure is one that the server did not send.
+struct EndVideoNetReceiveData : BaseNetReceiveData {
+    int VideoCount = -1;
+    float currentUMoney = 0;  // The balance, not a credit.
+    int currentWXCoin = 0;    // The balance, not a credit.
+    double videoRevenue = -1;
+    double roi = -1;
+    double userNearestEcpm20 = 0;
+    float uMoney = 0;
+    int eliminateCount = 0;
+    int fakeDrawSend = 0;  // Above 0 once the server has paid a cash-out that it had left unpaid.
+
+    void Fields(RecordIo& io) {
+        io("error", error)("VideoCount", VideoCount)("currentUMoney", currentUMoney)("currentWXCoin", currentWXCoin);
+        io("videoRevenue", videoRevenue)("roi", roi)("userNearestEcpm20", userNearestEcpm20)("uMoney", uMoney);
+        io("eliminateCount", eliminateCount)("fakeDrawSend", fakeDrawSend);
+    }
+};
+
+// Both amounts are credits.
+struct TimeOutVideoNetReceiveData : BaseNetReceiveData {
+    std::string msg;
+    int currentRedCoin = 0;
+    int currentWxCoin = 0;
+
+    void Fields(RecordIo& io) {
+        io("error", error)("msg", msg)("currentRedCoin", currentRedCoin)("currentWxCoin", currentWxCoin);
+    }
+};
+
+struct NoDataReceiveData : BaseNetReceiveData {};
+
+}  // namespace tessaly

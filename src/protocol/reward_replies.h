@@ -1,0 +1,117 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "protocol/base_net_receive_data.h"
+
+// The replies about red packets and tasks. Each member is a wire key. An amount is what was won or is on offer, never a
+// balance. Money is in yuan; a "wxCoin" is a diamond.
+namespace tessaly {
+
+struct ClearRedReceiveData : BaseNetReceiveData {
+    float currentRedCoin = 0;
+    int currentWxCoin = 0;
+
+    void Fields(RecordIo& io) { io("error", error)("currentRedCoin", currentRedCoin)("currentWxCoin", currentWxCoin); }
+};
+
+struct GetAppleRedByFreeReceiveData : BaseNetReceiveData {
+    float RedCoin = 0;
+    int WxCoin = 0;
+
+    void Fields(RecordIo& io) { io("error", error)("RedCoin", RedCoin)("WxCoin", WxCoin); }
+};
+
+struct InterBtnHomeReceiveData : BaseNetReceiveData {
+    int wxCoin = 0;
+    int redCoin = 0;
+
+    void Fields(RecordIo& io) { io("error", error)("wxCoin", wxCoin)("redCoin", redCoin); }
+};
+
+struct InterBtnGetReceiveData : BaseNetReceiveData {
+    int wxCoin = 0;
+    int redCoin = 0;
+
+    void Fields(RecordIo& io) { io("error", error)("wxCoin", wxCoin)("redCoin", redCoin); }
+};
+
+struct TaskRewardStateData {
+    int PassState = 0;
+    int ClearState = 0;
+    int PassCount = 0;
+    int ClearCount = 0;
+
+    void Fields(RecordIo& io) {
+        io("PassState", PassState)("ClearState", ClearState)("PassCount", PassCount)("ClearCount", ClearCount);
+    }
+};
+
+struct TaskRewardStateReceiveData : BaseNetReceiveData {
+    std::map<int, TaskRewardStateData> rewardState;  // By the row of the task table.
+
+    void Fields(RecordIo& io) { io("error", error)("rewardState", rewardState); }
+};
+
+struct TaskGetRewardReceiveData : BaseNetReceiveData {
+    int wxCoin = 0;
+
+    void Fields(RecordIo& io) { io("error", error)("wxCoin", wxCoin); }
+};
+
+struct GetPayRedReceiveData : BaseNetReceiveData {
+    float reward = 0;
+
+    void Fields(RecordIo& io) { io("error", error)("reward", reward); }
+};
+
+struct GetInflateRedRewardReceiveData : BaseNetReceiveData {
+    float addRedCoin = 0;
+
+    void Fields(RecordIo& io) { io("error", error)("addRedCoin", addRedCoin); }
+};
+
+struct QuanYiNormalGetReceiveData : BaseNetReceiveData {
+    float currentRedCoin = 0;
+
+    void Fields(RecordIo& io) { io("error", error)("currentRedCoin", currentRedCoin); }
+};
+
+struct QuanYiVideoGetReceiveData : BaseNetReceiveData {
+    float currentRedCoin = 0;
+
+    void Fields(RecordIo& io) { io("error", error)("currentRedCoin", currentRedCoin); }
+};
+
+struct HorseRunItem {
+    std::string nickName;
+    std::string avatarUrl;
+    int count = 0;
+    int reward = 0;
+
+    void Fields(RecordIo& io) { io("nickName", nickName)("avatarUrl", avatarUrl)("count", count)("reward", reward); }
+};
+
+// Nothing asks for it at present.
+struct HorseRunReceiveData : BaseNetReceiveData {
+    int peopleCount = 0;
+    float avgeCount = 0;
+    float avgeReward = 0;
+    std::vector<HorseRunItem> list;
+
+    void Fields(RecordIo& io) {
+        io("error", error)("peopleCount", peopleCount)("avgeCount", avgeCount)("avgeReward", avgeReward);
+        io("list", list);
+    }
+};
+
+// No path answers with it at present.
+struct GetEliminateRedReceiveData : BaseNetReceiveData {
+    int eliminateCount = 0;
+
+    void Fields(RecordIo& io) { io("error", error)("eliminateCount", eliminateCount); }
+};
+
+}  // namespace tessaly
