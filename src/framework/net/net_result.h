@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "protocol/base_net_receive_data.h"
+
+namespace tessaly {
+
+// The statuses of a NetResult that the client itself gives meaning to. Any other is the server's HTTP status.
+namespace NetStatus {
+inline constexpr int kNotSent = 0;
+inline constexpr int kOk = 200;
+inline constexpr int kNothingToDeliver = 204;
+inline constexpr int kLocalFailure = 417;
+}  // namespace NetStatus
+
+// How a request ended. `T` is the reply record.
+template <class T>
+struct NetResult {
+    // The very object that was published in the data store. It may be null, and may be present after a failure.
+    std::shared_ptr<T> Data;
+    int Status = NetStatus::kNotSent;
+
+    [[nodiscard]] bool Success() const { return Status == NetStatus::kOk && Data && Data->Success(); }
+};
+
+}  // namespace tessaly
