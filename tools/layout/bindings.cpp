@@ -102,7 +102,7 @@ std::string Definition(const layout::Package& package, const Class& bound) {
     std::string positions;
     for (const Member& member : bound.members) {
         assignments += fmt::format("    {} = {};\n", member.name, member.lookup);
-        positions += fmt::format("    found.Add(\"{0}\", view->IndexOf(view->{0}));\n", member.name);
+        positions += fmt::format("    found.emplace_back(\"{0}\", view->IndexOf(view->{0}));\n", member.name);
     }
     return fmt::format(R"(
 std::unique_ptr<{0}> {0}::CreateInstance() {{

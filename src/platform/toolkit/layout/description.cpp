@@ -86,6 +86,8 @@ void Check(const Component& component) {
         for (const Track& track : transition.tracks) {
             Require(track.child == kNone || InRange(track.child, component.children), component, "no such child");
             Require(!track.keys.empty(), component, "a track has no keys");
+            Require(!transition.automatic || track.child != kNone || track.channel != Channel::Visible, component,
+                    "an automatic transition cannot hide its own component");
         }
     }
 }

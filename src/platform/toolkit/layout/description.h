@@ -158,6 +158,11 @@ struct Package {
 inline constexpr std::string_view kDescriptionEntry = "package.json";
 inline constexpr std::string_view kAtlasEntry = "atlas.png";
 
+// Each picture is also there by itself, for the rare occasion on which its pixels are needed.
+[[nodiscard]] inline std::string PictureEntry(const std::string& name) {
+    return "pictures/" + name + ".png";
+}
+
 // Controllers and transitions of such a name get no member in the binding class.
 [[nodiscard]] inline bool IsPrivate(std::string_view name) {
     return name.starts_with('_');

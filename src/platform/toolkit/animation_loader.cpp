@@ -1,0 +1,27 @@
+#include "platform/toolkit/animation_loader.h"
+
+#include "platform/engine/painter.h"
+
+namespace tessaly::toolkit {
+
+void AnimationLoader::SetContent(std::shared_ptr<AnimatedContent> value, std::optional<Vec2> origin) {
+    Change(content, value);
+    Change(contentOrigin, origin);
+    if (content) StartTicking();
+}
+
+void AnimationLoader::Draw(const Canvas& canvas) const {
+    static constexpr Color kDimmed{0.6F, 0.6F, 0.6F, 1};
+    if (!content) return;
+    if (canvas.grey) canvas.painter.Tint(kDimmed);
+    canvas.painter.Translate(ContentOrigin());
+    content->Draw(canvas.painter);
+}
+
+void AnimationLoader::Tick(float seconds) {
+    const Ref<AnimationLoader> self = this;
+    const auto running = content;
+    if (running && running->Update(seconds) && self) Invalidate();
+}
+
+}  // namespace tessaly::toolkit

@@ -1,0 +1,13 @@
+#pragma once
+
+// Every kind of element.
+
+#include "platform/toolkit/animation_loader.h"
+#include "platform/toolkit/button.h"
+#include "platform/toolkit/component.h"
+#include "platform/toolkit/graph.h"
+#include "platform/toolkit/image.h"
+#include "platform/toolkit/list.h"
+#include "platform/toolkit/progress_bar.h"
+#include "platform/toolkit/text_field.h"
+#include "platform/toolkit/text_input.h"
