@@ -26,8 +26,9 @@ struct Class {
 };
 
 std::string ToolkitType(Kind kind) {
-    static constexpr const char* kNames[] = {"Element", "Image",           "Loader", "TextField", "RichText",  "TextInput", "Graph",
-                                             "AnimationLoader", "Group",  "List",      "Component", "Button",    "ProgressBar"};
+    static constexpr const char* kNames[] = {"Element",   "Image",  "Loader",          "TextField", "RichText",
+                                             "TextInput", "Graph",  "AnimationLoader", "Group",     "List",
+                                             "Component", "Button", "ProgressBar"};
     return std::string("toolkit::") + kNames[static_cast<int>(kind)];
 }
 
@@ -38,8 +39,8 @@ void AddPublic(std::vector<Member>& members, const auto& items, const std::strin
 }
 
 Class Describe(Compiler& compiler, const layout::Package& package, const layout::Component& component) {
-    Class result{"fui_" + component.name, ToolkitType(component.kind), component.name,
-                 "ui://" + package.id + component.id, {}};
+    Class result{
+        "fui_" + component.name, ToolkitType(component.kind), component.name, "ui://" + package.id + component.id, {}};
     AddPublic(result.members, component.controllers, "Controller");
     for (std::size_t i = 0; i < component.children.size(); ++i) {
         const layout::Child& child = component.children[i];
@@ -93,8 +94,9 @@ std::string PackageHeader(const layout::Package& package, const std::vector<Clas
     }
     for (const std::string& name : mentioned) text += fmt::format("class {};\n", name);
     for (const Class& bound : classes) text += Declaration(bound);
-    return text + fmt::format("\nclass {}Binder {{\npublic:\n    static void BindAll();\n}};\n\n}}  // namespace tessaly\n",
-                              package.name);
+    return text +
+           fmt::format("\nclass {}Binder {{\npublic:\n    static void BindAll();\n}};\n\n}}  // namespace tessaly\n",
+                       package.name);
 }
 
 std::string Definition(const layout::Package& package, const Class& bound) {
@@ -135,7 +137,8 @@ struct Bodies {
         std::string registrations;
         for (const Class& bound : classes) {
             definitions += Definition(package, bound);
-            registrations += fmt::format("    toolkit::RegisterClass({0}::URL, &toolkit::MakeComponent<{0}>);\n", bound.name);
+            registrations +=
+                fmt::format("    toolkit::RegisterClass({0}::URL, &toolkit::MakeComponent<{0}>);\n", bound.name);
             catalogue += fmt::format("        {{\"{0}\", \"{1}\", &Inspect_{0}}},\n", bound.name, package.name);
         }
         definitions += fmt::format("\nvoid {}Binder::BindAll() {{\n{}}}\n", package.name, registrations);

@@ -61,7 +61,10 @@ Kind KindOf(const Json& json) {
 class ChildCompiler {
 public:
     ChildCompiler(Compiler& owner, const PackageSource& scope, layout::Component& holder, int position)
-        : compiler(owner), package(scope), parent(holder), child(holder.children[position]),
+        : compiler(owner),
+          package(scope),
+          parent(holder),
+          child(holder.children[position]),
           properties(owner, scope, holder, child) {}
 
     void Compile(Json json) {
@@ -129,7 +132,8 @@ private:
     void AddRules(const std::string& controller, const Json& byPage) {
         layout::PageRule reset{PageSet(controller, Json::array()), {}};
         for (const auto& [numbers, json] : byPage.items()) {
-            const layout::PageRule rule{PageSet(controller, Json::parse("[" + numbers + "]")), properties.Compile(json)};
+            const layout::PageRule rule{PageSet(controller, Json::parse("[" + numbers + "]")),
+                                        properties.Compile(json)};
             for (const auto& property : rule.properties) reset.properties.push_back(properties.OwnValue(property));
             child.rules.push_back(rule);
         }
@@ -155,10 +159,12 @@ void FitGroup(Compiler& compiler, const PackageSource& package, layout::Componen
         if (member.kind == Kind::Group) FitGroup(compiler, package, component, i, depth + 1);
         const auto own = PropertyCompiler(compiler, package, component, member).Bounds();
         const auto all = bounds.value_or(own);
-        bounds = {std::min(all[0], own[0]), std::min(all[1], own[1]), std::max(all[2], own[2]), std::max(all[3], own[3])};
+        bounds = {std::min(all[0], own[0]), std::min(all[1], own[1]), std::max(all[2], own[2]),
+                  std::max(all[3], own[3])};
     }
     const auto [left, top, right, bottom] = bounds.value_or(std::array<float, 4>{});
-    group.properties.insert(group.properties.begin(), {{Key::Size, {right - left, bottom - top}}, {Key::Position, {left, top}}});
+    group.properties.insert(group.properties.begin(),
+                            {{Key::Size, {right - left, bottom - top}}, {Key::Position, {left, top}}});
 }
 
 void NameChildren(const Json& written, layout::Component& component) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "layout/atlas_plan.h"
 #include "layout/children.h"
 #include "layout/expand.h"
 #include "layout/properties.h"
@@ -93,7 +94,7 @@ layout::Package Compiler::Package(const std::string& name) {
     const auto source = sources.Packages().find(name);
     if (source == sources.Packages().end()) throw Error("no package \"" + name + "\"");
     layout::Package package{name, source->second.id, source->second.dependencies, {}, {}};
-    for (const auto& [item, picture] : source->second.pictures) package.pictures.push_back(picture.picture);
+    package.pictures = PlanAtlas(source->second).pictures;
     for (const auto& [item, component] : source->second.components) {
         package.components.push_back(Component(name + "/" + item));
     }

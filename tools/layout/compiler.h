@@ -17,7 +17,6 @@ public:
     // `fullName` is "Package/Component".
     const layout::Component& Component(const std::string& fullName);
 
-    // Its pictures have no place in an atlas yet.
     [[nodiscard]] layout::Package Package(const std::string& name);
 
 private:

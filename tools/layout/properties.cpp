@@ -40,12 +40,13 @@ layout::Properties PropertyCompiler::Compile(const Json& properties) {
 
 std::vector<PropertyCompiler::Step> PropertyCompiler::Walk(const std::string& target) {
     std::vector<Step> steps{{&parent, &child, target}};
-    for (const std::string& name : Split(target, '.')) {
+    for (const std::string& name : Words(target, '.')) {
         const Step last = steps.back();
         if (last.child->component.empty()) throw Error(fmt::format("no child \"{}\": not an instance", name));
         const layout::Component& inner = compiler.Component(last.child->component);
         const int position = IndexOf(inner.children, name, "child of " + inner.name + " named");
-        steps.push_back({&inner, &inner.children[position], last.rest.substr(std::min(last.rest.size(), name.size() + 1))});
+        steps.push_back(
+            {&inner, &inner.children[position], last.rest.substr(std::min(last.rest.size(), name.size() + 1))});
     }
     return steps;
 }
@@ -92,7 +93,8 @@ void PropertyCompiler::AddPosition(const std::string& target, const Json& positi
     const layout::Component& holder = *Walk(target).back().parent;
     const float room[] = {holder.width, holder.height};
     const auto size = Numbers(target, Key::Size);
-    const auto origin = Numbers(target, Key::PivotAsAnchor)[0] != 0 ? Numbers(target, Key::Pivot) : std::array<float, 4>{};
+    const auto origin =
+        Numbers(target, Key::PivotAsAnchor)[0] != 0 ? Numbers(target, Key::Pivot) : std::array<float, 4>{};
     Property property{Key::Position};
     for (std::size_t axis = 0; axis < std::size(room); ++axis) {
         const float centred = (room[axis] - size[axis]) / 2 + origin[axis] * size[axis];
@@ -102,7 +104,8 @@ void PropertyCompiler::AddPosition(const std::string& target, const Json& positi
 }
 
 void PropertyCompiler::Put(const std::string& target, Property property) {
-    if (!AppliesTo(property.key, Walk(target).back().child->kind)) throw Error("not a property of this kind of element");
+    if (!AppliesTo(property.key, Walk(target).back().child->kind))
+        throw Error("not a property of this kind of element");
     property.target = target;
     result.push_back(std::move(property));
 }

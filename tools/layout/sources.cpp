@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <set>
 #include <sstream>
+
+#include "platform/base/file.h"
+#include "platform/base/text.h"
 
 namespace tessaly::layout_tools {
 namespace {
@@ -18,7 +20,7 @@ constexpr float kDefaultScale = 1.5F;
 constexpr float kDefaultMaxPixels = 512 * 512;
 
 Json ReadJson(const fs::path& file) {
-    return Json::parse(ReadText(file), nullptr, true, /*ignore_comments=*/true);
+    return Json::parse(ReadFile(file), nullptr, true, /*ignore_comments=*/true);
 }
 
 // The numbers in an attribute of an XML tag; none when the tag lacks it.
@@ -32,11 +34,12 @@ std::vector<float> Attribute(const std::string& tag, const std::string& name) {
 }
 
 std::string RootTag(const fs::path& file) {
-    const std::string svg = ReadText(file);
+    const std::string svg = ReadFile(file);
     const std::size_t start = svg.find("<svg");
     if (start == std::string::npos) throw Error("not an SVG picture");
     std::string tag = svg.substr(start, svg.find('>', start) - start);
-    std::ranges::replace_if(tag, [](unsigned char c) { return std::isspace(c) != 0; }, ' ');
+    std::ranges::replace_if(
+        tag, [](unsigned char c) { return std::isspace(c) != 0; }, ' ');
     return tag;
 }
 
@@ -75,7 +78,7 @@ void AddItem(std::map<std::string, Source>& items, const std::string& name, Sour
     if (!added) throw Error(fmt::format("\"{}\" is also in {}", name, place->second.file.string()));
 }
 
-void ReadFile(const fs::path& file, PackageSource& package) {
+void ReadItems(const fs::path& file, PackageSource& package) {
     if (file.extension() == ".svg") {
         AddItem(package.pictures, file.stem().string(), ReadPicture(file));
     } else if (file.filename() == "package.json") {
@@ -89,15 +92,15 @@ void ReadFile(const fs::path& file, PackageSource& package) {
     }
 }
 
+}  // namespace
+
 PackageSource ReadPackage(const fs::path& folder) {
     PackageSource package;
     package.name = folder.filename().string();
     const std::set<fs::path> files{fs::recursive_directory_iterator(folder), {}};
-    for (const fs::path& file : files) Within(file.string(), [&] { ReadFile(file, package); });
+    for (const fs::path& file : files) Within(file.string(), [&] { ReadItems(file, package); });
     return package;
 }
-
-}  // namespace
 
 Sources::Sources(const fs::path& folder) {
     if (!fs::is_directory(folder)) return;
@@ -147,26 +150,14 @@ const Json& Sources::Themed(const std::string& section, const std::string& name)
     return theme[section][name];
 }
 
-std::string ReadText(const fs::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) throw Error("cannot read " + file.string());
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
-
 void WriteIfChanged(const fs::path& file, const std::string& text) {
-    if (fs::exists(file) && ReadText(file) == text) return;
-    fs::create_directories(file.parent_path());
-    std::ofstream stream(file, std::ios::binary);
-    if (!(stream << text).flush()) throw Error("cannot write " + file.string());
+    if (!FileExists(file) || ReadFile(file) != text) WriteFile(file, text);
 }
 
-std::vector<std::string> Split(const std::string& text, char separator) {
+std::vector<std::string> Words(const std::string& text, char separator) {
     std::vector<std::string> parts;
-    std::istringstream stream(text);
-    for (std::string part; std::getline(stream, part, separator);) {
-        if (!part.empty()) parts.push_back(part);
+    for (const std::string_view part : Split(text, separator)) {
+        if (!part.empty()) parts.emplace_back(part);
     }
     return parts;
 }

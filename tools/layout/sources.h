@@ -32,6 +32,8 @@ struct PackageSource {
     std::map<std::string, ComponentSource> components;
 };
 
+[[nodiscard]] PackageSource ReadPackage(const std::filesystem::path& folder);
+
 template <class Source>
 struct Found {
     const PackageSource& package;
@@ -82,11 +84,10 @@ decltype(auto) Within(const std::string& place, auto&& work) {
     }
 }
 
-[[nodiscard]] std::string ReadText(const std::filesystem::path& file);
-
 // Leaves a file that already holds `text` untouched, so that nothing is rebuilt for it.
 void WriteIfChanged(const std::filesystem::path& file, const std::string& text);
 
-[[nodiscard]] std::vector<std::string> Split(const std::string& text, char separator);
+// The pieces between the separators that are not empty.
+[[nodiscard]] std::vector<std::string> Words(const std::string& text, char separator);
 
 }  // namespace tessaly::layout_tools

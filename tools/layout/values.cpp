@@ -84,11 +84,10 @@ std::array<float, 4> ParseAnchor(const Json& value) {
     if (value.is_array()) return value;
     // The shares of x, y, width and height for each word.
     static constexpr std::array<float, 4> kShares[] = {
-        {},           {0.5F, 0, 0, 0}, {1, 0, 0, 0}, {0, 0, 1, 0}, {}, {0, 0.5F, 0, 0},
-        {0, 1, 0, 0}, {0, 0, 0, 1},    {0, 0, 1, 1},
+        {}, {0.5F, 0, 0, 0}, {1, 0, 0, 0}, {0, 0, 1, 0}, {}, {0, 0.5F, 0, 0}, {0, 1, 0, 0}, {0, 0, 0, 1}, {0, 0, 1, 1},
     };
     std::array<float, 4> shares{};
-    for (const std::string& word : Split(value, ' ')) {
+    for (const std::string& word : Words(value, ' ')) {
         const auto& more = kShares[Choose(word, "left center right width top middle bottom height fill")];
         std::ranges::transform(shares, more, shares.begin(), std::plus{});
     }
@@ -99,23 +98,37 @@ Property Parse(const Sources& sources, const PackageSource& package, const Rule&
     Property property{rule.key};
     const Json list = AsList(value);
     switch (rule.form) {
-        case Form::Flag: property.numbers[0] = value.get<bool>() ? 1 : 0; break;
-        case Form::Number: property.numbers[0] = value; break;
-        case Form::Pair: property.numbers = {list.at(0), list.back()}; break;
-        case Form::Choice: property.numbers[0] = static_cast<float>(Choose(value, rule.choices)); break;
-        case Form::Color: property.color = ParseColor(sources, value); break;
+        case Form::Flag:
+            property.numbers[0] = value.get<bool>() ? 1 : 0;
+            break;
+        case Form::Number:
+            property.numbers[0] = value;
+            break;
+        case Form::Pair:
+            property.numbers = {list.at(0), list.back()};
+            break;
+        case Form::Choice:
+            property.numbers[0] = static_cast<float>(Choose(value, rule.choices));
+            break;
+        case Form::Color:
+            property.color = ParseColor(sources, value);
+            break;
         case Form::ColorAndNumbers:
             property.color = ParseColor(sources, list.at(0));
             property.numbers = {list.at(1), list.back()};
             break;
-        case Form::Text: property.text = value; break;
+        case Form::Text:
+            property.text = value;
+            break;
         case Form::Picture:
             if (value != "") property.text = sources.FindPicture(package, value).FullName();
             break;
         case Form::Component:
             if (value != "") property.text = sources.FindComponent(package, value).FullName();
             break;
-        case Form::Anchor: property.numbers = ParseAnchor(value); break;
+        case Form::Anchor:
+            property.numbers = ParseAnchor(value);
+            break;
     }
     return property;
 }
@@ -152,7 +165,7 @@ bool AppliesTo(Key key, Kind kind) {
 }
 
 int Choose(const std::string& word, const std::string& choices) {
-    const auto words = Split(choices, ' ');
+    const auto words = Words(choices, ' ');
     const auto found = std::ranges::find(words, word);
     if (found == words.end()) throw Error(fmt::format("\"{}\" is not one of: {}", word, choices));
     return static_cast<int>(found - words.begin());

@@ -59,16 +59,26 @@ std::unique_ptr<Component> Builder::Build(const PackageSet& packages, std::strin
 std::unique_ptr<Element> Builder::MakeChild(const PackageSet& packages, const layout::Child& child) {
     if (!child.component.empty()) return Build(packages, child.component);
     switch (child.kind) {
-        case Kind::Empty: return std::make_unique<Element>();
-        case Kind::Image: return std::make_unique<Image>();
-        case Kind::Loader: return std::make_unique<Loader>();
-        case Kind::Text: return std::make_unique<TextField>();
-        case Kind::RichText: return std::make_unique<RichText>();
-        case Kind::TextInput: return std::make_unique<TextInput>();
-        case Kind::Graph: return std::make_unique<Graph>();
-        case Kind::AnimationLoader: return std::make_unique<AnimationLoader>();
-        case Kind::Group: return std::make_unique<Group>();
-        default: return MakeContainer(child.kind);
+        case Kind::Empty:
+            return std::make_unique<Element>();
+        case Kind::Image:
+            return std::make_unique<Image>();
+        case Kind::Loader:
+            return std::make_unique<Loader>();
+        case Kind::Text:
+            return std::make_unique<TextField>();
+        case Kind::RichText:
+            return std::make_unique<RichText>();
+        case Kind::TextInput:
+            return std::make_unique<TextInput>();
+        case Kind::Graph:
+            return std::make_unique<Graph>();
+        case Kind::AnimationLoader:
+            return std::make_unique<AnimationLoader>();
+        case Kind::Group:
+            return std::make_unique<Group>();
+        default:
+            return MakeContainer(child.kind);
     }
 }
 
@@ -118,7 +128,8 @@ void Builder::ShowPages(Component& component, int turned) {
         const auto apply = [&](const layout::PageRule& rule) {
             for (const layout::Property& property : rule.properties) Apply(*element, property);
         };
-        const auto reset = std::ranges::find(child.resets, turned, [](const auto& rule) { return rule.pages.controller; });
+        const auto reset =
+            std::ranges::find(child.resets, turned, [](const auto& rule) { return rule.pages.controller; });
         if (reset != child.resets.end()) apply(*reset);
         if (reset != child.resets.end() || turned == layout::kNone) {
             for (const layout::PageRule& rule : child.rules) {

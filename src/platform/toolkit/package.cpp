@@ -40,8 +40,10 @@ std::string_view WithoutScheme(std::string_view url) {
 
 }  // namespace
 
-Package::Package(const engine::AssetSource& descriptionBundle, const std::shared_ptr<engine::AssetSource>& resourceBundle)
-    : description(std::make_shared<layout::Package>(layout::Read(ReadEntry(descriptionBundle, layout::kDescriptionEntry)))) {
+Package::Package(const engine::AssetSource& descriptionBundle,
+                 const std::shared_ptr<engine::AssetSource>& resourceBundle)
+    : description(
+          std::make_shared<layout::Package>(layout::Read(ReadEntry(descriptionBundle, layout::kDescriptionEntry)))) {
     if (description->pictures.empty()) return;
     const auto atlas = engine::Texture::Decode(layout::kAtlasEntry, ReadEntry(*resourceBundle, layout::kAtlasEntry));
     if (!atlas) throw layout::Error("the atlas of " + Name() + " is damaged");

@@ -25,18 +25,30 @@ std::string UrlOf(const Property& property) {
 
 void Set(Element& element, const Property& property) {
     switch (property.key) {
-        case Key::Anchor: return element.SetAnchor({PairOf(property), {property.numbers[2], property.numbers[3]}});
-        case Key::Pivot: return element.SetPivot(PairOf(property));
-        case Key::PivotAsAnchor: return element.SetPivotAsAnchor(property.Flag());
-        case Key::Scale: return element.SetScale(PairOf(property));
-        case Key::Rotation: return element.SetRotation(property.numbers[0]);
-        case Key::Alpha: return element.SetAlpha(property.numbers[0]);
-        case Key::Visible: return element.SetVisible(property.Flag());
-        case Key::Color: return element.SetColor(ColorOf(property));
-        case Key::Grey: return element.SetGrayed(property.Flag());
-        case Key::Opaque: return element.SetOpaque(property.Flag());
-        case Key::Touchable: return element.SetTouchable(property.Flag());
-        default: return;
+        case Key::Anchor:
+            return element.SetAnchor({PairOf(property), {property.numbers[2], property.numbers[3]}});
+        case Key::Pivot:
+            return element.SetPivot(PairOf(property));
+        case Key::PivotAsAnchor:
+            return element.SetPivotAsAnchor(property.Flag());
+        case Key::Scale:
+            return element.SetScale(PairOf(property));
+        case Key::Rotation:
+            return element.SetRotation(property.numbers[0]);
+        case Key::Alpha:
+            return element.SetAlpha(property.numbers[0]);
+        case Key::Visible:
+            return element.SetVisible(property.Flag());
+        case Key::Color:
+            return element.SetColor(ColorOf(property));
+        case Key::Grey:
+            return element.SetGrayed(property.Flag());
+        case Key::Opaque:
+            return element.SetOpaque(property.Flag());
+        case Key::Touchable:
+            return element.SetTouchable(property.Flag());
+        default:
+            return;
     }
 }
 
@@ -60,15 +72,32 @@ void Set(Graph& graph, const Property& property) {
 void Set(TextField& field, const Property& property) {
     TextFormat format = field.Format();
     switch (property.key) {
-        case Key::Text: return field.SetText(property.text);
-        case Key::FontSize: format.size = property.numbers[0]; break;
-        case Key::Bold: format.bold = property.Flag(); break;
-        case Key::Underline: format.underline = property.Flag(); break;
-        case Key::Align: format.align = property.Choice<Align>(); break;
-        case Key::VerticalAlign: format.verticalAlign = property.Choice<Align>(); break;
-        case Key::Leading: format.leading = property.numbers[0]; break;
-        case Key::Markup: format.markup = property.Flag(); break;
-        case Key::Fit: format.fit = property.Choice<TextFit>(); break;
+        case Key::Text:
+            return field.SetText(property.text);
+        case Key::FontSize:
+            format.size = property.numbers[0];
+            break;
+        case Key::Bold:
+            format.bold = property.Flag();
+            break;
+        case Key::Underline:
+            format.underline = property.Flag();
+            break;
+        case Key::Align:
+            format.align = property.Choice<Align>();
+            break;
+        case Key::VerticalAlign:
+            format.verticalAlign = property.Choice<Align>();
+            break;
+        case Key::Leading:
+            format.leading = property.numbers[0];
+            break;
+        case Key::Markup:
+            format.markup = property.Flag();
+            break;
+        case Key::Fit:
+            format.fit = property.Choice<TextFit>();
+            break;
         case Key::Outline:
             format.outlineColor = ColorOf(property);
             format.outline = property.numbers[0];
@@ -77,7 +106,8 @@ void Set(TextField& field, const Property& property) {
             format.shadowColor = ColorOf(property);
             format.shadowOffset = PairOf(property);
             break;
-        default: return;
+        default:
+            return;
     }
     field.SetFormat(format);
 }
@@ -109,7 +139,8 @@ void Set(List& list, const Property& property) {
     if (property.key == Key::Row) list.SetRowUrl(UrlOf(property));
     if (property.key == Key::Flow) list.SetFlow(property.Choice<Flow>());
     if (property.key == Key::Gap) list.SetGap(PairOf(property));
-    if (property.key == Key::Items) list.SetItemCount(static_cast<int>(std::min(property.numbers[0], kMostListedItems)));
+    if (property.key == Key::Items)
+        list.SetItemCount(static_cast<int>(std::min(property.numbers[0], kMostListedItems)));
 }
 
 template <class T>

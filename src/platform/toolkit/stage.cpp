@@ -123,10 +123,18 @@ bool Stage::OnPointer(const engine::PointerEvent& event) {
             SetFocus(dynamic_cast<TextInput*>(hit));
             pointer.Press(hit, position);
             break;
-        case PointerPhase::Move: pointer.Move(hit, position); break;
-        case PointerPhase::Up: pointer.Release(hit, position); break;
-        case PointerPhase::Cancel: pointer.Cancel(); break;
-        case PointerPhase::Wheel: Pointer::Wheel(hit, event.wheel); break;
+        case PointerPhase::Move:
+            pointer.Move(hit, position);
+            break;
+        case PointerPhase::Up:
+            pointer.Release(hit, position);
+            break;
+        case PointerPhase::Cancel:
+            pointer.Cancel();
+            break;
+        case PointerPhase::Wheel:
+            Pointer::Wheel(hit, event.wheel);
+            break;
     }
     return wasDown || hit != nullptr;
 }

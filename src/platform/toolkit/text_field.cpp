@@ -54,7 +54,8 @@ Rect TextField::Extent() const {
     if (format.fit != TextFit::Grow) return LocalBounds();
     // One line counts as high as the box, so that further lines keep its margins.
     const float more = std::max(0.0F, layout.bounds.height - format.size);
-    return {layout.bounds.x, -more * static_cast<float>(format.verticalAlign) / 2, layout.bounds.width, Height() + more};
+    return {layout.bounds.x, -more * static_cast<float>(format.verticalAlign) / 2, layout.bounds.width,
+            Height() + more};
 }
 
 void TextField::DrawLayout(const Canvas& canvas, const TextLayout& shownLayout) const {
@@ -70,7 +71,8 @@ void TextField::DrawLayout(const Canvas& canvas, const TextLayout& shownLayout) 
         };
         canvas.painter.DrawText(run.text, run.pen, style);
         if (!run.style.underline) continue;
-        const Rect line{run.pen.x, run.pen.y + style.size * kUnderlineDrop, run.width, style.size * kUnderlineThickness};
+        const Rect line{run.pen.x, run.pen.y + style.size * kUnderlineDrop, run.width,
+                        style.size * kUnderlineThickness};
         canvas.painter.FillRect(line, style.color);
     }
 }

@@ -60,15 +60,22 @@ void TextInput::Type(std::string_view typed) {
 void TextInput::Press(engine::Key key) {
     using engine::Key;
     switch (key) {
-        case Key::Backspace: return Replace(Before(), caret, "");
-        case Key::Delete: return Replace(caret, After(), "");
-        case Key::Left: return Change(caret, Before());
-        case Key::Right: return Change(caret, After());
-        case Key::Home: return Change(caret, std::size_t{0});
-        case Key::End: return Change(caret, Text().size());
+        case Key::Backspace:
+            return Replace(Before(), caret, "");
+        case Key::Delete:
+            return Replace(caret, After(), "");
+        case Key::Left:
+            return Change(caret, Before());
+        case Key::Right:
+            return Change(caret, After());
+        case Key::Home:
+            return Change(caret, std::size_t{0});
+        case Key::End:
+            return Change(caret, Text().size());
         case Key::Enter:
         case Key::Tab:
-        case Key::Escape: Stage::Current().SetFocus(nullptr);
+        case Key::Escape:
+            Stage::Current().SetFocus(nullptr);
     }
     if (key == Key::Enter) onSubmit.Raise();
 }

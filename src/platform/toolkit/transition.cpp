@@ -81,14 +81,30 @@ void Transition::Show(const layout::Track& track, std::optional<float> value) {
     if (target == nullptr) return;
     Pose pose = target->pose;
     switch (track.channel) {
-        case Channel::X: pose.offset.x = value.value_or(0); break;
-        case Channel::Y: pose.offset.y = value.value_or(0); break;
-        case Channel::Rotation: pose.rotation = value.value_or(0); break;
-        case Channel::Scale: pose.scale.x = pose.scale.y = value.value_or(1); break;
-        case Channel::ScaleX: pose.scale.x = value.value_or(1); break;
-        case Channel::ScaleY: pose.scale.y = value.value_or(1); break;
-        case Channel::Alpha: pose.alpha = value; break;
-        case Channel::Visible: pose.visible = value ? std::optional(*value != 0) : std::nullopt; break;
+        case Channel::X:
+            pose.offset.x = value.value_or(0);
+            break;
+        case Channel::Y:
+            pose.offset.y = value.value_or(0);
+            break;
+        case Channel::Rotation:
+            pose.rotation = value.value_or(0);
+            break;
+        case Channel::Scale:
+            pose.scale.x = pose.scale.y = value.value_or(1);
+            break;
+        case Channel::ScaleX:
+            pose.scale.x = value.value_or(1);
+            break;
+        case Channel::ScaleY:
+            pose.scale.y = value.value_or(1);
+            break;
+        case Channel::Alpha:
+            pose.alpha = value;
+            break;
+        case Channel::Visible:
+            pose.visible = value ? std::optional(*value != 0) : std::nullopt;
+            break;
     }
     target->SetPose(pose);
 }

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/toolkit/package.h"
+
+namespace tessaly::preview {
+
+// Adds a package that the build has packed, and those that it depends on, to the current stage, without the game's
+// asset system. Throws std::runtime_error when one cannot be loaded.
+const toolkit::Package& LoadBuiltPackage(const std::string& name);
+
+}  // namespace tessaly::preview
