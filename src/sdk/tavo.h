@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "protocol/crypto.h"
 #include "sdk/account.h"
 #include "sdk/bridge/platform_bridge_interface.h"
-#include "sdk/crypto.h"
 #include "sdk/host_data.h"
 #include "sdk/rule/rule.h"
 #include "sdk/sdk_settings.h"

@@ -38,6 +38,7 @@ public:
     void RemoveCallBack(const std::string& name, const NativeCallBack& callBack = nullptr);
 
 private:
+    void OnInit() override { Owner().KeepAcrossScenes(); }
     void triggerListener(std::string_view funcname, const std::string& param);
 
     int callIndex = 0;

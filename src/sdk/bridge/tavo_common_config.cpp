@@ -1,0 +1,63 @@
+#include "sdk/bridge/tavo_common_config.h"
+
+#include <fmt/core.h>
+
+#include <system_error>
+
+#include "framework/core/log_util.h"
+#include "platform/base/file.h"
+#include "platform/base/text.h"
+#include "platform/engine/asset_source.h"
+#include "platform/engine/engine.h"
+#include "sdk/tavo.h"
+
+namespace tessaly::TavoCommonConfig {
+namespace {
+
+constexpr char kLocalServerUrl[] = "http://127.0.0.1:8089/Farrowgate/data/";
+constexpr char kPlayerIdFile[] = "/player-id";
+constexpr char kRemoteConfigResource[] = "Sdk/RemoteConfig";
+
+// The server knows the player by this id alone, so it has a file of its own and does not wait for the next save.
+std::string PlayerId() {
+    const std::string path = engine::Engine::Current().PersistentDataPath() + kPlayerIdFile;
+    const std::string fresh = fmt::format("dev-{:016x}", engine::Rng().Next());
+    try {
+        const std::string saved(FileExists(path) ? Trim(ReadFile(path)) : "");
+        if (!saved.empty()) return saved;
+        WriteFile(path, fresh + "\n");
+    } catch (const std::system_error& error) {
+        LogUtil::LogError(fmt::format("TavoCommonConfig::PlayerId->this run plays as a new player: {}", error.what()));
+    }
+    return fresh;
+}
+
+}  // namespace
+
+TavoGlobalData DEBUG_GLOBALDATA() {
+    const std::string& serverUrl = Tavo::Settings().serverUrl;
+    const std::string playerId = PlayerId();
+    return {.debug = true,
+            .gameid = "1001",
+            .gameName = "Tessaly",
+            .versionCode = "0.0.0",
+            .userId = playerId,
+            .deviceId = playerId,
+            .signatureD = "123",
+            .marketingPlatform = "开发者电脑",
+            .gameserverurl = serverUrl.empty() ? kLocalServerUrl : serverUrl,
+            .oaid = "111"};
+}
+
+PlatformData DebugPlatform() {
+    return {.openId = "dev-open-id",
+            .unionId = "dev-union-id",
+            .userInfo = {.nickName = "测试玩家", .iconUrl = "https://avatar.invalid/player.png"}};
+}
+
+std::string DebugRemoteConfig() {
+    if (const auto& given = Tavo::Settings().remoteConfig) return *given;
+    return engine::Resources().Read(kRemoteConfigResource).value_or("");
+}
+
+}  // namespace tessaly::TavoCommonConfig

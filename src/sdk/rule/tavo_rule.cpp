@@ -1,0 +1,69 @@
+#include "sdk/rule/tavo_rule.h"
+
+#include <algorithm>
+
+#include "framework/core/app.h"
+#include "framework/events/event_manager.h"
+#include "platform/base/port.h"
+#include "protocol/player_replies.h"
+#include "protocol/requests.h"
+#include "sdk/rule/ad_revenue_port.h"
+
+namespace tessaly {
+namespace {
+
+RequestGameAdInfoData ReportOf(const AdPlayInfo& info, bool isPreLoad) {
+    return {.sourceId = info.sourceId,
+            .ecpm = info.ecpm,
+            .stgId = info.stgId,
+            .adSourceType = info.adSourceType,
+            .adPositionType = info.adPositionType,
+            .sessionId = info.sessionId,
+            .adCodeId = info.adCodeId,
+            .adAppPackageName = info.adAppPackageName,
+            .isRewardVerify = info.isRewardVerify,
+            .isSameResource = info.isSameResource,
+            .isClick = info.isClick,
+            .isPreLoad = isPreLoad};
+}
+
+}  // namespace
+
+TavoRule::TavoRule(IPlatformBridge& bridge, const TavoConfig& config, IAccount& account)
+    : bridge(bridge),
+      account(account),
+      bannerRule(bridge, config),
+      rewardRule(bridge, config),
+      expressRule(bridge, config),
+      interstitialRule(bridge, config, account) {}
+
+void TavoRule::init() {
+    bannerRule.init();
+    rewardRule.init();
+    expressRule.init();
+    interstitialRule.init();
+}
+
+void TavoRule::ReportAdInfo(const AdPlayInfo& info, bool isPreLoad) {
+    IAdRevenueReporter* server = Port<IAdRevenueReporter>::Find();
+    if (server == nullptr || !server->HasLoginKey()) return;
+    server->Report(ReportOf(info, isPreLoad), reports.Guard([this](const GameAdInfoNetReceiveData& reply) {
+        account.SetEcpmAve(reply.PlayerValue);
+        account.SetROI(reply.roi);
+        account.SetTodayVideoCount(reply.todayVideoCount);
+    }));
+}
+
+void TavoRule::OnRewardLoad() {
+    App::GetSystem<IEventManager>()->Unsubscribe(EventDefine::TAVO_PRELOAD_OVER, {this, &TavoRule::OnRewardLoad});
+    if (const auto video = getHighestByEcpm(bridge.GetRewardLoadedInfo())) ReportAdInfo(*video, true);
+    if (const auto interstitial = getHighestByEcpm(bridge.GetInterstitialLoadedInfo()))
+        ReportAdInfo(*interstitial, true);
+}
+
+std::optional<AdPlayInfo> TavoRule::getHighestByEcpm(const LoadedAds& infos) {
+    if (!infos || infos->empty()) return std::nullopt;
+    return *std::ranges::max_element(*infos, {}, &AdPlayInfo::ecpm);
+}
+
+}  // namespace tessaly
