@@ -1,0 +1,84 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "devserver/tariff.h"
+#include "platform/base/record.h"
+
+namespace tessaly::devserver {
+
+// The right to one cash-out. It keeps the balance and the level that the offer named, so the pay-out is the one
+// offered.
+struct CashOffer {
+    Cents balance = 0;
+    int level = 0;
+
+    void Fields(RecordIo& io) { io("balance", balance)("level", level); }
+};
+
+// All that the development server keeps of a player.
+struct Player {
+    std::int64_t createTime = 0;
+    int level = 1;  // The one to play next.
+    int clears = 0;
+    Cents money = 0;
+    int diamonds = tariff::kStartingDiamonds;
+    tariff::PerProp props = tariff::kStartingProps;
+    tariff::PerProp propsObtained{};  // On the current board.
+
+    // Rewards that wait for their claim, and those that are used up.
+    bool clearPacket = false;
+    Cents passPacket = 0;
+    int giftLevel = 0;
+    int earlyPacketsTaken = 0;
+    std::array<bool, 2> memberPacketTaken{};
+    bool inflatedPacketTaken = false;
+    std::array<std::set<int>, 2> tasksClaimed;  // Rows of the level tab and of the clear tab.
+    bool campaignPaid = false;
+    int daysSignedIn = 0;
+    int lastSignInDay = 0;
+
+    std::optional<int> openVideo;  // The purpose of the video that was started and has not been rewarded.
+    bool slowVideoConsoled = false;
+    int videoCount = 0;
+    double ecpmSum = 0;
+    int adCount = 0;
+
+    std::optional<CashOffer> cashOffer;
+    int cashOuts = 0;
+    Cents paidOut = 0;
+    Cents paidOutOnLastDay = 0;
+    int cashOutsOnLastDay = 0;
+    int lastCashOutDay = 0;
+
+    bool weChatBound = false;
+    std::string nickName;
+    std::string avatarUrl;
+    bool alipayBound = true;
+    bool member = false;
+    std::optional<int> openOrder;  // 0 a payment, 1 a signing.
+
+    // Only tests set these three.
+    bool declineOrders = false;  // There is no payment service to ask, so otherwise every order counts as paid.
+    bool holdCashOuts = false;   // Cash-outs are answered as unpaid, and `unpaid` grows.
+    Cents unpaid = 0;            // Paid with the first video after the hold ends. The wire carries only whole yuan.
+
+    void Fields(RecordIo& io) {
+        io("createTime", createTime)("level", level)("clears", clears)("money", money)("diamonds", diamonds);
+        io("props", props)("propsObtained", propsObtained)("clearPacket", clearPacket)("passPacket", passPacket);
+        io("giftLevel", giftLevel)("earlyPacketsTaken", earlyPacketsTaken)("memberPacketTaken", memberPacketTaken);
+        io("inflatedPacketTaken", inflatedPacketTaken)("tasksClaimed", tasksClaimed)("campaignPaid", campaignPaid);
+        io("daysSignedIn", daysSignedIn)("lastSignInDay", lastSignInDay)("openVideo", openVideo);
+        io("slowVideoConsoled", slowVideoConsoled)("videoCount", videoCount)("ecpmSum", ecpmSum)("adCount", adCount);
+        io("cashOffer", cashOffer)("cashOuts", cashOuts)("paidOut", paidOut)("paidOutOnLastDay", paidOutOnLastDay);
+        io("cashOutsOnLastDay", cashOutsOnLastDay)("lastCashOutDay", lastCashOutDay)("weChatBound", weChatBound);
+        io("nickName", nickName)("avatarUrl", avatarUrl)("alipayBound", alipayBound)("member", member);
+        io("openOrder", openOrder)("declineOrders", declineOrders)("holdCashOuts", holdCashOuts)("unpaid", unpaid);
+    }
+};
+
+}  // namespace tessaly::devserver

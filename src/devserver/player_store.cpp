@@ -1,0 +1,63 @@
+#include "devserver/player_store.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace tessaly::devserver {
+namespace {
+
+constexpr int kBusyTimeoutMs = 2000;
+
+sqlite3* Open(const std::string& path) {
+    if (const auto folder = std::filesystem::path(path).parent_path(); !folder.empty()) {
+        std::filesystem::create_directories(folder);
+    }
+    sqlite3* database = nullptr;
+    sqlite3_open(path.c_str(), &database);  // A failure shows in the first statement.
+    sqlite3_busy_timeout(database, kBusyTimeoutMs);
+    return database;
+}
+
+}  // namespace
+
+PlayerStore::PlayerStore(const std::string& path) : database(Open(path), sqlite3_close) {
+    Run("PRAGMA synchronous = NORMAL");
+    Run("PRAGMA journal_mode = WAL");
+    Run("CREATE TABLE IF NOT EXISTS players (open_id TEXT PRIMARY KEY, state TEXT NOT NULL)");
+}
+
+void PlayerStore::Update(std::string_view openId, const std::function<void(Player&)>& change) {
+    Run("BEGIN IMMEDIATE");
+    try {
+        const auto before = Run("SELECT state FROM players WHERE open_id = ?", {openId});
+        Player player = before ? FromJsonText<Player>(*before) : Player{};
+        change(player);
+        if (const std::string after = ToJsonText(player); after != before) {
+            Run("INSERT OR REPLACE INTO players VALUES (?, ?)", {openId, after});
+        }
+        Run("COMMIT");
+    } catch (...) {
+        if (sqlite3_get_autocommit(database.get()) == 0) Run("ROLLBACK");
+        throw;
+    }
+}
+
+std::optional<std::string> PlayerStore::Run(const char* sql, std::initializer_list<std::string_view> parameters) {
+    sqlite3_stmt* prepared = nullptr;
+    int result = sqlite3_prepare_v2(database.get(), sql, -1, &prepared, nullptr);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(prepared, sqlite3_finalize);
+    if (result == SQLITE_OK) {
+        int position = 0;
+        for (const std::string_view text : parameters) {
+            sqlite3_bind_text(prepared, ++position, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+        }
+        result = sqlite3_step(prepared);
+    }
+    if (result == SQLITE_DONE) return std::nullopt;
+    if (result == SQLITE_ROW) return reinterpret_cast<const char*>(sqlite3_column_text(prepared, 0));
+    throw std::runtime_error(std::string("the players' database failed: ") + sqlite3_errmsg(database.get()));
+}
+
+}  // namespace tessaly::devserver

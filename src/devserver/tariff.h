@@ -1,0 +1,74 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+// Every number of the development server's rules. The client's task and early-level tables repeat some of them.
+namespace tessaly::devserver {
+
+// Money, in hundredths of a yuan.
+using Cents = std::int64_t;
+
+namespace tariff {
+
+inline constexpr int kLevelCount = 40;  // Later levels pay as the last one does.
+
+// What the levels up to `lastLevel` pay, and the share of the balance that a cash-out pays after one of them.
+struct Band {
+    int lastLevel;
+    Cents clear;
+    Cents pass;
+    int normalPercent;
+    int memberPercent;
+};
+inline constexpr Band kBands[] = {{3, 30, 100, 2, 10}, {15, 10, 200, 5, 50}, {kLevelCount, 10, 300, 10, 100}};
+
+[[nodiscard]] constexpr const Band& BandOf(int level) {
+    return *std::find_if(std::begin(kBands), std::end(kBands) - 1,
+                         [level](const Band& band) { return level <= band.lastLevel; });
+}
+
+inline constexpr std::array kCashOutLevels = {1, 3, 15, 20, 30, 40};
+inline constexpr int kTurntableFirst = 2;  // It follows this level, and every tenth after it.
+inline constexpr int kTurntableEvery = 10;
+
+inline constexpr int kStartingDiamonds = 100;
+inline constexpr int kDiamondsPerClear = 1;
+inline constexpr int kGiftDiamonds = 20;  // Once a level.
+inline constexpr int kSlowVideoDiamonds = 5;
+
+// Move-out, clear, shuffle, revive.
+using PerProp = std::array<int, 4>;
+inline constexpr PerProp kStartingProps = {1, 1, 1, 0};
+inline constexpr PerProp kPropsPerBoard = {2, 2, 2, 2};
+inline constexpr PerProp kPropPrices = {50, 50, 50, 80};
+
+// Every so many clears after level 1, the reward is a red packet. A video adds diamonds to it.
+inline constexpr int kClearPacketEvery = 20;
+inline constexpr Cents kClearPacket = 100;
+inline constexpr int kClearPacketDiamonds = 5;
+inline constexpr int kClearPacketVideoDiamonds = 15;
+
+// The packets of the first three levels, and how many a player can take in all.
+inline constexpr Cents kEarlyPacket = 50;
+inline constexpr Cents kEarlyPacketWithVideo = 200;
+inline constexpr int kEarlyPacketCount = 4;
+
+// For members, each once.
+inline constexpr std::array<Cents, 2> kMemberPackets = {300, 500};
+inline constexpr Cents kInflatedPacket = 1800;
+
+inline constexpr Cents kCampaign = 80;
+inline constexpr int kCampaignFromLevel = 4;
+inline constexpr std::array<int, 7> kSignInDays = {30, 30, 50, 50, 80, 80, 200};  // In hundredths.
+
+struct Task {
+    int passTarget, passDiamonds, clearTarget, clearDiamonds;
+};
+inline constexpr Task kTasks[] = {{1, 20, 10, 10},      {3, 30, 30, 20},     {5, 40, 80, 30},      {10, 60, 200, 40},
+                                  {15, 80, 400, 60},    {20, 100, 700, 80},  {25, 120, 1000, 100}, {30, 150, 1400, 120},
+                                  {35, 180, 1800, 150}, {40, 250, 2400, 200}};
+
+}  // namespace tariff
+}  // namespace tessaly::devserver

@@ -1,0 +1,195 @@
+#include "devserver/server.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "platform/base/text.h"
+#include "platform/http/client.h"
+#include "protocol/cash_replies.h"
+#include "protocol/crypto.h"
+#include "protocol/level_replies.h"
+#include "protocol/message_type.h"
+#include "protocol/player_replies.h"
+#include "support/temp_dir.h"
+
+namespace tessaly::devserver {
+namespace {
+
+using namespace MessageType;
+
+constexpr std::int64_t kDay = 86'400'000;
+
+class DevServer : public testing::Test {
+protected:
+    DevServer() { Restart(); }
+
+    void Restart() {
+        server.reset();
+        server.emplace(Options{.database = dir / "server/players.db", .now = [this] { return now.load(); }});
+        login = FromJsonText<UserLoginNetReceiveData>(Post(UserLogin, "token=" + UrlEncode(rsa.PublicKey)));
+        key = RSACrypto::RSADecrypt(login.sk, rsa.XmlString);
+    }
+
+    std::string Post(const std::string& path, const std::string& query) {
+        std::string body;
+        client.Send({http::Method::Post, server->Url() + path + "?" + query + "&openId=" + UrlEncode(openId)},
+                    [&](const http::Response& response) { body = response.body; });
+        http::WaitUntilIdle();
+        client.Poll();
+        return body;
+    }
+
+    // `members` is the inside of the JSON object.
+    template <class Reply = BaseNetReceiveData>
+    Reply Send(const std::string& path, const std::string& members = "") {
+        const std::string json = "{" + members + (members.empty() ? "" : ",") + R"("openId":"x"})";
+        return FromJsonText<Reply>(
+            EDcodeString::DecodeString(Post(path, "parm=" + EDcodeString::EncodeString(json, key)), key));
+    }
+
+    std::string State() { return ToJsonText(server->CurrentPlayer()); }
+
+    const TempDir dir;
+    const RSAKey& rsa = RSACrypto::GenerateRSAKey();
+    std::string openId = "a'; DROP TABLE players; -- 宝&";
+    std::atomic<std::int64_t> now = 20'000 * kDay;
+    std::optional<Server> server;
+    http::Client client;
+    UserLoginNetReceiveData login;
+    std::string key;
+};
+
+TEST_F(DevServer, KeepsEachPlayerAcrossARestart) {
+    EXPECT_TRUE(login.playMoney && login.isBindQuanYiAlipay);
+    const float won = Send<MatchClearReceiveData>(Answer2, R"("type":1)").currentRedCoin;
+    Restart();
+    EXPECT_EQ(login.redCoin, won);
+    openId = "another";
+    Restart();
+    EXPECT_EQ(login.redCoin, 0);
+}
+
+TEST_F(DevServer, ShowsEveryKindOfSettlementWindowInThreeLevelsAndPaysWhatItsTablePromises) {
+    std::set<EWinType> windows;
+    float promised = 0;
+    for (int level = 1; level <= 3; ++level) {
+        const auto reply = Send<PassLevelNetReceiveData>(PassLevel2);
+        windows.insert(reply.gameWinList.begin(), reply.gameWinList.end());
+        windows.insert(reply.overWinList.begin(), reply.overWinList.end());
+        promised += login.AppleLevelReward.at(level - 1).PassReward;
+    }
+    EXPECT_EQ(windows.size(), 6U);
+    EXPECT_FLOAT_EQ(Send<HomeInfoReceiveData>(Home).uMoney, promised);
+}
+
+TEST_F(DevServer, PaysEachRewardOnce) {
+    server->EditPlayer([](Player& player) {
+        player.level = 5;
+        player.money = 1000;
+        player.member = player.clearPacket = true;
+        player.passPacket = 200;
+        player.openVideo = 36;
+        player.cashOffer = CashOffer{1000, 3};
+        player.earlyPacketsTaken = tariff::kEarlyPacketCount - 1;
+    });
+    const struct {
+        const char *path, *members;
+    } claims[] = {{GetClearRed, R"("type":0)"},
+                  {GetAppleRedByFree, ""},
+                  {GetInterBtnFreeReward, ""},
+                  {GetNoVideoReward, ""},
+                  {GetRed, R"("redType":1)"},
+                  {GetExpansionRedReward, ""},
+                  {TaskGetReward, R"("taskType":0,"taskId":1)"},
+                  {VideoTimeOut, ""},
+                  {EndVideo, R"("type":36,"extraParam":"")"},
+                  {DrawAlipayRTA, ""},
+                  {SignDrawByDay, ""},
+                  {MainCashOutAlipay, ""}};
+    for (const auto& [path, members] : claims) {
+        EXPECT_TRUE(Send(path, members).Success()) << path;
+        const std::string paid = State();
+        EXPECT_FALSE(Send(path, members).Success()) << path;
+        EXPECT_EQ(State(), paid) << path;
+    }
+}
+
+TEST_F(DevServer, RefusesWhatIsMalformedOrNotEarnedAndChangesNothing) {
+    server->EditPlayer([](Player& player) { player.diamonds = 79; });
+    const std::string before = State();
+    const struct {
+        const char *path, *members;
+    } cases[] = {{"nowhere", ""},
+                 {Answer2, ""},
+                 {Answer2, R"("type":"x")"},
+                 {Answer2, "}{"},
+                 {ReducePropCount, R"("index":4)"},
+                 {ReducePropCount, R"("index":3)"},
+                 {DiamondAddProp, R"("type":-1)"},
+                 {DiamondAddProp, R"("type":3)"},
+                 {TaskGetReward, R"("taskType":2,"taskId":0)"},
+                 {TaskGetReward, R"("taskType":0,"taskId":0)"},
+                 {GetRed, R"("redType":0)"},
+                 {CashTest, R"("money":0.01)"},
+                 {CashTest, R"("money":-5)"},
+                 {GetVideoReward, ""},
+                 {MainCashOutAlipay, ""},
+                 {BindAlipay, R"("authCode":"")"}};
+    for (const auto& [path, members] : cases) EXPECT_FALSE(Send(path, members).Success()) << path << members;
+    for (const char* query : {"parm=", "parm=%FF%00", "parm=AAAA"}) {
+        EXPECT_EQ(EDcodeString::DecodeString(Post(PassLevel2, query), key), R"({"error":400})") << query;
+    }
+    EXPECT_EQ(Post(UserLogin, "token=AAAA"), R"({"error":400})");
+    openId = "never logged in";
+    EXPECT_EQ(Post(PassLevel2, "parm=AAAA"), R"({"error":401})");
+    EXPECT_EQ(State(), before);
+}
+
+TEST_F(DevServer, LimitsThePropsOfABoard) {
+    server->EditPlayer([](Player& player) { player.diamonds = 1000; });
+    for (const bool allowed : {true, true, false}) EXPECT_EQ(Send(DiamondAddProp, R"("type":0)").Success(), allowed);
+    Send(ResetPropCount);
+    EXPECT_EQ(Send<DiamondReLifeReceiveData>(DiamondAddProp, R"("type":0)").wxCoin, 850);
+    EXPECT_EQ(Send<PropReceiveData>(GetPropCount).currentPropCount, (std::vector{4, 1, 1, 0}));
+}
+
+TEST_F(DevServer, CashesOutTheOfferedShareAndHoldsItOnlyWhenAsked) {
+    server->EditPlayer([](Player& player) { player.money = 9900; });
+    Send(PassLevel2);
+    Send(Answer2, R"("type":1)");
+    server->EditPlayer([](Player& player) { player.holdCashOuts = true; });
+    const auto reply = Send<MainCashOutReceiveData>(MainCashOutAlipay);
+    EXPECT_EQ(reply.money, 2);
+    EXPECT_TRUE(reply.fake);
+    EXPECT_EQ(reply.drawSum, 0);
+
+    for (const int reported : {0, 2, 0}) {
+        Send(StartVideo, R"("type":0)");
+        EXPECT_EQ(Send<EndVideoNetReceiveData>(EndVideo, R"("type":0,"extraParam":"")").fakeDrawSend, reported);
+        server->EditPlayer([](Player& player) { player.holdCashOuts = false; });
+    }
+}
+
+TEST_F(DevServer, OpensOneSignInDayADay) {
+    for (const int amount : tariff::kSignInDays) {
+        EXPECT_EQ(Send<SignDrawByDayReceiveData>(SignDrawByDay).money, amount);
+        EXPECT_EQ(std::ranges::count(Send<SignHomePageReceiveData>(SignHomePage).drawHistroy, 0), 0);
+        now += kDay;
+    }
+    EXPECT_FALSE(Send(SignDrawByDay).Success());
+}
+
+TEST_F(DevServer, GrantsMembershipOnlyForAnOrder) {
+    EXPECT_EQ(Send<SignStateReceiveData>(GetSignState).state, 0);
+    EXPECT_EQ(Send<SignInfoReceiveData>(GetSignInfo).SignState, 0);
+    EXPECT_EQ(Send<SignStateReceiveData>(GetSignState).state, 1);
+    EXPECT_NE(Send<PayInfoReceiveData>(GetPayInfo).PayState, 0);
+}
+
+TEST_F(DevServer, DoesNotShareItsPort) {
+    EXPECT_THROW(Server({.port = server->Port()}), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace tessaly::devserver
