@@ -101,7 +101,7 @@ public:
     explicit ResourceFolder(std::string path) : folder(std::move(path)) {}
 
     [[nodiscard]] std::optional<std::string> Read(std::string_view name) const override;
-    // Lays a file over the folder's own, for assets that are made at run time.
+    // Lays a file over the folder's own, for assets that are made at run time. Must come before its first load.
     void Provide(std::string name, std::string bytes);
 
 private:

@@ -31,7 +31,7 @@ public:
 
     // False after `Unload`.
     [[nodiscard]] bool IsValid() const { return archive != nullptr; }
-    // Closes the file; nothing loads from it afterwards. With `unloadLoadedAssets` the bundle also lets go of the
+    // Closes the file; nothing new loads from it afterwards. With `unloadLoadedAssets` the bundle also lets go of the
     // assets that it has loaded, each of which then ends with its last user.
     void Unload(bool unloadLoadedAssets);
 

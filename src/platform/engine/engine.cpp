@@ -1,0 +1,260 @@
+#include "platform/engine/engine.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <stdexcept>
+#include <thread>
+
+#include "platform/base/file.h"
+#include "platform/engine/asset_source.h"
+#include "platform/engine/audio_output.h"
+#include "platform/engine/data_folder.h"
+#include "platform/engine/font.h"
+#include "platform/engine/renderer.h"
+#include "platform/engine/screen.h"
+#include "platform/engine/window.h"
+#include "platform/engine/workers.h"
+#include "platform/engine/world.h"
+
+namespace tessaly::engine {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr Vec2 kDefaultSize{720, 1280};
+constexpr int kDefaultFrameRate = 30;
+// How often a paused game looks for events.
+constexpr std::chrono::milliseconds kPausedInterval{50};
+
+Engine::Services* current = nullptr;
+
+Engine::Services& CurrentServices() {
+    if (!current) throw std::logic_error("no engine exists");
+    return *current;
+}
+
+std::unique_ptr<DesktopWindow> OpenWindow(const EngineOptions& options) {
+    if (options.mode != DisplayMode::Window) return nullptr;
+    return std::make_unique<DesktopWindow>(options.title, options.size, kDefaultSize);
+}
+
+Clock ClockFor(const EngineOptions& options) {
+    return options.mode == DisplayMode::Window ? Clock() : Clock(options.startUnixMs.value_or(Clock().UnixTimeMs()));
+}
+
+std::uint64_t SeedFor(const EngineOptions& options) {
+    if (options.seed || options.mode == DisplayMode::OffScreen) return options.seed.value_or(0);
+    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+}  // namespace
+
+// Each member may use those above it, also while it is being destroyed.
+struct Engine::Services {
+    Services(Engine& owner, const EngineOptions& options)
+        : engine(owner),
+          assetDir(options.assetDir.empty() ? ExecutableFolder() + "/../share/tessaly" : options.assetDir),
+          clock(ClockFor(options)),
+          random(SeedFor(options)),
+          window(OpenWindow(options)),
+          dataFolder(options),
+          renderer(window ? window->CreateRenderer() : CreateSoftwareRenderer(nullptr)),
+          font(assetDir + "/fonts/default.ttc"),
+          screen(*renderer, font),
+          audio(window != nullptr),
+          resources(std::make_shared<ResourceFolder>(assetDir + "/resources")) {
+        screen.SetViewport(window ? window->Viewport() : Rect::At({}, options.size.value_or(kDefaultSize)));
+    }
+
+    Engine& engine;
+    std::string assetDir;
+    int targetFrameRate = kDefaultFrameRate;
+    bool paused = false;
+    bool quitRequested = false;
+    bool hasQuit = false;
+    Clock clock;
+    Random random;
+    std::unique_ptr<DesktopWindow> window;
+    DataFolder dataFolder;
+    std::unique_ptr<Renderer> renderer;
+    Font font;
+    Screen screen;
+    AudioOutput audio;
+    Event<const AudioClip&> onClipStarted;
+    RoutineScheduler routines;
+    World world;
+    std::shared_ptr<ResourceFolder> resources;
+    WorkerPool workers;
+};
+
+Engine::Engine(const EngineOptions& options) {
+    if (current) throw std::logic_error("an engine exists already");
+    services = std::make_unique<Services>(*this, options);
+    current = services.get();
+}
+
+Engine::~Engine() {
+    Shutdown();
+    services.reset();
+    current = nullptr;
+}
+
+Engine& Engine::Current() {
+    return CurrentServices().engine;
+}
+
+bool Engine::Exists() {
+    return current != nullptr;
+}
+
+void Engine::Run() {
+    DesktopWindow* window = services->window.get();
+    auto lastFrame = SteadyClock::now();
+    auto nextFrame = lastFrame;
+    while (!QuitRequested()) {
+        if (window) window->DeliverEvents(*this);
+        const auto now = SteadyClock::now();
+        Step(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
+        if (window && !window->IsMinimized()) services->screen.DrawIfInvalid();
+
+        const auto interval = std::chrono::nanoseconds(std::chrono::seconds(1)) / TargetFrameRate();
+        nextFrame = std::max(nextFrame + (IsPaused() ? kPausedInterval : interval), SteadyClock::now());
+        std::this_thread::sleep_until(nextFrame);
+    }
+    Quit();
+}
+
+void Engine::Step(float seconds) {
+    Services& s = *services;
+    if (IsOffScreen()) s.clock.Skip(seconds);
+    if (s.paused) return;
+
+    s.clock.BeginFrame(seconds);
+    s.workers.RunPostedJobs();
+    s.world.StartNewComponents();
+    while (s.clock.TakeFixedStep()) s.world.FixedStep();
+    s.world.Frame();
+    s.routines.Update();
+    s.screen.Advance(s.clock.DeltaTime());
+    s.world.LateFrame();
+    s.world.EndFrame();
+}
+
+void Engine::StepFrames(int count) {
+    for (int i = 0; i < count; ++i) Step();
+}
+
+void Engine::StepSeconds(double seconds) {
+    StepFrames(static_cast<int>(std::ceil(seconds / kStepSeconds)));
+}
+
+bool Engine::SaveScreenshot(const std::string& path) {
+    return services->screen.Capture().SavePng(path);
+}
+
+void Engine::SetPaused(bool paused) {
+    if (services->hasQuit || paused == services->paused) return;
+    services->paused = paused;
+    services->screen.CancelPress();
+    services->audio.SetSuspended(paused);
+    services->world.Pause(paused);
+}
+
+bool Engine::IsPaused() const {
+    return services->paused;
+}
+
+void Engine::RequestQuit() {
+    services->quitRequested = true;
+}
+
+bool Engine::QuitRequested() const {
+    return services->quitRequested;
+}
+
+void Engine::Quit() {
+    if (services->hasQuit) return;
+    RequestQuit();
+    SetPaused(true);
+    services->hasQuit = true;
+    services->workers.WaitUntilIdle();
+    services->world.Quit();
+    services->workers.WaitUntilIdle();
+}
+
+void Engine::Shutdown() {
+    Quit();
+    services->routines.StopAll();
+    services->world.Clear();
+}
+
+int Engine::TargetFrameRate() const {
+    return services->targetFrameRate;
+}
+
+void Engine::SetTargetFrameRate(int framesPerSecond) {
+    services->targetFrameRate = framesPerSecond > 0 ? framesPerSecond : kDefaultFrameRate;
+}
+
+bool Engine::IsOffScreen() const {
+    return !services->window;
+}
+
+const std::string& Engine::PersistentDataPath() const {
+    return services->dataFolder.Path();
+}
+
+std::string Engine::StreamingAssetsPath() const {
+    return services->assetDir + "/streaming";
+}
+
+Clock& Time() {
+    return CurrentServices().clock;
+}
+
+Random& Rng() {
+    return CurrentServices().random;
+}
+
+RoutineScheduler& Routines() {
+    return CurrentServices().routines;
+}
+
+WorkerPool& Workers() {
+    return CurrentServices().workers;
+}
+
+World& MainWorld() {
+    return CurrentServices().world;
+}
+
+Screen& MainScreen() {
+    return CurrentServices().screen;
+}
+
+void Invalidate() {
+    if (current) current->screen.Invalidate();
+}
+
+Renderer& MainRenderer() {
+    return *CurrentServices().renderer;
+}
+
+Font& DefaultFont() {
+    return CurrentServices().font;
+}
+
+ResourceFolder& Resources() {
+    return *CurrentServices().resources;
+}
+
+AudioOutput& MainAudioOutput() {
+    return CurrentServices().audio;
+}
+
+Event<const AudioClip&>& OnClipStarted() {
+    return CurrentServices().onClipStarted;
+}
+
+}  // namespace tessaly::engine

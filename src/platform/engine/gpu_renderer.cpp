@@ -1,0 +1,118 @@
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "platform/engine/renderer.h"
+#include "platform/engine/sdl.h"
+
+namespace tessaly::engine {
+namespace {
+
+SDL_BlendMode ToSdl(BlendMode mode) {
+    const auto compose = [](SDL_BlendFactor source, SDL_BlendFactor target) {
+        return SDL_ComposeCustomBlendMode(source, target, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
+                                          SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+    };
+    switch (mode) {
+        case BlendMode::Add:
+            return compose(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE);
+        case BlendMode::Multiply:
+            return compose(SDL_BLENDFACTOR_DST_COLOR, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
+        case BlendMode::Screen:
+            return compose(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR);
+        case BlendMode::Normal:
+            break;
+    }
+    return compose(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
+}
+
+class GpuTexture final : public TextureStorage {
+public:
+    GpuTexture(const std::shared_ptr<SDL_Renderer>& owner, int width, int height)
+        : renderer(owner),
+          texture(SDL_CreateTexture(owner.get(), kPixelFormat, SDL_TEXTUREACCESS_STATIC, width, height)) {
+        if (!texture) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    }
+    GpuTexture(const GpuTexture&) = delete;
+    GpuTexture& operator=(const GpuTexture&) = delete;
+    ~GpuTexture() override {
+        if (Get()) SDL_DestroyTexture(texture);
+    }
+
+    // A renderer takes its textures with it.
+    [[nodiscard]] SDL_Texture* Get() const { return renderer.expired() ? nullptr : texture; }
+
+    void Update(const Image& patch, int x, int y) override {
+        const SDL_Rect area{x, y, patch.Width(), patch.Height()};
+        SDL_UpdateTexture(Get(), &area, patch.Pixels().data(), PitchOf(patch));
+    }
+
+private:
+    std::weak_ptr<SDL_Renderer> renderer;
+    SDL_Texture* texture;
+};
+
+class GpuRenderer final : public Renderer {
+public:
+    explicit GpuRenderer(SDL_Renderer* created) : renderer(created, SDL_DestroyRenderer) {}
+
+    std::unique_ptr<TextureStorage> CreateTexture(Image image) override {
+        auto texture = std::make_unique<GpuTexture>(renderer, image.Width(), image.Height());
+        texture->Update(image, 0, 0);
+        return texture;
+    }
+
+    void BeginFrame(const PixelRect& area, Pixel background) override {
+        viewport = ToSdl(area);
+        SDL_RenderSetViewport(renderer.get(), &viewport);
+        SDL_SetRenderDrawColor(renderer.get(), background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(renderer.get());
+    }
+
+    void Draw(const Batch& batch) override {
+        const auto* storage = dynamic_cast<const GpuTexture*>(batch.texture);
+        SDL_Texture* texture = storage ? storage->Get() : nullptr;
+        if (texture) {
+            SDL_SetTextureBlendMode(texture, ToSdl(batch.blend));
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer.get(), ToSdl(batch.blend));
+        }
+        const SDL_Rect clip = ToSdl(batch.clip);
+        SDL_RenderSetClipRect(renderer.get(), &clip);
+
+        constexpr int kStride = sizeof(ScreenVertex);
+        const ScreenVertex& first = batch.vertices.front();
+        SDL_RenderGeometryRaw(renderer.get(), texture, &first.position.x, kStride,
+                              reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
+                              static_cast<int>(batch.vertices.size()), batch.indices.data(),
+                              static_cast<int>(batch.indices.size()), sizeof(int));
+    }
+
+    Image ReadPixels() override {
+        Image image(viewport.w, viewport.h);
+        SDL_RenderReadPixels(renderer.get(), &viewport, kPixelFormat, image.Pixels().data(), PitchOf(image));
+        for (Pixel& pixel : image.Pixels()) pixel.a = SDL_ALPHA_OPAQUE;
+        return image;
+    }
+
+    void Present() override { SDL_RenderPresent(renderer.get()); }
+
+private:
+    std::shared_ptr<SDL_Renderer> renderer;
+    SDL_Rect viewport{};
+};
+
+}  // namespace
+
+std::unique_ptr<Renderer> CreateGpuRenderer(SDL_Window* window) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) return nullptr;
+    if (SDL_SetRenderDrawBlendMode(renderer, ToSdl(BlendMode::Normal)) != 0) {
+        SDL_DestroyRenderer(renderer);
+        return nullptr;
+    }
+    return std::make_unique<GpuRenderer>(renderer);
+}
+
+}  // namespace tessaly::engine

@@ -1,0 +1,44 @@
+#include "platform/engine/image.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/engine/sdl.h"
+
+namespace tessaly::engine {
+
+Image::Image(int width, int height, Pixel fill)
+    : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
+
+std::optional<Image> Image::Decode(std::string_view bytes) {
+    const Handle<SDL_RWops, SDL_RWclose> file(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+    if (!file || (IMG_isPNG(file.get()) == 0 && IMG_isJPG(file.get()) == 0)) return std::nullopt;
+    Surface surface(IMG_Load_RW(file.get(), 0));
+    if (surface && surface->format->format != kPixelFormat) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), kPixelFormat, 0));
+    }
+    if (!surface) return std::nullopt;
+
+    Image image(surface->w, surface->h);
+    SDL_ConvertPixels(surface->w, surface->h, kPixelFormat, surface->pixels, surface->pitch, kPixelFormat,
+                      image.pixels.data(), PitchOf(image));
+    return image;
+}
+
+bool Image::SavePng(const std::string& path) const {
+    const Surface surface = ViewOf(*this);
+    return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+}
+
+void Image::Paste(const Image& source, int x, int y) {
+    if (x < 0 || y < 0 || x + source.width > width || y + source.height > height) {
+        throw std::out_of_range("the pasted image does not fit");
+    }
+    for (int row = 0; row < source.height; ++row) {
+        std::copy_n(source.pixels.data() + source.Index(0, row), source.width, pixels.data() + Index(x, y + row));
+    }
+}
+
+}  // namespace tessaly::engine

@@ -1,0 +1,199 @@
+#include "platform/engine/painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/base/text.h"
+#include "platform/engine/renderer.h"
+
+namespace tessaly::engine {
+namespace {
+
+// How far bold strokes grow on each side, as a share of the text's size.
+constexpr float kBoldSpread = 0.016F;
+
+Rect ToRect(const PixelRect& rect) {
+    return {static_cast<float>(rect.x), static_cast<float>(rect.y), static_cast<float>(rect.width),
+            static_cast<float>(rect.height)};
+}
+
+std::array<Vec2, 4> CornersOf(const Rect& area, const Affine& transform) {
+    const Vec2 origin = transform.Apply(area.Position());
+    const Vec2 across = Vec2{transform.a, transform.b} * area.width;
+    const Vec2 down = Vec2{transform.c, transform.d} * area.height;
+    return {origin, origin + across, origin + across + down, origin + down};
+}
+
+Rect UvOf(const Texture& texture, const Rect& source) {
+    const Vec2 size = texture.Size();
+    return {source.x / size.x, source.y / size.y, source.width / size.x, source.height / size.y};
+}
+
+// The four cuts along one axis of a nine-slice picture, whose ends shrink to fit.
+std::array<float, 4> Cuts(float start, float length, float first, float last) {
+    const float fit = std::copysign(first + last > std::abs(length) ? length / (first + last) : 1, length);
+    return {start, start + first * fit, start + length - last * fit, start + length};
+}
+
+Vec2 Rounded(Vec2 point) {
+    return {std::round(point.x), std::round(point.y)};
+}
+
+// Text that is zoomed is rendered at the next power of two, so that an animation needs few sizes.
+float RenderingZoom(float zoom) {
+    constexpr float kSmallest = 0.25F;
+    constexpr float kLargest = 4;
+    constexpr float kToleratedStretch = 1.25F;
+    return std::clamp(std::exp2(std::ceil(std::log2(zoom / kToleratedStretch))), kSmallest, kLargest);
+}
+
+}  // namespace
+
+Painter::Painter(Renderer& renderer, Font& font) : renderer(renderer), font(font) {}
+
+void Painter::Begin(const PixelRect& viewport) {
+    state = {.clip = {0, 0, viewport.width, viewport.height}};
+}
+
+void Painter::Flush() {
+    if (!indices.empty() && batchClip.width > 0 && batchClip.height > 0) {
+        renderer.Draw({batchTexture ? &batchTexture->Storage() : nullptr, batchBlend, batchClip, vertices, indices});
+    }
+    vertices.clear();
+    indices.clear();
+}
+
+void Painter::ScaleContent(float pixelsPerUnit) {
+    Transform(Affine::Scaling({pixelsPerUnit, pixelsPerUnit}));
+    state.contentScale *= pixelsPerUnit;
+}
+
+void Painter::Clip(const Rect& area) {
+    const Rect box = ToRect(state.clip).Intersection(state.transform.Bounds(area));
+    if (box.IsEmpty()) {
+        state.clip = {};
+        return;
+    }
+    const auto round = [](float edge) { return static_cast<int>(std::lround(edge)); };
+    state.clip = {round(box.x), round(box.y), round(box.Right()) - round(box.x), round(box.Bottom()) - round(box.y)};
+}
+
+bool Painter::IsVisible(const Rect& area) const {
+    return state.tint.a > 0 && !ToRect(state.clip).Intersection(state.transform.Bounds(area)).IsEmpty();
+}
+
+Pixel Painter::Shade(Color color) const {
+    color = color * state.tint;
+    const float alpha = std::clamp(color.a, 0.0F, 1.0F) * 255;
+    const auto channel = [alpha](float value) {
+        return static_cast<std::uint8_t>(std::clamp(value, 0.0F, 1.0F) * alpha + 0.5F);
+    };
+    return {channel(color.r), channel(color.g), channel(color.b), channel(1)};
+}
+
+float Painter::PixelsPerUnit() const {
+    return std::sqrt(std::abs(state.transform.Determinant()));
+}
+
+int Painter::OpenBatch(const Texture* texture) {
+    if (texture != batchTexture || state.blend != batchBlend || state.clip != batchClip) {
+        Flush();
+        batchTexture = texture;
+        batchBlend = state.blend;
+        batchClip = state.clip;
+    }
+    return static_cast<int>(vertices.size());
+}
+
+void Painter::AddQuad(const Texture* texture, const std::array<Vec2, 4>& corners, const Rect& uv, Pixel top,
+                      Pixel bottom) {
+    if (top.a == 0 && bottom.a == 0) return;
+    const int first = OpenBatch(texture);
+    vertices.insert(vertices.end(), {{corners[0], top, {uv.x, uv.y}},
+                                     {corners[1], top, {uv.Right(), uv.y}},
+                                     {corners[2], bottom, {uv.Right(), uv.Bottom()}},
+                                     {corners[3], bottom, {uv.x, uv.Bottom()}}});
+    indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+}
+
+void Painter::DrawSprite(const Texture& texture, const Rect& source, const Rect& target, Color color) {
+    const Pixel shade = Shade(color);
+    AddQuad(&texture, CornersOf(target, state.transform), UvOf(texture, source), shade, shade);
+}
+
+void Painter::DrawNineSlice(const Texture& texture, const Rect& source, const Insets& border, const Rect& target,
+                            Color color, float texelsPerUnit) {
+    const Pixel shade = Shade(color);
+    if (shade.a == 0) return;
+    const auto us = Cuts(source.x, source.width, border.left, border.right);
+    const auto vs = Cuts(source.y, source.height, border.top, border.bottom);
+    const auto xs = Cuts(target.x, target.width, border.left / texelsPerUnit, border.right / texelsPerUnit);
+    const auto ys = Cuts(target.y, target.height, border.top / texelsPerUnit, border.bottom / texelsPerUnit);
+
+    // The nine patches share their corners, so no seam can open between them.
+    const int first = OpenBatch(&texture);
+    for (std::size_t row = 0; row < 4; ++row) {
+        for (std::size_t column = 0; column < 4; ++column) {
+            const Vec2 uv{us[column] / texture.Size().x, vs[row] / texture.Size().y};
+            vertices.push_back({state.transform.Apply({xs[column], ys[row]}), shade, uv});
+        }
+    }
+    for (const int patch : {0, 1, 2, 4, 5, 6, 8, 9, 10}) {
+        const int corner = first + patch;
+        indices.insert(indices.end(), {corner, corner + 1, corner + 5, corner, corner + 5, corner + 4});
+    }
+}
+
+void Painter::DrawMesh(const Texture* texture, std::span<const Vertex> corners, std::span<const int> triangles) {
+    const auto isCorner = [&](int index) { return index >= 0 && index < std::ssize(corners); };
+    if (triangles.size() % 3 != 0 || !std::ranges::all_of(triangles, isCorner)) return;
+
+    const int first = OpenBatch(texture);
+    const Vec2 perTexel = texture ? Vec2{1 / texture->Size().x, 1 / texture->Size().y} : Vec2{};
+    for (const Vertex& corner : corners) {
+        vertices.push_back({state.transform.Apply(corner.position), Shade(corner.color), corner.texel * perTexel});
+    }
+    for (const int index : triangles) indices.push_back(first + index);
+}
+
+void Painter::FillRect(const Rect& area, Color color) {
+    FillVerticalGradient(area, color, color);
+}
+
+void Painter::FillVerticalGradient(const Rect& area, Color top, Color bottom) {
+    AddQuad(nullptr, CornersOf(area, state.transform), {}, Shade(top), Shade(bottom));
+}
+
+float Painter::DrawText(std::string_view text, Vec2 pen, const TextStyle& style) {
+    const float weight = style.bold ? style.size * kBoldSpread : 0;
+    DrawGlyphs(text, pen + style.shadowOffset, style, weight + style.outline, style.shadowColor);
+    if (style.outline > 0) DrawGlyphs(text, pen, style, weight + style.outline, style.outlineColor);
+    DrawGlyphs(text, pen, style, weight, style.color);
+    return font.Measure(text, style);
+}
+
+void Painter::DrawGlyphs(std::string_view text, Vec2 pen, const TextStyle& style, float spread, Color color) {
+    const Pixel shade = Shade(color);
+    const float zoom = PixelsPerUnit() / state.contentScale;
+    if (shade.a == 0 || !std::isnormal(zoom)) return;
+
+    // Glyphs are laid out in their own pixels. At rest those are the screen's, and are snapped to them.
+    constexpr float kTolerance = 0.002F;
+    const float scale = state.contentScale * RenderingZoom(zoom);
+    Affine toScreen = state.transform * Affine::Translation(pen) * Affine::Scaling({1 / scale, 1 / scale});
+    const bool isAtRest = std::abs(toScreen.a - 1) < kTolerance && std::abs(toScreen.d - 1) < kTolerance &&
+                          std::abs(toScreen.b) < kTolerance && std::abs(toScreen.c) < kTolerance;
+    if (isAtRest) toScreen = Affine::Translation(Rounded({toScreen.tx, toScreen.ty}));
+
+    for (float x = 0; !text.empty();) {
+        const char32_t character = TakeCodePoint(text);
+        const Glyph& glyph = font.GlyphOf(character, style.size * scale, spread * scale);
+        if (glyph.texture) {
+            const Rect place = Rect::At(Rounded({x * scale, 0}) + glyph.offset, glyph.source.Size());
+            AddQuad(glyph.texture, CornersOf(place, toScreen), UvOf(*glyph.texture, glyph.source), shade, shade);
+        }
+        x += font.Advance(character, style.size) + style.letterSpacing;
+    }
+}
+
+}  // namespace tessaly::engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "platform/engine/image.h"
+#include "platform/engine/render_types.h"
+
+struct SDL_Window;
+
+namespace tessaly::engine {
+
+// A texture's pixels, where its renderer keeps them.
+class TextureStorage {
+public:
+    virtual ~TextureStorage() = default;
+    virtual void Update(const Image& patch, int x, int y) = 0;
+};
+
+// Triangles that share a texture, which may be null, a blend mode and a clip.
+struct Batch {
+    const TextureStorage* texture = nullptr;
+    BlendMode blend = BlendMode::Normal;
+    PixelRect clip;
+    std::span<const ScreenVertex> vertices;
+    std::span<const int> indices;
+};
+
+// What puts triangles on a surface. All its colours are premultiplied, so that filtering leaves no dark fringe, and
+// all its positions count from the viewport's corner.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    [[nodiscard]] virtual std::unique_ptr<TextureStorage> CreateTexture(Image image) = 0;
+
+    // Fills the whole surface, also outside the viewport.
+    virtual void BeginFrame(const PixelRect& viewport, Pixel background) = 0;
+    virtual void Draw(const Batch& batch) = 0;
+    // The viewport's pixels, before the frame is presented.
+    [[nodiscard]] virtual Image ReadPixels() = 0;
+    virtual void Present() = 0;
+};
+
+// Null when the machine has no accelerated renderer.
+[[nodiscard]] std::unique_ptr<Renderer> CreateGpuRenderer(SDL_Window* window);
+// Draws in memory, and presents to the window if there is one.
+[[nodiscard]] std::unique_ptr<Renderer> CreateSoftwareRenderer(SDL_Window* window);
+
+// The current engine's renderer.
+[[nodiscard]] Renderer& MainRenderer();
+
+}  // namespace tessaly::engine

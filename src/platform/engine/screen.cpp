@@ -1,0 +1,138 @@
+#include "platform/engine/screen.h"
+
+#include <algorithm>
+
+#include "platform/engine/guarded.h"
+#include "platform/engine/painter.h"
+#include "platform/engine/renderer.h"
+#include "platform/engine/sdl.h"
+
+namespace tessaly::engine {
+namespace {
+
+PixelRect ToPixels(const Rect& area) {
+    return {static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
+            static_cast<int>(area.height)};
+}
+
+Pixel ToPixel(Color color) {
+    const auto channel = [](float value) { return static_cast<std::uint8_t>(std::lround(value * 255)); };
+    return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+}
+
+}  // namespace
+
+Screen::Screen(Renderer& renderer, Font& font)
+    : renderer(renderer), font(font), painter(std::make_unique<Painter>(renderer, font)) {}
+
+Screen::~Screen() = default;
+
+// Visits the layers that exist now, until the visitor answers true. `visiting` is a stack of such rounds.
+template <class Visitor>
+void Screen::Visit(Direction direction, Visitor visitor) {
+    const std::size_t begin = visiting.size();
+    for (const Entry& entry : layers) visiting.push_back(entry.layer);
+    if (direction == Direction::TopDown) std::reverse(visiting.end() - std::ssize(layers), visiting.end());
+
+    bool done = false;
+    for (std::size_t i = begin; i < visiting.size() && !done; ++i) {
+        if (ScreenLayer* layer = visiting[i]) Guarded("a screen layer", [&] { done = visitor(*layer); });
+    }
+    visiting.resize(begin);
+}
+
+void Screen::SetBackground(Color color) {
+    background = color;
+    Invalidate();
+}
+
+void Screen::AddLayer(ScreenLayer& layer, int order) {
+    std::erase_if(layers, [&](const Entry& entry) { return entry.layer == &layer; });
+    layers.insert(std::ranges::upper_bound(layers, order, {}, &Entry::order), {&layer, order});
+    Invalidate();
+}
+
+void Screen::RemoveLayer(ScreenLayer& layer) {
+    std::erase_if(layers, [&](const Entry& entry) { return entry.layer == &layer; });
+    std::ranges::replace(visiting, &layer, nullptr);
+    Invalidate();
+}
+
+void Screen::StartTextInput(const Rect& area) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
+    SDL_Rect field = ToSdl(ToPixels(Rect::At(area.Position() + viewport.Position(), area.Size())));
+    SDL_SetTextInputRect(&field);
+    SDL_StartTextInput();
+}
+
+void Screen::StopTextInput() {
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_StopTextInput();
+}
+
+void Screen::SendPointer(const PointerEvent& event) {
+    pointer = event.position;
+    if (event.phase == PointerPhase::Down) pressed = true;
+    if (event.phase == PointerPhase::Up || event.phase == PointerPhase::Cancel) pressed = false;
+    Visit(Direction::TopDown, [&](ScreenLayer& layer) { return layer.OnPointer(event); });
+}
+
+void Screen::SendText(std::string_view text) {
+    Visit(Direction::TopDown, [&](ScreenLayer& layer) { return layer.OnText(text); });
+}
+
+void Screen::SendKey(Key key) {
+    Visit(Direction::TopDown, [&](ScreenLayer& layer) { return layer.OnKey(key); });
+}
+
+void Screen::Tap(Vec2 position) {
+    SendPointer({PointerPhase::Down, position});
+    SendPointer({PointerPhase::Up, position});
+}
+
+void Screen::CancelPress() {
+    if (pressed) SendPointer({PointerPhase::Cancel, pointer});
+}
+
+void Screen::Advance(float deltaTime) {
+    Visit(Direction::BottomUp, [&](ScreenLayer& layer) {
+        layer.Advance(deltaTime);
+        return false;
+    });
+}
+
+void Screen::SetViewport(const Rect& area) {
+    const bool isResized = area.Size() != viewport.Size();
+    viewport = area;
+    Invalidate();
+    if (!isResized) return;
+    Visit(Direction::BottomUp, [&](ScreenLayer& layer) {
+        layer.OnResize(area.Size());
+        return false;
+    });
+}
+
+void Screen::Draw() {
+    font.TrimCache();
+    renderer.BeginFrame(ToPixels(viewport), ToPixel(background));
+    Visit(Direction::BottomUp, [&](ScreenLayer& layer) {
+        painter->Begin(ToPixels(viewport));
+        layer.Draw(*painter);
+        return false;
+    });
+    painter->Flush();
+    ++framesDrawn;
+}
+
+void Screen::DrawIfInvalid() {
+    if (!invalid) return;
+    invalid = false;
+    Draw();
+    renderer.Present();
+}
+
+Image Screen::Capture() {
+    Draw();
+    return renderer.ReadPixels();
+}
+
+}  // namespace tessaly::engine
