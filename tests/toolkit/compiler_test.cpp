@@ -1,0 +1,113 @@
+#include <filesystem>
+
+#include "layout/atlas_plan.h"
+#include "layout/bindings.h"
+#include "toolkit/fixture.h"
+
+namespace tessaly::toolkit {
+namespace {
+
+using layout_tools::Compiler;
+using layout_tools::Sources;
+
+std::string ErrorOf(const std::string& components) {
+    const TempDir folder;
+    WriteLayouts(folder, components);
+    try {
+        const Sources sources(folder.Path());
+        std::ignore = Compiler(sources).Package("Demo");
+    } catch (const layout::Error& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+TEST(LayoutCompiler, AMistakeNamesItsFileAndWhatIsWrong) {
+    const struct {
+        std::string children, message;
+    } cases[] = {
+        {R"({"name": "gem", "image": "ruby"})", R"(Main: gem: image: no picture "ruby")"},
+        {R"({"use": "Nothing"})", R"(no component "Nothing")"},
+        {R"({"image": "Other/red"})", R"(no picture "Other/red")"},
+        {R"({"list": "Row"})", R"(no component "Row")"},
+        {R"({"image": "red", "pages": {"c1": {"1": {"image": "ruby"}}}})", R"(no picture "ruby")"},
+        {R"({"use": "Main"})", "contains itself"},
+        {R"({"image": "red", "colour": "blue"})", "colour: unknown key"},
+        {R"({"image": "red", "bold": true})", "bold: not a property of this kind"},
+        {R"({"text": "", "color": "mauve"})", R"(no "mauve" among the theme's colors)"},
+        {R"({"text": "", "pos": [0, 0]})", "no size of its own"},
+        {R"({"text": "", "image": "red"})", "exactly one of"},
+        {R"({"text": "", "when": {"c1": 2}})", "has no page 2"},
+        {R"({"text": "", "when": {"c2": 0}})", R"(no controller "c2")"},
+        {R"({"name": "a", "at": 1, "text": ""}, {"name": "b", "at": 1, "text": ""})", "b: position 1 is not free"},
+        {R"({"name": "a", "text": "", "follow": "b"}, {"name": "b", "text": "", "hug": "a"})", "in a circle"},
+        {R"({"text": )", "parse error"},
+    };
+    for (const auto& [children, message] : cases) {
+        const std::string error =
+            ErrorOf(R"("Main": {"size": [100, 100], "controllers": {"c1": 2}, "children": [)" + children + "]}");
+        EXPECT_NE(error.find("Demo/demo.json: "), std::string::npos) << error;
+        EXPECT_NE(error.find(message), std::string::npos) << error;
+    }
+}
+
+TEST(LayoutCompiler, BindsOnlyWhatIsExported) {
+    const TempDir folder;
+    WriteLayouts(folder, R"(
+        "Frame": {"size": [9, 9], "children": [{"name": "ground", "image": "red"}]},
+        "Tab": {"size": [9, 9], "kind": "button", "bind": false, "controllers": {"on": 2}},
+        "Row": {"like": "Tab"},
+        "Main": {"size": [9, 9], "controllers": {"_look": 2, "state": 2}, "children": [
+            {"name": "extra", "export": true, "use": "Tab"}, {"name": "row", "at": 3, "use": "Row"}]})");
+    const Sources sources(folder.Path());
+    Compiler compiler(sources);
+    const auto files = layout_tools::GenerateBindings(compiler);
+
+    EXPECT_FALSE(files.contains("fui_Frame.h"));
+    EXPECT_FALSE(files.contains("fui_Tab.h"));
+    EXPECT_NE(files.at("Demo.h").find("class fui_Row : public toolkit::Button"), std::string::npos);
+    EXPECT_NE(files.at("bindings.cpp").find("    state = BindController(0);\n"
+                                            "    row = BindChild<fui_Row>(3);\n"
+                                            "    extra = BindChild<toolkit::Button>(4);\n}"),
+              std::string::npos);
+}
+
+TEST(LayoutCompiler, LeavesAnUnchangedFileAlone) {
+    const TempDir folder;
+    const std::filesystem::path file = folder / "Demo.h";
+    layout_tools::WriteIfChanged(file, "one");
+    std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) - std::chrono::hours(1));
+    const auto written = std::filesystem::last_write_time(file);
+
+    layout_tools::WriteIfChanged(file, "one");
+    EXPECT_TRUE(std::filesystem::last_write_time(file) == written);
+    layout_tools::WriteIfChanged(file, "two");
+    EXPECT_TRUE(std::filesystem::last_write_time(file) > written);
+}
+
+TEST(AtlasPlan, KeepsEveryPictureAndItsMarginApart) {
+    layout_tools::PackageSource package;
+    for (int i = 0; i < 60; ++i) package.pictures[std::to_string(i)].picture.region = {0, 0, 5 + i * 37 % 200, 5 + i * 53 % 150};
+    const auto plan = layout_tools::PlanAtlas(package);
+
+    ASSERT_EQ(plan.pictures.size(), package.pictures.size());
+    std::vector<bool> used(static_cast<std::size_t>(plan.width) * plan.height);
+    for (const layout::Picture& picture : plan.pictures) {
+        constexpr int kMargin = layout_tools::kAtlasMargin;
+        const auto [left, top, width, height] = picture.region;
+        ASSERT_TRUE(left >= kMargin && top >= kMargin && left + width + kMargin <= plan.width &&
+                    top + height + kMargin <= plan.height);
+        for (int y = top - kMargin; y < top + height + kMargin; ++y) {
+            for (int x = left - kMargin; x < left + width + kMargin; ++x) {
+                ASSERT_FALSE(used[y * plan.width + x]);
+                used[y * plan.width + x] = true;
+            }
+        }
+    }
+
+    package.pictures["huge"].picture.region = {0, 0, 5000, 10};
+    EXPECT_THROW(std::ignore = layout_tools::PlanAtlas(package), layout::Error);
+}
+
+}  // namespace
+}  // namespace tessaly::toolkit
