@@ -66,9 +66,10 @@ TEST(LayoutCompiler, BindsOnlyWhatIsExported) {
     EXPECT_FALSE(files.contains("fui_Frame.h"));
     EXPECT_FALSE(files.contains("fui_Tab.h"));
     EXPECT_NE(files.at("Demo.h").find("class fui_Row : public toolkit::Button"), std::string::npos);
-    EXPECT_NE(files.at("bindings.cpp").find("    state = BindController(0);\n"
-                                            "    row = BindChild<fui_Row>(3);\n"
-                                            "    extra = BindChild<toolkit::Button>(4);\n}"),
+    EXPECT_NE(files.at("bindings.cpp")
+                  .find("    state = BindController(0);\n"
+                        "    row = BindChild<fui_Row>(3);\n"
+                        "    extra = BindChild<toolkit::Button>(4);\n}"),
               std::string::npos);
 }
 
@@ -87,7 +88,8 @@ TEST(LayoutCompiler, LeavesAnUnchangedFileAlone) {
 
 TEST(AtlasPlan, KeepsEveryPictureAndItsMarginApart) {
     layout_tools::PackageSource package;
-    for (int i = 0; i < 60; ++i) package.pictures[std::to_string(i)].picture.region = {0, 0, 5 + i * 37 % 200, 5 + i * 53 % 150};
+    for (int i = 0; i < 60; ++i)
+        package.pictures[std::to_string(i)].picture.region = {0, 0, 5 + i * 37 % 200, 5 + i * 53 % 150};
     const auto plan = layout_tools::PlanAtlas(package);
 
     ASSERT_EQ(plan.pictures.size(), package.pictures.size());

@@ -42,7 +42,8 @@ void ToolkitTest::Drag(Vec2 from, Vec2 to) {
     static constexpr int kSteps = 4;
     engine::MainScreen().SendPointer({engine::PointerPhase::Down, from});
     for (int step = 1; step <= kSteps; ++step) {
-        engine::MainScreen().SendPointer({engine::PointerPhase::Move, Lerp(from, to, static_cast<float>(step) / kSteps)});
+        engine::MainScreen().SendPointer(
+            {engine::PointerPhase::Move, Lerp(from, to, static_cast<float>(step) / kSteps)});
         engine.Step();
     }
     engine.StepSeconds(1);

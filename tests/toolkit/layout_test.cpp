@@ -130,7 +130,7 @@ TEST_F(Layouts, GroupsTintsGreyHolesAndClipsAreDrawn) {
     const struct {
         int x, y, red, green, blue;
     } cases[] = {
-        {10, 10, 255, 0, 0},  {25, 75, 128, 0, 0}, {75, 75, 0, 0, 0},  {75, 125, 76, 76, 76}, {30, 230, 0, 0, 0},
+        {10, 10, 255, 0, 0},  {25, 75, 128, 0, 0},  {75, 75, 0, 0, 0},  {75, 125, 76, 76, 76}, {30, 230, 0, 0, 0},
         {60, 230, 0, 0, 255}, {250, 50, 255, 0, 0}, {250, 10, 0, 0, 0}, {250, 210, 255, 0, 0}, {205, 205, 0, 0, 0},
     };
     const engine::Image shot = engine::MainScreen().Capture();
@@ -164,7 +164,8 @@ TEST_F(Layouts, AProgressBarStaysWithinItsTrack) {
 }
 
 TEST_F(Layouts, ALoaderShowsOnlyTheLatestDownload) {
-    auto& loader = *Show(R"("Main": {"size": [50, 50], "children": [{"name": "l", "loader": ""}]})").GetChild<Loader>("l");
+    auto& loader =
+        *Show(R"("Main": {"size": [50, 50], "children": [{"name": "l", "loader": ""}]})").GetChild<Loader>("l");
     std::vector<Stage::Downloaded> pending;
     stage.SetDownloader([&](const std::string&, Stage::Downloaded done) { pending.push_back(std::move(done)); });
     const std::string png = bundle->files.at(std::string(layout::kAtlasEntry));

@@ -9,7 +9,8 @@ protected:
         auto& list = *Show(R"(
             "Row": {"kind": "button", "size": [100, 40], "children": [{"name": "title", "text": ""}]},
             "Main": {"size": [720, 1280], "children": [
-                {"name": "list", "list": "Row", "rect": [0, 0, 220, 200], "gap": [20, 10])" + properties + "}]}")
+                {"name": "list", "list": "Row", "rect": [0, 0, 220, 200], "gap": [20, 10])" +
+                           properties + "}]}")
                           .GetChild<List>("list");
         list.SetItemRenderer([this](int index, Component& row) {
             ++rendered;

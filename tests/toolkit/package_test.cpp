@@ -20,7 +20,9 @@ TEST_F(Packages, DamageIsLoggedAndBuildsNothing) {
     using Damage = void (*)(layout::Package&);
     const Damage cases[] = {
         [](layout::Package& p) { p.pictures[0].region[0] = 9000; },
-        [](layout::Package& p) { p.components[1].drawOrder = {0, 7}; },
+        [](layout::Package& p) {
+            p.components[1].drawOrder = {0, 7};
+        },
         [](layout::Package& p) { p.components[1].controllers.clear(); },
         [](layout::Package& p) { p.components[1].children[0].follow = 0; },
         [](layout::Package& p) { p.components[1].children[0].component = "Gone/Inner"; },
@@ -46,7 +48,8 @@ TEST_F(Packages, DamageIsLoggedAndBuildsNothing) {
         damage(package);
         expectFailure(entry, layout::Write(package));
     }
-    for (const auto& text : {sound.at(entry).substr(0, 100), std::string("[]"), std::string()}) expectFailure(entry, text);
+    for (const auto& text : {sound.at(entry).substr(0, 100), std::string("[]"), std::string()})
+        expectFailure(entry, text);
     expectFailure(std::string(layout::kAtlasEntry), "not a picture");
 }
 

@@ -20,9 +20,12 @@ TEST_F(Texts, WrapByTheRulesOfChinese) {
     const struct {
         std::string text, lines;
     } cases[] = {
-        {"一二三四五六", "一二三四/五六"},      {"一二三四，五", "一二三/四，五"},
-        {"一二三《四》", "一二三/《四》"},      {"一二三12.50元", "一二三/12.50元"},
-        {"one two three", "one two/three"}, {"888888888", "8888888/88"},
+        {"一二三四五六", "一二三四/五六"},
+        {"一二三四，五", "一二三/四，五"},
+        {"一二三《四》", "一二三/《四》"},
+        {"一二三12.50元", "一二三/12.50元"},
+        {"one two three", "one two/three"},
+        {"888888888", "8888888/88"},
         {"一\r\n二", "一/二"},
     };
     for (const auto& [text, lines] : cases) {

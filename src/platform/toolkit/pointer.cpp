@@ -60,7 +60,9 @@ void Pointer::Release(Element* hit, Vec2 position) {
 void Pointer::Cancel() {
     ShowPressed(false);
     if (ScrollPane* pane = dragged ? dragged->GetScrollPane() : nullptr) pane->EndDrag();
-    *this = {};
+    pressed = nullptr;
+    button = nullptr;
+    dragged = nullptr;
 }
 
 void Pointer::Wheel(Element* hit, float notches) {
