@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -30,7 +31,7 @@ public:
 
     // Since the engine started. It runs on during a pause.
     [[nodiscard]] double RealTime() const;
-    // The device's date and time.
+    // The device's date and time. Any thread may ask.
     [[nodiscard]] std::int64_t UnixTimeMs() const;
 
     // Moves the real-time clock and the wall clock on, without a frame.
@@ -43,7 +44,7 @@ public:
 private:
     std::optional<std::int64_t> steppedStartMs;
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
-    double skipped = 0;
+    std::atomic<double> skipped = 0;
     double gameTime = 0;
     double fixedTime = 0;
     std::int64_t frameCount = 0;
