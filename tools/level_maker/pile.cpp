@@ -1,0 +1,69 @@
+#include "level_maker/pile.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <utility>
+
+#include "gameplay/rules/board_builder.h"
+
+namespace tessaly::levels {
+namespace {
+
+constexpr int kTileSide = kCoverRange + 1;
+constexpr int kHalfTile = kTileSide / 2;
+constexpr int kMiddleRow = MapSetting::rowLength / 2;
+constexpr int kMiddleColumn = MapSetting::columnLength / 2;
+
+// Half tiles down and to the right, by layer: on the tiles, between four, between two in a row, between two in a column.
+constexpr std::array<std::pair<int, int>, 4> kShifts{{{0, 0}, {1, 1}, {0, 1}, {1, 0}}};
+
+std::vector<BlockData> LayerOf(const Shape& shape, int layer) {
+    const auto [down, right] = kShifts[layer % kShifts.size()];
+    const int top = kMiddleRow - (shape.Height() - 1 - down) * kHalfTile;
+    const int left = kMiddleColumn - (shape.Width() - 1 - right) * kHalfTile;
+
+    std::vector<BlockData> blocks;
+    for (int row = 0; row < shape.Height(); ++row) {
+        for (int column = 0; column < shape.Width(); ++column) {
+            if (shape.Has(row, column) && shape.Has(row + down, column) && shape.Has(row, column + right) &&
+                shape.Has(row + down, column + right)) {
+                blocks.push_back({top + row * kTileSide, left + column * kTileSide, layer});
+            }
+        }
+    }
+    return blocks;
+}
+
+// Nearest the middle first, and mirror images side by side.
+void SortFromTheMiddle(std::vector<BlockData>& blocks) {
+    std::ranges::stable_sort(blocks, {}, [](const BlockData& block) {
+        const int down = block.Row - kMiddleRow;
+        const int aside = block.Column - kMiddleColumn;
+        return std::pair(down * down + aside * aside, down);
+    });
+}
+
+}  // namespace
+
+std::vector<BlockData> PileUp(const Shape& shape, int tiles) {
+    std::vector<BlockData> pile;
+    for (int layer = 0; std::ssize(pile) < tiles; ++layer) {
+        std::vector<BlockData> blocks = LayerOf(shape, layer);
+        SortFromTheMiddle(blocks);
+        blocks.resize(std::min(blocks.size(), tiles - pile.size()));
+        pile.insert(pile.end(), blocks.begin(), blocks.end());
+    }
+    return pile;
+}
+
+std::vector<BlockData> GuidePile(const Shape& shape) {
+    std::vector<BlockData> pile = LayerOf(shape, 0);
+    for (int i = 0; i < kTriple; ++i) {
+        const BlockData marked{kMiddleRow - kHalfTile, kMiddleColumn + (i - 1) * (kTileSide + kHalfTile), 1};
+        pile.insert(pile.begin() + std::min<long>(kFirstGuideTile + i, std::ssize(pile)), marked);
+    }
+    return pile;
+}
+
+}  // namespace tessaly::levels
