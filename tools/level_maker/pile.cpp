@@ -12,14 +12,21 @@ namespace {
 
 constexpr int kTileSide = kCoverRange + 1;
 constexpr int kHalfTile = kTileSide / 2;
+constexpr size_t kSmallestLayer = 4;
 constexpr int kMiddleRow = MapSetting::rowLength / 2;
 constexpr int kMiddleColumn = MapSetting::columnLength / 2;
 
-// Half tiles down and to the right, by layer: on the tiles, between four, between two in a row, between two in a column.
-constexpr std::array<std::pair<int, int>, 4> kShifts{{{0, 0}, {1, 1}, {0, 1}, {1, 0}}};
+// Half tiles down and to the right.
+struct Shift {
+    int down = 0;
+    int right = 0;
+};
 
-std::vector<BlockData> LayerOf(const Shape& shape, int layer) {
-    const auto [down, right] = kShifts[layer % kShifts.size()];
+// The crown's layers lie in turn between four tiles of the base, on its tiles, and between two.
+constexpr std::array<Shift, 4> kCrownShifts{{{1, 1}, {0, 0}, {0, 1}, {1, 0}}};
+
+std::vector<BlockData> LayerOf(const Shape& shape, int layer, Shift shift = {}) {
+    const auto [down, right] = shift;
     const int top = kMiddleRow - (shape.Height() - 1 - down) * kHalfTile;
     const int left = kMiddleColumn - (shape.Width() - 1 - right) * kHalfTile;
 
@@ -46,13 +53,21 @@ void SortFromTheMiddle(std::vector<BlockData>& blocks) {
 
 }  // namespace
 
-std::vector<BlockData> PileUp(const Shape& shape, int tiles) {
-    std::vector<BlockData> pile;
-    for (int layer = 0; std::ssize(pile) < tiles; ++layer) {
-        std::vector<BlockData> blocks = LayerOf(shape, layer);
+std::vector<BlockData> PileUp(const Shape& shape, int tiles, int crown) {
+    std::vector<BlockData> pile = LayerOf(shape, 0);
+    const auto addLayer = [&](Shift shift, size_t most) {
+        std::vector<BlockData> blocks = LayerOf(shape, pile.back().Layer + 1, shift);
         SortFromTheMiddle(blocks);
-        blocks.resize(std::min(blocks.size(), tiles - pile.size()));
+        blocks.resize(std::min(blocks.size(), most));
         pile.insert(pile.end(), blocks.begin(), blocks.end());
+    };
+    while (std::ssize(pile) < tiles - crown) addLayer({}, tiles - crown - pile.size());
+
+    size_t most = pile.size();
+    for (size_t step = 0; std::ssize(pile) < tiles; ++step) {
+        const size_t before = pile.size();
+        addLayer(kCrownShifts[step % kCrownShifts.size()], std::min(most, tiles - before));
+        most = std::max(kSmallestLayer, (pile.size() - before) * 2 / 3);
     }
     return pile;
 }

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+
+// What a level needs of the economy. Gameplay calls these, and the economy implements them.
+namespace tessaly {
+
+struct InterBtnHomeReceiveData;
+struct MatchClearReceiveData;
+
+// What the cash-out window is opened with. The ratios are percentages.
+struct CashOutOffer {
+    float currentRedCoin = 0;
+    int vipRatio = 0;
+    int noVipRatio = 0;
+    // -1: no cash-out is open to the player now. 0: the member route is a payment. 1: it is a signing.
+    int signType = -1;
+};
+
+class IMemberRightsPort {
+public:
+    virtual ~IMemberRightsPort() = default;
+
+    // Just before each clear is reported. It may open windows.
+    virtual void OnClear() = 0;
+    // A new board is about to be built.
+    virtual void OnRestartOrStart() = 0;
+
+    // The share of the balance, in percent, that a cash-out pays this player at the present level.
+    [[nodiscard]] virtual float CurrentCashOutRate() = 0;
+
+    virtual void ShowCashOut(const CashOutOffer& offer) = 0;
+    virtual void ShowVip() = 0;
+    virtual void ShowLevelTurnTable() = 0;
+};
+
+class IRedPacketPort {
+public:
+    virtual ~IRedPacketPort() = default;
+
+    // A clear's reward is offered as a red packet, and has not been credited.
+    virtual void ShowEliminateRed(const MatchClearReceiveData& reply) = 0;
+    // The two red packets of a settlement.
+    virtual void ShowAppleRed(double redCoin) = 0;
+    virtual void ShowAppleRed2(float redCoin) = 0;
+
+    // Asks what the level screen's interstitial button would pay. `done` gets null on a failure.
+    virtual void RequestInterBtnHome(std::function<void(const InterBtnHomeReceiveData*)> done) = 0;
+    virtual void ShowInterActionRed(int redCoin, int wxCoin) = 0;
+};
+
+// The other windows that the level screen's buttons lead to.
+class ILevelMenuPort {
+public:
+    virtual ~ILevelMenuPort() = default;
+
+    [[nodiscard]] virtual bool CheckCanSign() = 0;
+    virtual void ShowSignIn() = 0;
+    virtual void ShowTasks() = 0;
+    virtual void ShowSettings() = 0;
+    virtual void ShowDebugPanel() = 0;
+    // Starts binding a WeChat account.
+    virtual void BindWeChat() = 0;
+};
+
+}  // namespace tessaly
