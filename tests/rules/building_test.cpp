@@ -34,7 +34,8 @@ TEST(Mixing, LendsTriplesToRarerTypesWhateverTheirNumbers) {
         ASSERT_EQ(sequence.size(), 42u);
         EXPECT_EQ(Tally(std::span(sequence).first(24)),
                   (std::map<int, int>{{types[0], 6}, {types[1], 6}, {types[2], 6}, {types[3], 6}}));
-        EXPECT_EQ(Tally(std::span(sequence).last(18)), (std::map<int, int>{{types[0], 9}, {types[1], 6}, {types[2], 3}}));
+        EXPECT_EQ(Tally(std::span(sequence).last(18)),
+                  (std::map<int, int>{{types[0], 9}, {types[1], 6}, {types[2], 3}}));
         EXPECT_FALSE(std::ranges::is_sorted(std::span(sequence).last(18)));
     }
 }
@@ -69,8 +70,14 @@ TEST(Building, RefusesMapsThatCouldNotBeFinished) {
                  {"more triples", [](auto& map) { ++map.ItemTypeCount[0]; }},
                  {"outside", [](auto& map) { map.BlockDataArray[0].Column = 57; }},
                  {"outside", [](auto& map) { map.BlockDataArray[0].Layer = 201; }},
-                 {"after a higher", [](auto& map) { map.BlockDataArray[0] = {0, 1, 1}; }},
-                 {"too few", [](auto& map) { map = FlatMap({1, 1}, 15); }},
+                 {"after a higher",
+                  [](auto& map) {
+                      map.BlockDataArray[0] = {0, 1, 1};
+                  }},
+                 {"too few",
+                  [](auto& map) {
+                      map = FlatMap({1, 1}, 15);
+                  }},
                  {"guide's type", [](auto& map) { map.ItemTypeCount[1] = 0; }},
                  {"shares", [](auto& map) { map.BlockDataArray[0].Column = 16; }}};
     const BaseMapData sound = FlatMap({2, 2, 2}, 18);
@@ -92,7 +99,8 @@ TEST(ShippedMaps, GrowAndBuildSoundBoardsWithNoTileHiddenByItsOwnLayer) {
         EXPECT_GT(map.BlockDataArray.size(), std::exchange(tilesBefore, map.BlockDataArray.size()));
         for (const BlockData& a : map.BlockDataArray) {
             const auto overlaps = [&a](const BlockData& b) {
-                return a.Layer == b.Layer && abs(a.Row - b.Row) <= kCoverRange && abs(a.Column - b.Column) <= kCoverRange;
+                return a.Layer == b.Layer && abs(a.Row - b.Row) <= kCoverRange &&
+                       abs(a.Column - b.Column) <= kCoverRange;
             };
             ASSERT_EQ(std::ranges::count_if(map.BlockDataArray, overlaps), 1);
         }

@@ -6,13 +6,15 @@
 namespace tessaly {
 namespace {
 
-bool IsLit(const RuntimeGameData& board, int row, int column) { return board.VisibleDic.Contains(CellAt(row, column)); }
+bool IsLit(const RuntimeGameData& board, int row, int column) {
+    return board.VisibleDic.Contains(CellAt(row, column));
+}
 
 TEST(Covering, ReachesSevenCellsAndOnlyFromAbove) {
     const struct {
         int down, right, layer;
         bool covered;
-    } cases[] = {{7, 7, 2, true},  {-7, -7, 2, true}, {8, 0, 2, false},
+    } cases[] = {{7, 7, 2, true},   {-7, -7, 2, true}, {8, 0, 2, false},
                  {0, -8, 2, false}, {1, 1, 1, false},  {1, 1, 0, false}};
     for (const auto& [down, right, layer, covered] : cases) {
         const auto board = BoardOf({{20, 20, 1}, {20 + down, 20 + right, layer}});

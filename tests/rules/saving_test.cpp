@@ -12,7 +12,9 @@
 namespace tessaly {
 namespace {
 
-RuntimeGameData Reloaded(const RuntimeGameData& board) { return FromJsonText<RuntimeGameData>(ToJsonText(board)); }
+RuntimeGameData Reloaded(const RuntimeGameData& board) {
+    return FromJsonText<RuntimeGameData>(ToJsonText(board));
+}
 
 // One box is full with a tile in the air, the other is playing its completion, and a tile is on its way to the bar.
 RuntimeGameData BusyBoard() {
@@ -30,7 +32,8 @@ TEST(SavedBoard, HasItsStoredForm) {
     const Json json = Json::parse(ToJsonText(BusyBoard()));
     ASSERT_EQ(json["blockArray"].size(), 3705u);
     EXPECT_TRUE(json["blockArray"][0].is_null());
-    EXPECT_EQ(json["blockArray"][61], Json::parse(R"({"Row":1,"Column":4,"ItemList":[{"Type":2,"Layer":0,"Rotation":0}]})"));
+    EXPECT_EQ(json["blockArray"][61],
+              Json::parse(R"({"Row":1,"Column":4,"ItemList":[{"Type":2,"Layer":0,"Rotation":0}]})"));
     EXPECT_EQ(json["selectedArea"][0]["Item"]["Type"], 5);
     EXPECT_EQ(json["CurLevel"], 7);
     EXPECT_EQ(json["VisibleDic"].dump(), R"({"59":1})");
@@ -105,7 +108,8 @@ TEST(RandomPlay, KeepsTheBalanceAndAlwaysReachesTheEnd) {
         bot::InstantGame game(maps[level - 1], level, Random(random.Next()));
         while (!game.Board().Passed()) {
             const RuntimeGameData& board = game.Board();
-            ASSERT_TRUE(board.IsBarFull() ? IsDead(board) : board.VisibleDic.Count() > 0) << "neither lost nor playable";
+            ASSERT_TRUE(board.IsBarFull() ? IsDead(board) : board.VisibleDic.Count() > 0)
+                << "neither lost nor playable";
             MakeRandomMove(game, random);
             ASSERT_EQ(FindBoardFault(game.Board()), std::nullopt);
         }

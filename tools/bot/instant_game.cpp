@@ -39,7 +39,9 @@ void InstantGame::Clear() {
     ComeToRest();
 }
 
-void InstantGame::Shuffle() { ShuffleBoard(board, random); }
+void InstantGame::Shuffle() {
+    ShuffleBoard(board, random);
+}
 
 void InstantGame::Revive() {
     if (!UnlockBoxForRevive(board, random)) MoveOutBar(board);

@@ -26,8 +26,6 @@ constexpr struct {
     size_t kept;
 } kRounds[] = {{12, 50}, {60, 8}, {200, 1}};
 
-
-
 struct Interval {
     float low;
     float high;
@@ -85,7 +83,8 @@ std::vector<BlockData> Reorder(const std::vector<BlockData>& pile, Random& rando
     std::vector<float> keyBelow(kCellCount, 0);
     for (const BlockData& block : pile) {
         const int cell = CellAt(block.Row, block.Column);
-        keyBelow[cell] = std::max(keyBelow[cell], static_cast<float>(block.Layer) + stackKey[cell] + blur * random.Unit());
+        keyBelow[cell] =
+            std::max(keyBelow[cell], static_cast<float>(block.Layer) + stackKey[cell] + blur * random.Unit());
         keyed.emplace_back(keyBelow[cell], block);
     }
     std::ranges::stable_sort(keyed, {}, [](const auto& entry) { return entry.first; });
@@ -125,7 +124,8 @@ Design DesignLevel(const Shape& shape, int level, int levelCount, std::uint64_t 
     for (int i = 0; i < kCandidates; ++i) candidates.push_back({DrawMap(shape, goal, random)});
     for (const auto& [seeds, kept] : kRounds) {
         for (Design& candidate : candidates) candidate.winRate = bot::WinRate(candidate.map, level, {}, seeds);
-        std::ranges::stable_sort(candidates, {}, [&goal](const Design& d) { return std::abs(d.winRate - goal.winRate); });
+        std::ranges::stable_sort(candidates, {},
+                                 [&goal](const Design& d) { return std::abs(d.winRate - goal.winRate); });
         candidates.resize(kept);
     }
     return candidates.front();

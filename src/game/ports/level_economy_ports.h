@@ -2,7 +2,8 @@
 
 #include <functional>
 
-// What a level needs of the economy. Gameplay calls these, and the economy implements them.
+// What a level needs of the economy. Gameplay calls these, and the economy implements them. With nothing plugged in,
+// the levels are played without it.
 namespace tessaly {
 
 struct InterBtnHomeReceiveData;
@@ -49,10 +50,13 @@ public:
     virtual void ShowInterActionRed(int redCoin, int wxCoin) = 0;
 };
 
-// The other windows that the level screen's buttons lead to.
+// The rest of what the level screen shows and leads to.
 class ILevelMenuPort {
 public:
     virtual ~ILevelMenuPort() = default;
+
+    // Refreshes the cash page. `done` runs after the reply, whatever its outcome.
+    virtual void RequestMainCashInfo(std::function<void()> done) = 0;
 
     [[nodiscard]] virtual bool CheckCanSign() = 0;
     virtual void ShowSignIn() = 0;

@@ -14,9 +14,13 @@ namespace {
 // The present types that are played first.
 constexpr int kOpeningTypes = 3;
 
-int CellOf(const BlockData& block) { return CellAt(block.Row, block.Column); }
+int CellOf(const BlockData& block) {
+    return CellAt(block.Row, block.Column);
+}
 
-long SumOf(const std::vector<int>& counts) { return std::accumulate(counts.begin(), counts.end(), 0L); }
+long SumOf(const std::vector<int>& counts) {
+    return std::accumulate(counts.begin(), counts.end(), 0L);
+}
 
 std::vector<GemGroupData> GroupsOf(const std::vector<int>& triples) {
     std::vector<GemGroupData> groups;
@@ -30,7 +34,8 @@ std::optional<std::string> FindTileFault(const std::vector<BlockData>& blocks) {
     std::vector<int> topLayer(kCellCount, 0);
     for (const BlockData& block : blocks) {
         const auto fault = [&block](const char* what) {
-            return fmt::format("the tile at row {}, column {}, layer {} {}", block.Row, block.Column, block.Layer, what);
+            return fmt::format("the tile at row {}, column {}, layer {} {}", block.Row, block.Column, block.Layer,
+                               what);
         };
         if (!IsOnGrid(block.Row, block.Column) || !IsLayer(block.Layer)) return fault("lies outside the board");
         if (block.Layer < topLayer[CellOf(block)]) return fault("is listed after a higher tile of its cell");
@@ -77,13 +82,16 @@ void ShowStartingTypes(RuntimeGameData& board, bool guide) {
         return;
     }
     for (int cell = 0; cell < kCellCount; ++cell) {
-        if (board.VisibleDic.Contains(cell)) board.JewelryBoxData.AddShowType(board.blockArray[cell].ItemList.back().Type);
+        if (board.VisibleDic.Contains(cell))
+            board.JewelryBoxData.AddShowType(board.blockArray[cell].ItemList.back().Type);
     }
 }
 
 }  // namespace
 
-int MapIndexOf(int level, int mapCount) { return std::min(std::max(level, 1), mapCount) - 1; }
+int MapIndexOf(int level, int mapCount) {
+    return std::min(std::max(level, 1), mapCount) - 1;
+}
 
 std::optional<std::string> FindMapFault(const BaseMapData& map, int level) {
     const long tiles = std::ssize(map.BlockDataArray);

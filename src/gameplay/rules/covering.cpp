@@ -44,7 +44,8 @@ Tile UpdateVisibleItem(RuntimeGameData& board, int cell, int layerIndex) {
     stack.erase(stack.begin() + layerIndex);
 
     ForEachCellAround(cell, kCoverRange, [&board](int near) {
-        if (LightIfUncovered(board, near)) board.JewelryBoxData.AddShowType(board.blockArray[near].ItemList.back().Type);
+        if (LightIfUncovered(board, near))
+            board.JewelryBoxData.AddShowType(board.blockArray[near].ItemList.back().Type);
     });
     return tile;
 }

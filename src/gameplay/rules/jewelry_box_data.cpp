@@ -81,7 +81,9 @@ int JewelryBoxData::Undealt(int type) const {
 
 AddClearCountContext JewelryBoxData::AddClearCountByType(int type) {
     JewelryBox* box = FindBoxByPredicateAndFilter(
-        [type](const JewelryBox& candidate) { return candidate.Ready && candidate.Type == type && candidate.Room() > 0; },
+        [type](const JewelryBox& candidate) {
+            return candidate.Ready && candidate.Type == type && candidate.Room() > 0;
+        },
         [](const JewelryBox& kept, const JewelryBox& later) { return kept.Count - later.Count; });
     if (!box) return {};
     ++box->Count;
@@ -146,7 +148,9 @@ JewelryBox* JewelryBoxData::UnlockNewBox(Random& random) {
     return box;
 }
 
-void JewelryBoxData::ClearGemGroupByType(int type) { TakeTriples(type, 1); }
+void JewelryBoxData::ClearGemGroupByType(int type) {
+    TakeTriples(type, 1);
+}
 
 void JewelryBoxData::MinusGem(int type, int groupCount) {
     if (!TakeTriples(type, groupCount)) Log::Error(fmt::format("无效的钻石类型 : {}", type));

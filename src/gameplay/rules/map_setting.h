@@ -22,15 +22,27 @@ inline constexpr int kTriple = 3;
 inline constexpr int kBoxCount = 4;
 inline constexpr int kNoType = -1;
 
-[[nodiscard]] constexpr int CellAt(int row, int column) { return column + MapSetting::columnLength * row; }
-[[nodiscard]] constexpr int RowOf(int cell) { return cell / MapSetting::columnLength; }
-[[nodiscard]] constexpr int ColumnOf(int cell) { return cell % MapSetting::columnLength; }
+[[nodiscard]] constexpr int CellAt(int row, int column) {
+    return column + MapSetting::columnLength * row;
+}
+[[nodiscard]] constexpr int RowOf(int cell) {
+    return cell / MapSetting::columnLength;
+}
+[[nodiscard]] constexpr int ColumnOf(int cell) {
+    return cell % MapSetting::columnLength;
+}
 
 [[nodiscard]] constexpr bool IsOnGrid(int row, int column) {
     return row >= 0 && row < MapSetting::rowLength && column >= 0 && column < MapSetting::columnLength;
 }
-[[nodiscard]] constexpr bool IsCell(int cell) { return cell >= 0 && cell < kCellCount; }
-[[nodiscard]] constexpr bool IsLayer(int layer) { return layer >= 0 && layer < kLayerCount; }
-[[nodiscard]] constexpr bool IsTileType(int type) { return type >= 0 && type < MapSetting::itemTypeLength; }
+[[nodiscard]] constexpr bool IsCell(int cell) {
+    return cell >= 0 && cell < kCellCount;
+}
+[[nodiscard]] constexpr bool IsLayer(int layer) {
+    return layer >= 0 && layer < kLayerCount;
+}
+[[nodiscard]] constexpr bool IsTileType(int type) {
+    return type >= 0 && type < MapSetting::itemTypeLength;
+}
 
 }  // namespace tessaly

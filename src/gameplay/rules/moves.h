@@ -36,9 +36,9 @@ JewelryBox* UnlockBoxForRevive(RuntimeGameData& board, Random& random);
 // The bar is full, nothing in it fits, and no full box is about to take a new type.
 [[nodiscard]] bool IsDead(const RuntimeGameData& board);
 
-// Brings a board to rest that was saved at any moment of play: flights have landed, full boxes are dealt anew, and every
-// open box is ready and has taken its moved-out tiles (which may fill it again). Answers the new types of the boxes
-// that were found full; their clears have not been reported yet.
+// Brings a board to rest that was saved at any moment of play: flights have landed, full boxes are dealt anew, and
+// every open box is ready and has taken its moved-out tiles (which may fill it again). Answers the new types of the
+// boxes that were found full; their clears have not been reported yet.
 std::vector<int> ResumeBoard(RuntimeGameData& board, Random& random);
 
 }  // namespace tessaly

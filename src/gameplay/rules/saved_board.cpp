@@ -47,7 +47,9 @@ struct SavedSlot {
 };
 
 struct SavedBox : JewelryBox {
-    void Fields(RecordIo& io) { io("PosIndex", PosIndex)("Type", Type)("Count", Count)("Ready", Ready)("Locked", Locked); }
+    void Fields(RecordIo& io) {
+        io("PosIndex", PosIndex)("Type", Type)("Count", Count)("Ready", Ready)("Locked", Locked);
+    }
 };
 
 struct SavedGroup : GemGroupData {

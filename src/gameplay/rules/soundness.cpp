@@ -22,7 +22,8 @@ Fault FindTileFault(const RuntimeGameData& board) {
         }
     }
     for (const auto& slot : board.selectedArea) {
-        if (slot && !IsTileType(slot->Item.Type)) return fmt::format("the bar holds a tile of type {}", slot->Item.Type);
+        if (slot && !IsTileType(slot->Item.Type))
+            return fmt::format("the bar holds a tile of type {}", slot->Item.Type);
     }
     if (std::ranges::min(board.ExtraBlock) < 0) return "a count of moved-out tiles is negative";
     return std::nullopt;
@@ -40,7 +41,8 @@ Fault FindBoxFault(const JewelryBoxData& data) {
 
     int previous = kNoType;
     for (const auto& [type, count] : *data.Groups()) {
-        if (!IsTileType(type) || type <= previous || count < 1) return fmt::format("the triples of type {} are invalid", type);
+        if (!IsTileType(type) || type <= previous || count < 1)
+            return fmt::format("the triples of type {} are invalid", type);
         previous = type;
     }
     if (std::ranges::none_of(data.GetBoxes(), &JewelryBox::IsOpen)) return "triples are left but no box is open";
