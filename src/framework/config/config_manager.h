@@ -16,6 +16,8 @@
 
 namespace tessaly {
 
+class IAssetsManager;
+
 namespace engine {
 class Routine;
 struct TextAsset;
@@ -113,6 +115,8 @@ private:
     std::vector<ConfigType> types;
     std::map<std::string_view, Table> configsMap;
     std::set<std::string_view> requested;
+    IAssetsManager* assets = nullptr;
+    int loading = 0;  // The id of the routine that loads `types`.
     bool running = false;
     bool loaded = false;
 };

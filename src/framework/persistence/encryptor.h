@@ -6,10 +6,20 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/crypto/crypto.h"
+
 namespace tessaly {
 
 using ByteArray = std::vector<std::uint8_t>;
 using ByteView = std::span<const std::uint8_t>;
+
+// The platform layer holds bytes in strings; these two go between the forms.
+[[nodiscard]] inline ByteArray ToByteArray(std::string_view bytes) {
+    return {bytes.begin(), bytes.end()};
+}
+[[nodiscard]] inline std::string_view AsText(ByteView bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
 
 // Encodes data for storage. Decrypting what is malformed throws. Any thread may use an encryptor.
 //
@@ -49,8 +59,6 @@ private:
 // the clear. No other instance can read what it encrypted. Its byte form is the raw cipher.
 class AESEncryptor final : public IEncryptor {
 public:
-    AESEncryptor();
-
     // The shared one, until App::Reset. Main thread only.
     [[nodiscard]] static const AESEncryptor& Default();
 
@@ -58,8 +66,7 @@ private:
     [[nodiscard]] std::string Encrypt(std::string_view plain, Form form) const override;
     [[nodiscard]] std::string Decrypt(std::string_view encrypted, Form form) const override;
 
-    std::string key;
-    std::string iv;
+    crypto::Aes aes;
 };
 
 }  // namespace tessaly

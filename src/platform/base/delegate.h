@@ -47,6 +47,9 @@ public:
                 return self.Load<Function>()(std::forward<Args>(args)...);
             };
         } else {
+            if constexpr (requires { callable.operator bool(); }) {
+                if (!callable) return;  // An empty std::function makes an empty delegate.
+            }
             owned = std::make_shared<F>(std::move(callable));
             object = owned.get();
             call = [](const Delegate& self, Args... args) -> R {

@@ -1,0 +1,16 @@
+#include "framework/hotupdate/script_update_system.h"
+
+#include "framework/core/app.h"
+
+namespace tessaly {
+
+const ScriptType* FindHotType(std::string_view fullName) {
+    const auto* system = App::GetSystem<IScriptUpdateSystem>();
+    if (system == nullptr) return nullptr;
+    for (const Assembly& assembly : system->GetHotAssemblies()) {
+        if (const ScriptType* type = assembly.GetType(fullName)) return type;
+    }
+    return nullptr;
+}
+
+}  // namespace tessaly

@@ -1,0 +1,167 @@
+#include "framework/persistence/save_util.h"
+
+#include <fmt/core.h>
+#include <fnmatch.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <stdexcept>
+
+#include "framework/core/app_static.h"
+#include "framework/core/failure.h"
+#include "framework/core/log_util.h"
+#include "platform/base/file.h"
+#include "platform/base/text.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/workers.h"
+
+namespace tessaly {
+namespace {
+
+namespace fs = std::filesystem;
+
+using SharedEncryptor = std::shared_ptr<const IEncryptor>;
+
+// Lets one save write at a time, and keeps a save from replacing a later one that has overtaken it.
+class OrderedWriter {
+public:
+    void Write(const std::string& path, std::uint64_t serial, std::string_view text) {
+        const std::lock_guard lock(mutex);
+        std::uint64_t& newest = newestWritten[path];
+        if (serial < newest) return;
+        WriteFile(path, text);
+        newest = serial;
+    }
+
+private:
+    std::mutex mutex;
+    std::map<std::string, std::uint64_t> newestWritten;
+};
+
+struct Saves {
+    SharedEncryptor encryptor;  // Null for the default.
+    std::shared_ptr<OrderedWriter> writer = std::make_shared<OrderedWriter>();
+    std::uint64_t lastSerial = 0;
+};
+
+const IEncryptor& OrDefault(const SharedEncryptor& encryptor) {
+    return encryptor ? *encryptor : Base64Encryptor::Default();
+}
+
+// Takes the save's place in the order now. The job that it answers may run on any thread, and throws when it fails.
+std::function<void()> PrepareWrite(std::string path, std::string json) {
+    Saves& saves = AppStatic<Saves>::Get();
+    return [path = std::move(path), json = std::move(json), encryptor = saves.encryptor, writer = saves.writer,
+            serial = ++saves.lastSerial] { writer->Write(path, serial, OrDefault(encryptor).EncryptToString(json)); };
+}
+
+void ReadOrThrow(const std::string& path, const IEncryptor& encryptor,
+                 const std::function<bool(std::string_view)>& parse) {
+    if (!FileExists(path)) throw std::runtime_error("路径不存在 , 路径 = " + path);
+    const std::string json = encryptor.DecryptToString(ReadFile(path));
+    if (Trim(json).empty() || !parse(json)) throw std::runtime_error("文件解析失败 , 路径 = " + path);
+}
+
+// Answers what the log should say of it. A file that was set aside earlier moves on to a numbered name.
+std::string SetAside(const std::string& path) {
+    const std::string kept = path + ".corrupt";
+    std::error_code error;
+    if (FileExists(kept)) {
+        int number = 1;
+        while (FileExists(fmt::format("{}.{}", kept, number))) ++number;
+        fs::rename(kept, fmt::format("{}.{}", kept, number), error);
+    }
+    fs::rename(path, kept, error);
+    return error ? fmt::format(" , 无法保留损坏的文件 {} : {}", path, error.message())
+                 : " , 损坏的文件已保留为 " + kept;
+}
+
+void LogSaveFailure(std::string_view detail = {}) {
+    LogUtil::LogError(fmt::format("存储错误 , 消息 : {}{}", Failure::Current().message, detail));
+}
+
+void LogLoadFailure(std::string_view detail = {}) {
+    LogUtil::LogError(fmt::format("加载错误 , 消息 : {}{}", Failure::Current().message, detail));
+}
+
+}  // namespace
+
+const IEncryptor& SaveUtil::Encryptor() {
+    return OrDefault(AppStatic<Saves>::Get().encryptor);
+}
+
+void SaveUtil::SetEncryptor(SharedEncryptor encryptor) {
+    AppStatic<Saves>::Get().encryptor = std::move(encryptor);
+}
+
+std::string SaveUtil::CurrentSaveData() {
+    return engine::Engine::Current().PersistentDataPath() + "/Save";
+}
+
+std::vector<std::string> SaveUtil::GetAllSavePath(const std::string& searchPattern) {
+    std::vector<std::string> paths;
+    std::error_code missingFolder;
+    for (const fs::directory_entry& entry : fs::directory_iterator(CurrentSaveData(), missingFolder)) {
+        const bool matches =
+            searchPattern.empty() || fnmatch(searchPattern.c_str(), entry.path().filename().c_str(), 0) == 0;
+        if (matches && FileExists(entry.path())) paths.push_back(entry.path());
+    }
+    std::ranges::sort(paths);
+    return paths;
+}
+
+bool SaveUtil::Write(const std::string& path, const Serializer& serialize) {
+    try {
+        PrepareWrite(path, serialize())();
+        return true;
+    } catch (...) {
+        LogSaveFailure(" , 路径 = " + path);
+        return false;
+    }
+}
+
+void SaveUtil::WriteAsync(std::string path, const Serializer& serialize, std::function<void(bool)> completed) {
+    std::function<void()> write;
+    try {
+        write = PrepareWrite(std::move(path), serialize());
+    } catch (...) {
+        LogSaveFailure();
+    }
+    engine::WorkerPool& workers = engine::Workers();
+    workers.Run([&workers, write = std::move(write), completed = std::move(completed)]() mutable {
+        bool written = write != nullptr;
+        try {
+            if (write) write();
+        } catch (...) {
+            LogSaveFailure();  // From here, as no frame follows the save of a quit.
+            written = false;
+        }
+        if (completed) workers.PostToMainThread([completed = std::move(completed), written] { completed(written); });
+    });
+}
+
+void SaveUtil::Read(const std::string& path, const Parser& parse, Damaged damaged) {
+    try {
+        ReadOrThrow(path, Encryptor(), parse);
+    } catch (...) {
+        LogLoadFailure(damaged == Damaged::SetAside && FileExists(path) ? SetAside(path) : "");
+    }
+}
+
+void SaveUtil::ReadAsync(std::string path, Parser parse, std::function<void()> completed) {
+    engine::WorkerPool& workers = engine::Workers();
+    workers.Run([&workers, path = std::move(path), encryptor = AppStatic<Saves>::Get().encryptor,
+                 parse = std::move(parse), completed = std::move(completed)]() mutable {
+        try {
+            ReadOrThrow(path, OrDefault(encryptor), parse);
+        } catch (...) {
+            LogLoadFailure();
+        }
+        workers.PostToMainThread(std::move(completed));
+    });
+}
+
+}  // namespace tessaly
