@@ -7,14 +7,19 @@
 
 namespace tessaly::preview {
 
+std::shared_ptr<engine::AssetSource> OpenBuiltBundle(const std::string& package, const std::string& part) {
+    const std::string path =
+        engine::Engine::Current().StreamingAssetsPath() + "/Android/Assets/ui/" + ToLower(package + "_" + part);
+    auto bundle = engine::Bundle::Open(path);
+    if (!bundle) throw std::runtime_error("there is no bundle " + path);
+    return bundle;
+}
+
 const toolkit::Package& LoadBuiltPackage(const std::string& name) {
     toolkit::PackageSet& packages = toolkit::Stage::Current().Packages();
     if (const toolkit::Package* loaded = packages.Find(name)) return *loaded;
 
-    const std::string path = engine::Engine::Current().StreamingAssetsPath() + "/Android/Assets/ui/" + ToLower(name);
-    const auto description = engine::Bundle::Open(path + "_desc");
-    const auto resources = engine::Bundle::Open(path + "_res");
-    const toolkit::Package* package = description && resources ? packages.Add(*description, resources) : nullptr;
+    const toolkit::Package* package = packages.Add(*OpenBuiltBundle(name, "Desc"), OpenBuiltBundle(name, "Res"));
     if (package == nullptr) throw std::runtime_error("the package " + name + " cannot be loaded");
     for (const std::string& dependency : package->Dependencies()) LoadBuiltPackage(dependency);
     return *package;
