@@ -46,7 +46,8 @@ struct Table {
         for (int i = 0; i < kTiles; ++i) {
             const auto [layer, place] = std::div(i, kTilesPerLayer);
             const auto [row, column] = std::div(place, kTilesPerRow);
-            auto& tile = dynamic_cast<toolkit::Component&>(board.GetChildAt(layer)).AddChild(fui_ItemIcon::CreateInstance());
+            auto& tile =
+                dynamic_cast<toolkit::Component&>(board.GetChildAt(layer)).AddChild(fui_ItemIcon::CreateInstance());
             const float stagger = layer % 2 == 0 ? 0.5F : 1;
             tile.SetPosition(Vec2{static_cast<float>(column) + stagger, static_cast<float>(row) + stagger} * kPitch);
             tile.image->SetUrl("ui://GameScene/UI_1_icon_" + std::to_string(i % kGemTypes));
@@ -78,8 +79,8 @@ public:
         }
         if (!renderer) throw std::runtime_error(SDL_GetError());
         LoadAtlas();
-        const auto package =
-            toolkit::layout::Read(*preview::OpenBuiltBundle("GameScene", "Desc")->Read(toolkit::layout::kDescriptionEntry));
+        const auto package = toolkit::layout::Read(
+            *preview::OpenBuiltBundle("GameScene", "Desc")->Read(toolkit::layout::kDescriptionEntry));
         for (const fui_ItemIcon* tile : tiles) {
             for (const toolkit::Image* image : std::initializer_list<toolkit::Image*>{tile->back, tile->image}) {
                 const std::string name = image->Url().substr(image->Url().rfind('/') + 1);
@@ -114,7 +115,8 @@ private:
         const engine::Image image = engine::Image::Decode(png.value()).value();
         atlas = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.Width(),
                                   image.Height());
-        SDL_UpdateTexture(atlas, nullptr, image.Pixels().data(), image.Width() * static_cast<int>(sizeof(engine::Pixel)));
+        SDL_UpdateTexture(atlas, nullptr, image.Pixels().data(),
+                          image.Width() * static_cast<int>(sizeof(engine::Pixel)));
         SDL_SetTextureBlendMode(atlas, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(atlas, SDL_ScaleModeLinear);
     }

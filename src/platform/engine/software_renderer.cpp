@@ -39,7 +39,7 @@ std::uint8_t Scale(unsigned a, unsigned b) {
     return static_cast<std::uint8_t>((product + (product >> 8U)) >> 8U);
 }
 
-Pixel Modulate(Pixel a, Pixel b) {
+inline Pixel Modulate(Pixel a, Pixel b) {
     return {Scale(a.r, b.r), Scale(a.g, b.g), Scale(a.b, b.b), Scale(a.a, b.a)};
 }
 
@@ -51,12 +51,20 @@ std::uint8_t BlendChannel(BlendMode mode, unsigned source, unsigned alpha, unsig
     return static_cast<std::uint8_t>(std::min(result, 255U));
 }
 
-void Blend(BlendMode mode, Pixel source, Pixel& target) {
-    if (source.a == 0) return;
-    if (source.a == 255 && mode == BlendMode::Normal) {
+// The normal blend. The target is opaque, and stays so.
+inline void Cover(Pixel source, Pixel& target) {
+    constexpr Lanes kHalves = 0x0080008000800080;
+    if (source.a == 255) {
         target = source;
         return;
     }
+    const Lanes product = Widen(target) * (255U - source.a) + kHalves;
+    target = Narrow(Widen(source) + (((product + ((product >> 8U) & kLaneMask)) >> 8U) & kLaneMask));
+}
+
+void Blend(BlendMode mode, Pixel source, Pixel& target) {
+    if (source.a == 0) return;
+    if (mode == BlendMode::Normal) return Cover(source, target);
     target.r = BlendChannel(mode, source.r, source.a, target.r);
     target.g = BlendChannel(mode, source.g, source.a, target.g);
     target.b = BlendChannel(mode, source.b, source.a, target.b);
@@ -76,6 +84,31 @@ public:
             return Mix(Widen(image.At(x.first, index)), Widen(image.At(x.second, index)), x.weight);
         };
         return Narrow(Mix(row(y.first), row(y.second), y.weight));
+    }
+
+    // Covers a row of pixels with a row of the texture, from `u` on: the common case of an upright sprite.
+    void CoverRow(std::span<Pixel> targets, float u, float uStep, float v, Pixel tint) const {
+        constexpr float kOne = 1 << 16;
+        const Taps y = TapsAt(v, image.Height());
+        const Pixel* upper = &image.At(0, y.first);
+        const Pixel* lower = &image.At(0, y.second);
+        const int last = image.Width() - 1;
+        const auto width = static_cast<float>(image.Width());
+        const std::int64_t step = std::llround(uStep * width * kOne);
+        std::int64_t at = std::llround((u * width - 0.5F + 0.5F / kFullWeight) * kOne);
+        const bool isWhite = tint == Pixel{255, 255, 255, 255};
+        for (Pixel& target : targets) {
+            const auto fixed = static_cast<int>(std::clamp<std::int64_t>(at >> 8, 0, std::int64_t{last} * kFullWeight));
+            at += step;
+            const int left = fixed >> 8;
+            const int right = std::min(left + 1, last);
+            if ((upper[left].a | upper[right].a | lower[left].a | lower[right].a) == 0) continue;
+            const auto row = [&](const Pixel* texels) {
+                return Mix(Widen(texels[left]), Widen(texels[right]), fixed % kFullWeight);
+            };
+            const Pixel texel = Narrow(Mix(row(upper), row(lower), y.weight));
+            Cover(isWhite ? texel : Modulate(texel, tint), target);
+        }
     }
 
 private:
@@ -163,11 +196,15 @@ private:
         };
         const Ramp u = RampFrom(first, [](const ScreenVertex& corner) { return corner.uv.x; });
         const Ramp v = RampFrom(first, [](const ScreenVertex& corner) { return corner.uv.y; });
+        const bool isFlat = corners[0].color == corners[1].color && corners[0].color == corners[2].color;
+        if (texture && isFlat && mode == BlendMode::Normal && v.step == 0 && begin < end) {
+            const std::span pixels(&target.At(begin, row), static_cast<std::size_t>(end - begin));
+            return texture->CoverRow(pixels, u.start, u.step, v.start, corners[0].color);
+        }
         const Ramp r = channel(&Pixel::r);
         const Ramp g = channel(&Pixel::g);
         const Ramp b = channel(&Pixel::b);
         const Ramp a = channel(&Pixel::a);
-        const bool isFlat = corners[0].color == corners[1].color && corners[0].color == corners[2].color;
         const bool isWhite = isFlat && corners[0].color == Pixel{255, 255, 255, 255};
 
         for (int x = begin; x < end; ++x) {

@@ -18,6 +18,7 @@ void Image::SetUrl(std::string_view value) {
     url = value;
     if (!url.starts_with(kUrlScheme)) return Download();
     Change(picture, Stage::Current().Packages().FindPicture(url));
+    if (!picture) url.clear();
 }
 
 void Image::Download() {

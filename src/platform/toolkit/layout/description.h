@@ -37,7 +37,8 @@ enum class Kind {
     return kind >= Kind::List;
 }
 
-// In the order in which an element's own properties are applied.
+// In the order in which an element's own properties are applied, and grouped by the kind of element that has them:
+// any, image, loader, graph, text, component, button, progress bar, list.
 enum class Key {
     Anchor,
     Pivot,
