@@ -1,0 +1,126 @@
+#include <algorithm>
+
+#include "platform/engine/font.h"
+#include "platform/engine/image.h"
+#include "platform/engine/painter.h"
+#include "platform/skeleton/skeleton.h"
+
+namespace tessaly::skeleton {
+namespace {
+
+using engine::Affine;
+using engine::Color;
+using engine::Rect;
+using engine::Vec2;
+
+constexpr float Brightness(float red, float green, float blue) {
+    return 0.299f * red + 0.587f * green + 0.114f * blue;
+}
+
+Color Greyed(Color color) {
+    const float grey = Brightness(color.r, color.g, color.b);
+    return {grey, grey, grey, color.a};
+}
+
+engine::Image Greyed(engine::Image image) {
+    for (engine::Pixel& pixel : image.Pixels()) {
+        pixel.r = pixel.g = pixel.b = static_cast<std::uint8_t>(Brightness(pixel.r, pixel.g, pixel.b));
+    }
+    return image;
+}
+
+// Easings that overshoot take a channel out of its range.
+float Unit(float value) {
+    return std::clamp(value, 0.0f, 1.0f);
+}
+
+void DrawLabel(engine::Painter& painter, const Slot& slot, std::string_view text, Color color) {
+    const engine::TextStyle style{.size = slot.fontSize,
+                                  .color = color.WithAlpha(1),
+                                  .bold = true,
+                                  .outline = slot.outline,
+                                  .outlineColor = slot.outlineColor};
+    engine::Font& font = engine::DefaultFont();
+    const Vec2 corner = -slot.pivot * Vec2{font.Measure(text, style), font.LineHeight(style.size)};
+    painter.Fade(color.a);
+    painter.DrawText(text, corner + Vec2{0, font.Ascent(style.size)}, style);
+}
+
+}  // namespace
+
+void Skeleton::Draw(engine::Painter& painter) {
+    Place();
+    if (lags) LeaveFootprint(painter.CurrentTransform().Apply({}));
+    for (std::size_t bone = 0; bone < placed.size(); ++bone) {
+        if (Data().bones[bone].slot && placed[bone].color.a > 0) DrawSlot(painter, bone);
+    }
+}
+
+void Skeleton::Place() {
+    const Placed origin{Affine::Scaling({scaleX, 1}), engine::kWhite};
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const Bone& bone = Data().bones[i];
+        const Pose& pose = poses[i];
+        const Placed& parent = bone.parent == kNone ? origin : placed[bone.parent];
+        const auto local = Affine::Placement({pose[kX], pose[kY]}, pose[kRotation], {pose[kScaleX], pose[kScaleY]});
+        Color color{Unit(pose[kRed]), Unit(pose[kGreen]), Unit(pose[kBlue]), Unit(pose[kColorAlpha] * pose[kAlpha])};
+        if (skin != nullptr) {
+            if (const auto tint = skin->tints.find(static_cast<int>(i)); tint != skin->tints.end()) {
+                color = color * tint->second;
+            }
+        }
+        placed[i] = {parent.transform * Affine::Rotation(bone.turn) * local, parent.color * color};
+    }
+}
+
+void Skeleton::LeaveFootprint(Vec2 position) {
+    std::erase_if(trail, [this](const Footprint& old) { return old.time < clock - kMaxLag || old.time == clock; });
+    trail.push_back({clock, position});
+}
+
+Vec2 Skeleton::PositionAgo(float seconds) const {
+    const double time = clock - seconds;
+    const auto next = std::ranges::lower_bound(trail, time, {}, &Footprint::time);
+    if (next == trail.begin()) return next->position;
+    const Footprint& last = *std::prev(next);
+    return Lerp(last.position, next->position, static_cast<float>((time - last.time) / (next->time - last.time)));
+}
+
+const Picture* Skeleton::PictureOf(std::size_t bone) const {
+    const std::string_view name = Shown(bone);
+    if (skin != nullptr && name == kOwnImage) {
+        const auto found = skin->images.find(static_cast<int>(bone));
+        if (found != skin->images.end()) return &source->pictures[found->second];
+    }
+    const auto& own = Data().bones[bone].slot->attachments;
+    const auto found = own.find(name);
+    return found == own.end() ? nullptr : &source->pictures[found->second];
+}
+
+const engine::Texture& Skeleton::Atlas() const {
+    if (!IsGrey()) return *source->atlas;
+    if (!source->greyAtlas) {
+        source->greyAtlas = std::make_shared<engine::Texture>(Greyed(engine::Image::Decode(source->atlasPng).value()));
+    }
+    return *source->greyAtlas;
+}
+
+void Skeleton::DrawSlot(engine::Painter& painter, std::size_t bone) const {
+    const Slot& slot = *Data().bones[bone].slot;
+    const Color color = IsGrey() ? Greyed(placed[bone].color) : placed[bone].color;
+    const engine::Painter::Scope scope(painter);
+    if (slot.lag > 0) painter.Translate(painter.CurrentTransform().Inverse().Apply(PositionAgo(slot.lag)));
+    painter.Transform(placed[bone].transform);
+    if (slot.additive) painter.SetBlendMode(engine::BlendMode::Add);
+
+    if (slot.fontSize > 0) return DrawLabel(painter, slot, Shown(bone), color);
+    const Picture* picture = PictureOf(bone);
+    const float fill = Unit(poses[bone][kFill]);
+    if (picture == nullptr || fill == 0) return;
+    const Vec2 size = slot.size.value_or(picture->size);
+    const Vec2 filled{fill, 1};
+    painter.DrawSprite(Atlas(), Rect::At(picture->region.Position(), picture->region.Size() * filled),
+                       Rect::At(-slot.pivot * size, size * filled), color);
+}
+
+}  // namespace tessaly::skeleton

@@ -1,0 +1,50 @@
+#include "platform/skeleton/skeleton_template.h"
+
+#include <fmt/core.h>
+
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "platform/base/json.h"
+#include "platform/base/log.h"
+
+namespace tessaly::skeleton {
+namespace {
+
+// Ends the JSON header, which cannot hold one; the PNG follows.
+constexpr char kSeparator = '\0';
+
+}  // namespace
+
+std::string SkeletonTemplate::Encode(std::string_view source, const std::vector<Picture>& pictures,
+                                     std::string_view atlasPng) {
+    Json header = {{"source", source}, {"pictures", Json::array()}};
+    for (const auto& [region, size] : pictures) {
+        header["pictures"].push_back({region.x, region.y, region.width, region.height, size.x, size.y});
+    }
+    return (DumpJson(header) + kSeparator).append(atlasPng);
+}
+
+std::shared_ptr<SkeletonTemplate> SkeletonTemplate::Decode(std::string_view name, std::string bytes) try {
+    const auto headerSize = bytes.find(kSeparator);
+    if (headerSize == std::string::npos) throw std::runtime_error("no atlas");
+    const Json header = ParseJson(std::string_view(bytes).substr(0, headerSize));
+
+    auto result = std::make_shared<SkeletonTemplate>();
+    result->name = name;
+    result->data = ParseSkeleton(header.at("source").get<std::string>());
+    for (const Json& picture : header.at("pictures")) {
+        const auto [x, y, width, height, sizeX, sizeY] = picture.get<std::array<float, 6>>();
+        result->pictures.push_back({{x, y, width, height}, {sizeX, sizeY}});
+    }
+    if (result->pictures.size() != result->data.images.size()) throw std::runtime_error("pictures are missing");
+    result->atlasPng = bytes.substr(headerSize + 1);
+    result->atlas = engine::Texture::Decode(name, result->atlasPng);
+    if (!result->atlas) throw std::runtime_error("the atlas cannot be read");
+    return result;
+} catch (const std::exception& error) {
+    Log::Error(fmt::format("The animation {} is damaged: {}", name, error.what()));
+    return nullptr;
+}
+
+}  // namespace tessaly::skeleton
