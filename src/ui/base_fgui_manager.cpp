@@ -1,0 +1,195 @@
+#include "ui/base_fgui_manager.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "framework/core/app.h"
+#include "framework/data/app_setting.h"
+#include "platform/toolkit/stage.h"
+#include "ui/base_fgui_window.h"
+
+namespace tessaly {
+namespace {
+
+constexpr std::array kLayerNames = {"Bottom", "Normal", "Top", "Dynamic", "Overlay"};
+
+struct DesignResolution {
+    engine::Vec2 size{720, 1280};
+    toolkit::MatchMode mode = toolkit::MatchMode::Width;
+};
+
+// The three settings count only together.
+DesignResolution ReadDesignResolution() {
+    const auto* settings = App::GetSystem<AppSetting>();
+    SettingField width;
+    SettingField height;
+    SettingField match;
+    if (settings == nullptr || !settings->TryGetSetting("UIWidth", width) ||
+        !settings->TryGetSetting("UIHeight", height) || !settings->TryGetSetting("UIMatchWidthOrHeight", match)) {
+        return {};
+    }
+    return {{static_cast<float>(width.IntValue), static_cast<float>(height.IntValue)},
+            static_cast<toolkit::MatchMode>(match.IntValue)};
+}
+
+}  // namespace
+
+BaseFGUIManager::BaseFGUIManager() = default;
+BaseFGUIManager::~BaseFGUIManager() = default;
+
+void BaseFGUIManager::Initialize() {
+    if (!stage) stage = std::make_unique<toolkit::Stage>();
+    const DesignResolution design = ReadDesignResolution();
+    stage->SetDesignResolution(design.size, design.mode);
+    InitializeUILayer();
+}
+
+void BaseFGUIManager::InitializeUILayer() {
+    for (std::size_t i = 0; i < uiLayers.size(); ++i) {
+        toolkit::Component& layer = gRoot().AddChild(std::make_unique<toolkit::Component>());
+        layer.SetName(kLayerNames.at(i));
+        layer.MakeFullScreen();
+        uiLayers[i] = &layer;
+    }
+}
+
+void BaseFGUIManager::Update(float deltaTime) {
+    dueForDeletion.clear();
+    dueForDeletion.swap(justDestroyed);
+    tweens.Update(deltaTime);
+}
+
+void BaseFGUIManager::Terminate() {
+    tweens.KillAll();
+    fguiScene = nullptr;
+    if (stage) gRoot().DisposeChildren();
+}
+
+toolkit::Stage& BaseFGUIManager::GetStage() const {
+    if (!stage) throw std::logic_error("the window manager is not initialized");
+    return *stage;
+}
+
+toolkit::Component& BaseFGUIManager::gRoot() const {
+    return GetStage().Root();
+}
+
+toolkit::Component& BaseFGUIManager::GetLayer(UILayer layer) const {
+    const auto index = static_cast<std::size_t>(layer);
+    if (index >= uiLayers.size() || !uiLayers[index]) {
+        throw std::out_of_range(fmt::format("there is no UI layer {}", static_cast<int>(layer)));
+    }
+    return *uiLayers[index];
+}
+
+engine::Vec2 BaseFGUIManager::Resolution() const {
+    return gRoot().Size();
+}
+
+IUIWindow* BaseFGUIManager::FindWindow(std::string_view name) const {
+    const auto found = std::ranges::find(uiDic, name, &Entry::name);
+    return found == uiDic.end() ? nullptr : found->window.get();
+}
+
+std::vector<IUIWindow*> BaseFGUIManager::Windows() const {
+    std::vector<IUIWindow*> windows;
+    for (const Entry& entry : uiDic) windows.push_back(entry.window.get());
+    return windows;
+}
+
+std::vector<BaseFGUIManager::OpenWindow> BaseFGUIManager::OpenWindows() const {
+    std::vector<OpenWindow> open;
+    for (const auto& layer : uiLayers) {
+        if (!layer) continue;
+        for (const toolkit::Element* container : layer->ChildrenAsDrawn()) {
+            for (const auto& [name, window] : uiDic) {
+                const auto* built = dynamic_cast<const BaseFGUIWindow*>(window.get());
+                if (built && built->IsOpen() && built->GetContainer() == container) open.push_back({name, built->Component()});
+            }
+        }
+    }
+    return open;
+}
+
+IUIWindow& BaseFGUIManager::Register(std::string_view name, std::unique_ptr<IUIWindow> window) {
+    return *uiDic.emplace_back(Entry{name, std::move(window)}).window;
+}
+
+IUIWindow* BaseFGUIManager::GetOrCreatorUIWindow(WindowClass type) {
+    if (IUIWindow* registered = FindWindow(type.name)) return registered;
+    auto created = CreateUIObject(type);
+    return created ? &Register(type.name, std::move(created)) : nullptr;
+}
+
+void BaseFGUIManager::PreloadWindow(WindowClass type) {
+    GetOrCreatorUIWindow(type);
+}
+
+void BaseFGUIManager::ShowWindow(WindowClass type, std::any data, int siblingIndex, UILayer layer, NavigationMode) {
+    if (IUIWindow* window = GetOrCreatorUIWindow(type)) Present(*window, layer, siblingIndex, std::move(data));
+}
+
+void BaseFGUIManager::Present(IUIWindow& ui, UILayer layer, int siblingIndex, std::any data) {
+    if (dynamic_cast<BaseFGUIScene*>(&ui) != nullptr) return ShowSceneInternal(ui, siblingIndex, std::move(data));
+    ShowInternal(ui, layer, siblingIndex, std::move(data));
+}
+
+void BaseFGUIManager::ShowSceneInternal(IUIWindow& ui, int siblingIndex, std::any data) {
+    if (fguiScene != nullptr) fguiScene->Close();
+    fguiScene = &ui;
+    ShowInternal(ui, UILayer::Bottom, siblingIndex, std::move(data));
+}
+
+void BaseFGUIManager::ShowInternal(IUIWindow& ui, UILayer layer, int siblingIndex, std::any data) {
+    toolkit::Component& layerComponent = GetLayer(layer);
+    if (auto* window = dynamic_cast<BaseFGUIWindow*>(&ui)) window->MoveInto(layerComponent);
+    ui.SetLayer(layer);
+    ui.SetData(std::move(data));
+    ui.SetSiblingIndex(siblingIndex);
+    ui.Show();
+    if (auto* animation = dynamic_cast<IUIAnimation*>(&ui)) animation->ShowAnimation({});
+}
+
+void BaseFGUIManager::CloseWindow(std::string_view name, NavigationMode) {
+    if (IUIWindow* window = FindWindow(name); window != nullptr && window->IsOpen()) window->Close();
+}
+
+bool BaseFGUIManager::IsOpenByPredicate(const Predicate& predicate) const {
+    return predicate && std::ranges::any_of(uiDic, [&](const Entry& entry) { return predicate(*entry.window); });
+}
+
+void BaseFGUIManager::CloseAll() {
+    for (IUIWindow* window : Windows()) window->Close();
+}
+
+void BaseFGUIManager::CloseAllByCondition(const Predicate& condition) {
+    if (!condition) return;
+    for (IUIWindow* window : Windows()) {
+        if (condition(*window)) window->Close();
+    }
+}
+
+void BaseFGUIManager::SetAllAlpha(float alpha) {
+    for (const Entry& entry : uiDic) entry.window->SetAlpha(alpha);
+}
+
+void BaseFGUIManager::LockAll(bool isLock) {
+    for (const Entry& entry : uiDic) entry.window->Lock(isLock);
+}
+
+void BaseFGUIManager::DestroyWindow(std::string_view name) {
+    const auto found = std::ranges::find(uiDic, name, &Entry::name);
+    if (found == uiDic.end()) return;
+    IUIWindow* window = justDestroyed.emplace_back(std::move(found->window)).get();
+    uiDic.erase(found);
+    if (fguiScene == window) fguiScene = nullptr;
+    window->Destroy();
+}
+
+void BaseFGUIManager::DestroyAll() {
+    while (!uiDic.empty()) DestroyWindow(uiDic.front().name);
+}
+
+}  // namespace tessaly

@@ -1,0 +1,133 @@
+#pragma once
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "framework/events/event_manager.h"
+#include "platform/base/lifetime.h"
+#include "platform/toolkit/component.h"
+#include "ui/ui_window.h"
+
+namespace tessaly {
+
+// Makes a window of one component of a UI package: it holds it full-screen, dims and blocks what lies below, and runs
+// the hooks. Most windows derive from it through Window<> in "ui/window.h".
+//
+//     first show:  OnInitialize
+//     every show:  OnEnable, AddEvent, OnShow       Data() is set by then
+//     every close: OnDisable, RemoveEvent, OnClose  and only then is Data() cleared
+//
+// What a hook throws reaches whoever showed or closed the window. A lock does not outlast a close.
+class BaseFGUIWindow : public IUIWindow {
+public:
+    ~BaseFGUIWindow() override;
+
+    // The top component, and its package.
+    [[nodiscard]] virtual std::string_view UIName() const = 0;
+    [[nodiscard]] virtual std::string_view PackageName() const = 0;
+
+    [[nodiscard]] UILayer Layer() const final { return layer; }
+    void SetLayer(UILayer value) final { layer = value; }
+    [[nodiscard]] const std::any& Data() const final { return data; }
+    void SetData(std::any value) final { data = std::move(value); }
+    [[nodiscard]] bool IsOpen() const final { return Active(); }
+    [[nodiscard]] bool Active() const { return container && container->Visible(); }
+
+    // Throws std::invalid_argument unless the object is a toolkit component.
+    void Initialize(UIObject object) final;
+    void SetActive(bool active) final;
+    // Releases the components without running the hooks of a close. Every operation does nothing afterwards.
+    void Destroy() final;
+    void Destroy(float time) final;
+    void Show() final;
+    void Close() final;
+    void SetAlpha(float alpha) final;
+    void Lock(bool isLock) final;
+    void SetSiblingIndex(int siblingIndex) final;
+    // Moves the top component out of its container. A parent that is no toolkit component is ignored.
+    void SetParent(UIParent parent, bool stayWorldPos) final;
+
+    // The full-screen holder of the top component; null before Initialize and after Destroy.
+    [[nodiscard]] toolkit::Component* GetContainer() const { return container.Get(); }
+    // Puts the container into a layer's component, unless it is there already.
+    void MoveInto(toolkit::Component& layerComponent);
+
+    // The top component as its binding class, or null when there is none. Throws InvalidCast for another class.
+    template <class T = toolkit::Component>
+    [[nodiscard]] T* Component() const {
+        T* typed = dynamic_cast<T*>(uiComponent.Get());
+        if (uiComponent && !typed) throw toolkit::InvalidCast(std::string(UIName()) + " is not of its binding class");
+        return typed;
+    }
+
+protected:
+    [[nodiscard]] virtual bool FullScreen() const { return true; }
+    virtual void BindView() {}
+    virtual void OnInitialize() = 0;
+    // These two queue UI_OpenWindow and Ui_Hidewindow, so an override calls them.
+    virtual void OnShow();
+    virtual void OnClose();
+    virtual void AddEvent() {}
+    virtual void RemoveEvent() {}
+
+    // Without the mask a window neither dims nor blocks those below it. It can be set until OnInitialize returns.
+    [[nodiscard]] bool ShowMask() const { return showMask; }
+    void SetShowMask(bool value) { showMask = value; }
+
+    // The data of this showing, or null when it is no `T`. It ends with Close(): copy what is needed afterwards.
+    template <class T>
+    [[nodiscard]] T* DataAs() {
+        return std::any_cast<T>(&data);
+    }
+
+    // Ends with this showing: the owner for its tweens.
+    [[nodiscard]] const Lifetime& Showing() const { return showing; }
+
+    // Wraps a reply's or a timer's callback, so that it does nothing once this showing has ended.
+    template <class F>
+    [[nodiscard]] auto WhileOpen(F callback) const {
+        return showing.Guard(std::move(callback));
+    }
+
+    // The same for a callback that should run after a close too, as long as the window exists.
+    template <class F>
+    [[nodiscard]] auto WhileAlive(F callback) const {
+        return life.Guard(std::move(callback));
+    }
+
+    // Subscribes to the event bus until this showing ends. For AddEvent; RemoveEvent then has nothing to undo.
+    void Listen(EventKey key, EventDelegate handler);
+    void Listen(EventKey key, EventDelegate1 handler);
+    void Listen(EventKey key, EventDelegate2 handler);
+
+    // Runs `undo` when this showing ends, just before RemoveEvent.
+    void AtClose(std::function<void()> undo) { undos.push_back(std::move(undo)); }
+
+private:
+    template <class Handler>
+    void SubscribeUntilClose(EventKey key, const Handler& handler);
+    void CreateMask();
+    void CloseInternal();
+    void EndShowing();
+    void ReleaseComponents();
+
+    UILayer layer = UILayer::Bottom;
+    std::any data;
+    bool showMask = true;
+    toolkit::Ref<toolkit::Component> uiComponent;
+    toolkit::Ref<toolkit::Component> container;
+    std::unique_ptr<toolkit::Component> unplaced;  // The container, until a layer owns it.
+    std::vector<std::function<void()>> undos;
+    Lifetime showing;
+    Lifetime life;
+};
+
+// Marks a window as a scene: it lies on the Bottom layer, in place of the scene shown before it.
+class BaseFGUIScene : public BaseFGUIWindow {};
+
+}  // namespace tessaly
