@@ -41,14 +41,10 @@ void SpineUtil::DestroySpine(toolkit::AnimationLoader* loader) {
     if (UISpineContainer* container = ContainerOf(loader)) container->Dispose();
 }
 
-void WindowUtil::AddButtonLight(toolkit::AnimationLoader* loader, bool sync, bool clone) {
-    if (loader == nullptr) return;
+void WindowUtil::AddButtonLight(toolkit::AnimationLoader* loader, bool /*sync*/, bool /*clone*/) {
     UISpineContainer* container = SpineUtil::GetUISpineContainer(loader);
-    if (container == nullptr) {
-        container = SpineUtil::CreateSpine(loader, AssetBundleDefine::Common, SpineAnimationDefine::FX_BUTTON_LIGHT,
-                                           sync, 0, 0, clone);
-    }
-    container->PlaySpineOnInitialized("idle", true);
+    if (container == nullptr) return;
+    container->PlaySpine("idle", true);
     loader->SetScale({loader->Width() / kButtonLightSize.x, loader->Height() / kButtonLightSize.y});
 }
 

@@ -24,8 +24,8 @@ void DestroySpine(toolkit::AnimationLoader* loader);
 
 namespace WindowUtil {
 
-// Loops the light that sweeps over a button, stretched to the loader's size. A loader without an animation of its own
-// gets the common light.
+// Loops the light that sweeps over a button, stretched to the loader's size. It loads nothing, whatever the
+// flags: create SpineAnimationDefine::FX_BUTTON_LIGHT in the loader first, synchronously.
 void AddButtonLight(toolkit::AnimationLoader* loader, bool sync = false, bool clone = false);
 void RemoveButtonLight(toolkit::AnimationLoader* loader);
 
