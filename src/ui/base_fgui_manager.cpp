@@ -106,7 +106,8 @@ std::vector<BaseFGUIManager::OpenWindow> BaseFGUIManager::OpenWindows() const {
         for (const toolkit::Element* container : layer->ChildrenAsDrawn()) {
             for (const auto& [name, window] : uiDic) {
                 const auto* built = dynamic_cast<const BaseFGUIWindow*>(window.get());
-                if (built && built->IsOpen() && built->GetContainer() == container) open.push_back({name, built->Component()});
+                if (built && built->IsOpen() && built->GetContainer() == container)
+                    open.push_back({name, built->Component()});
             }
         }
     }

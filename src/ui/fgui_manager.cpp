@@ -53,10 +53,11 @@ FGUIManager::~FGUIManager() = default;
 void FGUIManager::Initialize() {
     BaseFGUIManager::Initialize();
     GetStage().SetDownloader([this](const std::string& url, toolkit::Stage::Downloaded done) {
-        pictureClient->Send({.url = url, .timeout = kPictureTimeout, .maxBodySize = kLargestPicture},
-                            [done = std::move(done)](http::Response response) {
-                                done(response.status == kHttpOk ? std::optional(std::move(response.body)) : std::nullopt);
-                            });
+        pictureClient->Send(
+            {.url = url, .timeout = kPictureTimeout, .maxBodySize = kLargestPicture},
+            [done = std::move(done)](http::Response response) {
+                done(response.status == kHttpOk ? std::optional(std::move(response.body)) : std::nullopt);
+            });
     });
 }
 

@@ -34,7 +34,8 @@ public:
 // The game's window manager. It builds windows from UI packages, which it loads out of their bundles on first need.
 //
 // A show never completes inside the call: a window that exists opens when the routines next run, and a new one a frame
-// later. So a hook may show any window, its own too. A window that cannot be built is logged, and tried again next time.
+// later. So a hook may show any window, its own too. A window that cannot be built is logged, and tried again next
+// time.
 class FGUIManager final : public BaseFGUIManager {
 public:
     FGUIManager();
@@ -77,7 +78,7 @@ private:
                                                    const std::shared_ptr<engine::Bundle>& resources);
 
     std::set<std::string, std::less<>> packageDic;  // The packages that are loaded and bound.
-    std::unique_ptr<http::Client> pictureClient;  // Fetches the pictures that loaders name by URL.
+    std::unique_ptr<http::Client> pictureClient;    // Fetches the pictures that loaders name by URL.
     Lifetime running;
 };
 

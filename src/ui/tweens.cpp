@@ -14,8 +14,8 @@ using toolkit::Element;
 
 template <class T, T (Element::*Get)() const, void (Element::*Set)(T)>
 tween::Step Animate(Element* element, T to, float seconds, Ease ease) {
-    tween::Step step = tween::To([element] { return (element->*Get)(); }, [element](T value) { (element->*Set)(value); },
-                                 to, seconds, ease);
+    tween::Step step = tween::To([element] { return (element->*Get)(); },
+                                 [element](T value) { (element->*Set)(value); }, to, seconds, ease);
     step.target = {element, element->Watch()};
     return step;
 }

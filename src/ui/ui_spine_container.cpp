@@ -22,8 +22,10 @@ void UISpineContainer::Initialize(toolkit::AnimationLoader* loader, std::string_
     if (loader == nullptr) return LogUtil::LogError("UISpineContainer: the 3D loader is null");
     gLoader3D = loader;
     const auto orElse = [](int given, float own) { return given != 0 ? static_cast<float>(given) : std::trunc(own); };
-    Source source{std::string(abName), std::string(resPath),
-                  {orElse(warpWidth, loader->Width()), orElse(warpHeight, loader->Height())}, cloneMat};
+    Source source{std::string(abName),
+                  std::string(resPath),
+                  {orElse(warpWidth, loader->Width()), orElse(warpHeight, loader->Height())},
+                  cloneMat};
     initializeCompleted = false;
     loading.Renew();
 
@@ -93,12 +95,14 @@ UISpineContainer& UISpineContainer::WhenLoaded(Initialized action) {
 }
 
 UISpineContainer& UISpineContainer::PlaySpineOnInitialized(std::string_view animationName, bool loop) {
-    return WhenLoaded([name = std::string(animationName), loop](UISpineContainer& self) { self.PlaySpine(name, loop); });
+    return WhenLoaded(
+        [name = std::string(animationName), loop](UISpineContainer& self) { self.PlaySpine(name, loop); });
 }
 
 UISpineContainer& UISpineContainer::AddSpineOnInitialized(std::string_view animation, bool loop, float aniSpeed) {
-    return WhenLoaded(
-        [name = std::string(animation), loop, aniSpeed](UISpineContainer& self) { self.AddSpine(name, loop, aniSpeed); });
+    return WhenLoaded([name = std::string(animation), loop, aniSpeed](UISpineContainer& self) {
+        self.AddSpine(name, loop, aniSpeed);
+    });
 }
 
 UISpineContainer& UISpineContainer::Stop() {

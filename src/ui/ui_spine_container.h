@@ -90,7 +90,8 @@ private:
     void OnAnimationEvent(const TrackEntry& entry, std::string_view eventName);
 
     toolkit::Ref<toolkit::AnimationLoader> gLoader3D;
-    std::shared_ptr<skeleton::Skeleton> skeletonAnimation;  // Shared with a running update, whose callbacks may drop it.
+    std::shared_ptr<skeleton::Skeleton>
+        skeletonAnimation;  // Shared with a running update, whose callbacks may drop it.
     bool initializeCompleted = false;
     Initialized onInitializeCompleted;
     EntryCallback onAnimationCompleted;

@@ -63,7 +63,7 @@ std::vector<Class> BoundClasses(Compiler& compiler, const layout::Package& packa
     return classes;
 }
 
-std::string Declaration(const Class& bound) {
+std::string Declaration(const layout::Package& package, const Class& bound) {
     std::string members;
     for (const Member& member : bound.members) {
         members += fmt::format("    {}* {} = nullptr;\n", member.type, member.name);
@@ -72,6 +72,8 @@ std::string Declaration(const Class& bound) {
 class {0} : public {1} {{
 public:
     static constexpr std::string_view URL = "{2}";
+    static constexpr std::string_view kPackageName = "{4}";
+    static constexpr std::string_view kComponentName = "{5}";
     [[nodiscard]] static std::unique_ptr<{0}> CreateInstance();
 
 {3}
@@ -79,7 +81,7 @@ protected:
     void ConstructFromXML() override;
 }};
 )",
-                       bound.name, bound.base, bound.url, members);
+                       bound.name, bound.base, bound.url, members, package.name, bound.component);
 }
 
 std::string PackageHeader(const layout::Package& package, const std::vector<Class>& classes) {
@@ -93,7 +95,7 @@ std::string PackageHeader(const layout::Package& package, const std::vector<Clas
         }
     }
     for (const std::string& name : mentioned) text += fmt::format("class {};\n", name);
-    for (const Class& bound : classes) text += Declaration(bound);
+    for (const Class& bound : classes) text += Declaration(package, bound);
     return text +
            fmt::format("\nclass {}Binder {{\npublic:\n    static void BindAll();\n}};\n\n}}  // namespace tessaly\n",
                        package.name);

@@ -54,24 +54,6 @@ std::array<float, 4> Slice(const std::vector<float>& margins, const layout::Pict
     return slice;
 }
 
-PictureSource ReadPicture(const fs::path& file) {
-    const std::string tag = RootTag(file);
-    const auto width = Attribute(tag, "width");
-    const auto height = Attribute(tag, "height");
-    if (width.empty() || height.empty() || width[0] <= 0 || height[0] <= 0) {
-        throw Error("the <svg> element needs a width and a height");
-    }
-    layout::Picture picture{.name = file.stem().string(), .width = width[0], .height = height[0]};
-    picture.slice = Slice(Attribute(tag, "data-slice"), picture);
-
-    const auto given = Attribute(tag, "data-scale");
-    const float scale =
-        given.empty() ? std::min(kDefaultScale, std::sqrt(kDefaultMaxPixels / (width[0] * height[0]))) : given[0];
-    const auto pixels = [scale](float units) { return std::max(1, static_cast<int>(std::lround(units * scale))); };
-    picture.region = {0, 0, pixels(picture.width), pixels(picture.height)};
-    return {file, picture};
-}
-
 template <class Source>
 void AddItem(std::map<std::string, Source>& items, const std::string& name, Source source) {
     const auto [place, added] = items.emplace(name, std::move(source));
@@ -93,6 +75,24 @@ void ReadItems(const fs::path& file, PackageSource& package) {
 }
 
 }  // namespace
+
+PictureSource ReadPicture(const fs::path& file) {
+    const std::string tag = RootTag(file);
+    const auto width = Attribute(tag, "width");
+    const auto height = Attribute(tag, "height");
+    if (width.empty() || height.empty() || width[0] <= 0 || height[0] <= 0) {
+        throw Error("the <svg> element needs a width and a height");
+    }
+    layout::Picture picture{.name = file.stem().string(), .width = width[0], .height = height[0]};
+    picture.slice = Slice(Attribute(tag, "data-slice"), picture);
+
+    const auto given = Attribute(tag, "data-scale");
+    const float scale =
+        given.empty() ? std::min(kDefaultScale, std::sqrt(kDefaultMaxPixels / (width[0] * height[0]))) : given[0];
+    const auto pixels = [scale](float units) { return std::max(1, static_cast<int>(std::lround(units * scale))); };
+    picture.region = {0, 0, pixels(picture.width), pixels(picture.height)};
+    return {file, picture};
+}
 
 PackageSource ReadPackage(const fs::path& folder) {
     PackageSource package;

@@ -32,6 +32,7 @@ struct PackageSource {
     std::map<std::string, ComponentSource> components;
 };
 
+[[nodiscard]] PictureSource ReadPicture(const std::filesystem::path& file);
 [[nodiscard]] PackageSource ReadPackage(const std::filesystem::path& folder);
 
 template <class Source>

@@ -23,9 +23,8 @@ struct Property {
 };
 
 constexpr Property kProperties[] = {
-    {"x", kX},           {"y", kY},           {"rotation", kRotation}, {"scale", kScaleX, 2},
-    {"scaleX", kScaleX}, {"scaleY", kScaleY}, {"alpha", kAlpha},       {"color", kRed, 4},
-    {"fill", kFill},     {"attachment", kAttachment},
+    {"x", kX},           {"y", kY},         {"rotation", kRotation}, {"scale", kScaleX, 2}, {"scaleX", kScaleX},
+    {"scaleY", kScaleY}, {"alpha", kAlpha}, {"color", kRed, 4},      {"fill", kFill},       {"attachment", kAttachment},
 };
 
 const Property* FindProperty(std::string_view name) {
@@ -116,7 +115,8 @@ private:
 
     // One number for each channel of the property.
     std::array<float, 4> ReadValue(const Property& property, const Json& value, const Copy& copy) {
-        if (property.first == kAttachment) return {static_cast<float>(Intern(data.attachmentNames, copy.Choice(value)))};
+        if (property.first == kAttachment)
+            return {static_cast<float>(Intern(data.attachmentNames, copy.Choice(value)))};
         if (property.first == kRed) {
             const engine::Color color = ParseColor(copy.Choice(value));
             return {color.r, color.g, color.b, color.a};
@@ -236,7 +236,8 @@ private:
         animation.name = name;
         animation.wrap = body.value("wrap", animation.wrap);
         WithMember(body, "keys", [&](const Json& keys) {
-            ForEachMember(keys, [&](const std::string& path, const Json& value) { ReadCurves(animation, path, value); });
+            ForEachMember(keys,
+                          [&](const std::string& path, const Json& value) { ReadCurves(animation, path, value); });
         });
         WithMember(body, "events", [&](const Json& events) { ReadEvents(animation, events); });
         WithMember(body, "duration", [&](const Json& duration) { animation.duration = Single().Number(duration); });
@@ -273,7 +274,8 @@ private:
     }
 
     void ReadKey(std::vector<Curve>& curves, const Property& property, const Json& key, const Copy& copy) {
-        if (!key.is_array() || key.size() < 2 || key.size() > 3) throw std::runtime_error("a key is [time, value, easing]");
+        if (!key.is_array() || key.size() < 2 || key.size() > 3)
+            throw std::runtime_error("a key is [time, value, easing]");
         const std::string easeName = key.size() == 3 ? copy.Choice(key[2]) : "Linear";
         const auto ease = tween::ParseEase(easeName);
         if (!ease) Refuse("unknown easing", easeName);

@@ -52,7 +52,8 @@ void Skeleton::SetAttachment(std::string_view slot, std::string_view attachment)
         found = changed = true;
     }
     if (!found) {
-        Log::Error(fmt::format("The skeleton {} has no slot \"{}\" that can show \"{}\"", source->name, slot, attachment));
+        Log::Error(
+            fmt::format("The skeleton {} has no slot \"{}\" that can show \"{}\"", source->name, slot, attachment));
     }
 }
 
@@ -100,7 +101,8 @@ void Skeleton::ApplyTrack() {
     std::ranges::transform(Data().bones, poses.begin(), &Bone::setup);
     for (const Curve& curve : animation.curves) {
         float time = track.Time() - Data().bones[curve.bone].delay;
-        if (animation.wrap && animation.duration > 0) time -= animation.duration * std::floor(time / animation.duration);
+        if (animation.wrap && animation.duration > 0)
+            time -= animation.duration * std::floor(time / animation.duration);
         poses[curve.bone][curve.channel] = curve.At(time);
     }
     changed = changed || poses != lastPoses;

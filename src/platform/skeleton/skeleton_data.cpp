@@ -19,7 +19,8 @@ float Curve::At(float time) const {
     if (next == keys.begin()) return next->value;
     const Key& last = *std::prev(next);
     if (next == keys.end() || channel == kAttachment) return last.value;
-    return std::lerp(last.value, next->value, tween::Evaluate(next->ease, (time - last.time) / (next->time - last.time)));
+    return std::lerp(last.value, next->value,
+                     tween::Evaluate(next->ease, (time - last.time) / (next->time - last.time)));
 }
 
 const Animation* SkeletonData::FindAnimation(std::string_view name) const {

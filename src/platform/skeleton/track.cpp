@@ -33,7 +33,8 @@ void Track::Advance(float deltaTime, std::vector<Notification>& happened) {
         const float step = std::min(deltaTime, animation.duration - time);
         time += step;
         deltaTime -= step;
-        for (; nextEvent < animation.events.size() && animation.events[nextEvent].time <= time + kTolerance; ++nextEvent) {
+        for (; nextEvent < animation.events.size() && animation.events[nextEvent].time <= time + kTolerance;
+             ++nextEvent) {
             happened.push_back({current, &animation.events[nextEvent]});
         }
         if (time + kTolerance < animation.duration) return;

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "layout/atlas_plan.h"
+
+namespace tessaly::layout_tools {
+
+// Empties the folder `output`, rasterises each picture into it with the program `converter`, and adds their atlas.
+AtlasPlan DrawAtlas(const std::string& converter, const PackageSource& package, const std::filesystem::path& output);
+
+}  // namespace tessaly::layout_tools
