@@ -1,0 +1,204 @@
+#include "sdk/bridge/platform_bridge_for_editor.h"
+#include "sdk/scripted_host.h"
+#include "sdk/sdk_test.h"
+
+namespace tessaly {
+namespace {
+
+using Launch = SdkTest;
+using RemoteConfig = SdkTest;
+using OffDevice = SdkTest;
+
+// A host whose handshake the test answers.
+struct SlowHost : ScriptedHost {
+    void init(CompleteDelegate complete) override {
+        calls.emplace_back("init");
+        answer = std::move(complete);
+    }
+
+    CompleteDelegate answer;
+};
+
+TEST_F(Launch, OffThePhoneBringsTheHostDataAndThenTheConfiguration) {
+    Tavo::Settings().serverUrl = "http://127.0.0.1:5/";
+    Texts order;
+    On(EventDefine::TAVO_UMSCONFIG_SUCCESS, [&] { order.emplace_back("config"); });
+    Tavo::Init([&](const TavoGlobalData& data) {
+        order.emplace_back("host data");
+        EXPECT_EQ(&data, Tavo::GlobalData());
+        EXPECT_TRUE(data.debug);
+        EXPECT_EQ(data.gameserverurl, "http://127.0.0.1:5/");
+        EXPECT_EQ(Tavo::TavoConfig().GameId(), data.gameid);
+        EXPECT_EQ(Tavo::Account().EcpmAve(), 29.9);
+    });
+    EXPECT_EQ(Tavo::GlobalData(), nullptr);
+    StepSeconds(3);
+    EXPECT_EQ(order, (Texts{"host data", "config"}));
+    EXPECT_FALSE(log.Contains(Tavo::GlobalData()->deviceId));
+}
+
+TEST_F(Launch, ThePlayerStaysWithTheDataFolder) {
+    Start();
+    const TavoGlobalData first = *Tavo::GlobalData();
+    options.seed = 99;
+    Reboot();
+    Start();
+    EXPECT_FALSE(first.deviceId.empty());
+    EXPECT_EQ(Tavo::GlobalData()->deviceId, first.deviceId);
+    EXPECT_EQ(Tavo::GlobalData()->userId, first.userId);
+
+    options.dataDir = dataDir / "other";
+    Reboot();
+    Start();
+    EXPECT_NE(Tavo::GlobalData()->deviceId, first.deviceId);
+}
+
+TEST_F(Launch, OnlyTheAdFreeChannelChangesTheBridgeAndTheGameLaunchesOnce) {
+    for (const int channel : {0, kAdFreeChannel}) {
+        Reboot();
+        SlowHost *host = nullptr, *adFree = nullptr;
+        const auto into = [](SlowHost*& slot) {
+            return [&slot] { return std::unique_ptr<IBridgeVariant>(slot = new SlowHost); };
+        };
+        Tavo::Settings() = {.createHostBridge = into(host), .createAdFreeBridge = into(adFree)};
+        int launches = 0;
+        Tavo::Init([&](const TavoGlobalData&) {
+            ++launches;
+            Tavo::PlatformBridge().Exit();
+        });
+        host->answer({.gameid = "not a number", .apkChannelCode = channel});
+        host->answer({.gameid = "again", .apkChannelCode = channel});
+
+        EXPECT_EQ(launches, 1);
+        EXPECT_EQ(Tavo::TavoConfig().GameId(), "not a number");
+        ASSERT_EQ(adFree != nullptr, channel == kAdFreeChannel);
+        EXPECT_EQ((adFree ? adFree : host)->calls, (Texts{"init", "Exit"}));
+        EXPECT_FALSE(adFree && adFree->answer);
+    }
+}
+
+TEST_F(RemoteConfig, TheBuiltInOneHasWhatTheGameReads) {
+    Start();
+    const TavoConfig& config = Sdk::Instance().config;
+    EXPECT_EQ(config.getRewardVedioIdList().value().size(), 3u);
+    EXPECT_EQ(config.getInterstitialIdList().value().size(), 4u);
+    EXPECT_TRUE(config.getBannerIdList() && config.getExpressIdList() && config.getHotSplashId());
+    EXPECT_EQ(config.Get<int>("alipay_fornewuser_open"), 1);
+    const auto terms = config.Get<std::map<std::string, RawJson>>("member_terms").value();
+    for (const char* key : {"pay_price", "pay_days", "sign_price", "sign_period", "cancel"}) {
+        EXPECT_TRUE(terms.contains(key)) << key;
+    }
+    EXPECT_EQ(log.Errors(), Texts{});
+}
+
+TEST_F(RemoteConfig, ABadTextRaisesNothingAndLeavesTheLastGoodOne) {
+    Start(R"({"n": 1, "token": "S3CRET"})");
+    int raised = 0;
+    On(EventDefine::TAVO_UMSCONFIG_SUCCESS, [&] { ++raised; });
+    for (const std::string& text :
+         Texts{"", R"({"token": "S3CRET)", "[1]", "null", "\xff\xfe", std::string(100000, '[')}) {
+        Deliver(text);
+        EXPECT_EQ(Tavo::TavoConfig().Get<int>("n"), 1);
+        if (!text.empty()) {
+            EXPECT_EQ(Tavo::TavoConfig().ConfigString(), text);
+        }
+    }
+    EXPECT_EQ(raised, 0);
+    EXPECT_EQ(log.Count("Json解析失败"), 5);
+    EXPECT_FALSE(log.Contains("S3CRET"));
+
+    Deliver("{}");
+    EXPECT_EQ(raised, 1);
+    EXPECT_FALSE(Tavo::TavoConfig().Get<int>("n"));
+}
+
+TEST_F(RemoteConfig, UnitListsFallBackOrAreMissing) {
+    Start(R"({"rewardads": [{"code": "r"}], "special": [{"code": "s"}], "bannerads": 5})");
+    const TavoConfig& config = Sdk::Instance().config;
+    EXPECT_EQ(config.getRewardVedioIdList("special").value().at(0).code, "s");
+    EXPECT_EQ(config.getRewardVedioIdList("absent").value().at(0).code, "r");
+    EXPECT_FALSE(config.getExpressIdList());
+    EXPECT_FALSE(config.getBannerIdList());
+    EXPECT_TRUE(log.Contains("TavoConfig::getBannerIdList->解析出错"));
+}
+
+TEST_F(OffDevice, ALoginBindsTheTestAccountUnderItsType) {
+    Start();
+    int raised = 0;
+    On(EventDefine::TAVO_LOGINPLATFORM_SUCCESS, [&] { ++raised; });
+    std::string openId;
+    Tavo::Account().LoginPlatform({.LoginSuccess = [&](const PlatformData& account) { openId = account.openId; }});
+    StepSeconds(1.1);
+    ASSERT_NE(Tavo::Account().GetPlatformData("wx"), nullptr);
+    EXPECT_EQ(Tavo::Account().GetPlatformData("wx")->openId, openId);
+    EXPECT_EQ(Tavo::Account().GetPlatformData("alipay"), nullptr);
+    EXPECT_EQ(raised, 1);
+
+    Sdk::Instance().account.BindPlatformData("wx", {.openId = "second"});
+    EXPECT_EQ(Tavo::Account().GetPlatformData("wx")->openId, "second");
+}
+
+TEST_F(OffDevice, EachVideoPlaysThroughOnItsOwnClockAndIsReported) {
+    Start();
+    Texts steps;
+    const auto show = [&](const std::string& name) {
+        const auto note = [&](const char* step) {
+            return [&steps, text = name + step](auto...) { steps.push_back(text); };
+        };
+        Tavo::PlatformBridge().ShowRewardedVideoAd(
+            {.Start = note(" start"),
+             .Error = note(" error"),
+             .Reward = note(" reward"),
+             .End = note(" end"),
+             .Close = [&](bool earned) { steps.emplace_back(earned ? "earned" : "lost"); },
+             .AdPlayInfo = note(" info")});
+    };
+    show("a");
+    StepSeconds(1);
+    show("b");
+    StepSeconds(5.7);
+    EXPECT_EQ(steps, Texts{});
+    StepSeconds(0.2);
+    EXPECT_EQ(std::exchange(steps, {}), (Texts{"a start", "a reward", "a end", "earned", "a info"}));
+    StepSeconds(1);
+    EXPECT_EQ(steps, (Texts{"b start", "b reward", "b end", "earned", "b info"}));
+    ASSERT_EQ(server.reports.size(), 2u);
+    EXPECT_EQ(server.reports[1].ecpm, 200);
+    EXPECT_EQ(server.reports[1].adSourceType, 1);
+    EXPECT_FALSE(server.reports[1].isPreLoad);
+}
+
+TEST_F(OffDevice, AnInterstitialLoadsInThreeSecondsAndClosesInSix) {
+    Texts steps;
+    InterstitialAdInfo info;
+    Tavo::PlatformBridge().ShowInterstitialAd(info);
+    info.LoadSuccess = [&] { steps.emplace_back("loaded"); };
+    info.Close = [&] { steps.emplace_back("closed"); };
+    Tavo::PlatformBridge().ShowInterstitialAd(info);
+    Tavo::PlatformBridge().LoadInterstitialAd(info);
+    StepSeconds(3.1);
+    EXPECT_EQ(steps, Texts{"loaded"});
+    StepSeconds(3);
+    EXPECT_EQ(steps, (Texts{"loaded", "closed"}));
+    EXPECT_EQ(log.Errors(), Texts{});
+}
+
+TEST_F(OffDevice, OnlyPlayMoneyIsApprovedAndNoPaymentTextIsLogged) {
+    for (const bool playMoney : {false, true}) {
+        Tavo::Settings().playMoney = playMoney;
+        std::vector<bool> answers;
+        const auto note = [&](bool success) { answers.push_back(success); };
+        Tavo::PlatformBridge().Auth("S3CRET", [&](bool success, const std::string& code) {
+            note(success);
+            EXPECT_EQ(code.empty(), !success);
+        });
+        Tavo::PlatformBridge().Pay("S3CRET", note);
+        Tavo::PlatformBridge().Sign("S3CRET", note);
+        StepSeconds(1.1);
+        EXPECT_EQ(answers, std::vector<bool>(3, playMoney));
+    }
+    EXPECT_FALSE(log.Contains("S3CRET"));
+}
+
+}  // namespace
+}  // namespace tessaly
