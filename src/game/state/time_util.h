@@ -24,6 +24,8 @@ namespace TimeUtil {
 
 inline constexpr std::int64_t kSecondMs = 1000;
 inline constexpr std::int64_t kDayMs = 86'400'000;
+inline constexpr int kDawnHour = 6;
+inline constexpr int kDuskHour = 20;
 
 // The device's clock. The game's own "now" is GameMgr::NowTime, which the player cannot move.
 [[nodiscard]] std::int64_t DateNow();

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace tessaly {
+
+// What the player's state needs to know of the first level's guide. With nothing plugged in, no guide is running.
+class IGuidePort {
+public:
+    virtual ~IGuidePort() = default;
+
+    [[nodiscard]] virtual bool IsGuiding() const = 0;
+};
+
+}  // namespace tessaly
