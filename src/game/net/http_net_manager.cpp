@@ -1,0 +1,240 @@
+#include "game/net/http_net_manager.h"
+
+#include <fmt/core.h>
+
+#include <nlohmann/json.hpp>
+
+#include "framework/core/failure.h"
+#include "framework/core/log_util.h"
+#include "game/net/http_net_setting.h"
+#include "game/net/request_query.h"
+#include "game/notice/win_tip.h"
+#include "game/state/game_mgr.h"
+#include "platform/engine/workers.h"
+#include "protocol/message_type.h"
+#include "protocol/player_replies.h"
+#include "sdk/tavo.h"
+
+namespace tessaly {
+namespace {
+
+constexpr char kDisconnected[] = "已经和服务器断开连接,请重启游戏后继续游戏";
+constexpr char kVersionOutdated[] = "为了您更好的体验,游戏版本已更新,请重启游戏后继续游戏";
+
+void AskForRestart(const std::string& reason) {
+    Tavo::PlatformBridge().ShowToast(reason);
+    WinTip::Tell({reason, [] { Tavo::PlatformBridge().Exit(); }});
+}
+
+void LogNetError(std::string_view path, std::string_view message) {
+    LogUtil::LogError(fmt::format("{} Net Error Message : {}", path, message));
+}
+
+// The status that the caller gets. Any but 200 is logged.
+int StatusOf(std::string_view path, const http::Response& response) {
+    if (response.status == 0) {
+        LogNetError(path, response.error);
+        return NetStatus::kLocalFailure;
+    }
+    if (response.status != NetStatus::kOk) {
+        LogUtil::LogError(
+            fmt::format("{} Send Message Failed , Status Code : {}", path, http::StatusName(response.status)));
+    }
+    return response.status;
+}
+
+// Nothing, with an error in the log, when the body cannot be written as a JSON object.
+std::optional<std::string> UrlOf(const std::string& path, const INetManager::RequestBody& writeBody, bool scrambled) {
+    try {
+        Json body;
+        writeBody(body);
+        if (body.is_null()) body = Json::object();
+        if (!body.is_object()) throw JsonError("the body is no object");
+        LogUtil::Log(fmt::format("send->{}, message->{}", path, ForLog(body)));
+        const HttpNetSetting& setting = HttpNetSetting::Instance();
+        const std::string query = BuildQuery(std::move(body), setting, GameMgr::Instance().NowTime(), scrambled);
+        return fmt::format("{}{}?{}", setting.ServerUrl, path, query);
+    } catch (const std::exception& error) {
+        LogUtil::LogError(fmt::format("{} Json Parse Error Message : {}", path, error.what()));
+        return std::nullopt;
+    }
+}
+
+// A query holds the device's identifier and the payload, so it stays out of the log.
+std::string_view WithoutQuery(std::string_view url) {
+    return url.substr(0, url.find('?'));
+}
+
+std::shared_future<INetManager::Reply> ParseOnWorker(std::string path, std::string text, INetManager::ReplyType type) {
+    const auto task =
+        std::make_shared<std::packaged_task<INetManager::Reply()>>([path = std::move(path), text = std::move(text), type] {
+            LogUtil::Log(fmt::format("receive->{} , DecryptMessage->{}", path, ForLog(ParseJson(text))));
+            INetManager::Reply reply = type.parse(text);
+            if (!reply) throw JsonError("the reply is null");
+            return reply;
+        });
+    std::shared_future<INetManager::Reply> parsing = task->get_future();
+    engine::Workers().Run([task] { (*task)(); });
+    return parsing;
+}
+
+bool IsPending(const std::shared_future<INetManager::Reply>& parsing) {
+    return parsing.valid() && parsing.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
+}  // namespace
+
+std::int64_t HttpNetManager::MachineTick() {
+    using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
+    return std::chrono::duration_cast<Ticks>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void HttpNetManager::Initialize() {
+    httpClient = std::make_unique<http::Client>();
+    timeout = HttpNetSetting::Instance().Timeout;
+    if (auto* data = App::GetSystem<IDataManager>()) {
+        for (const char* path : {MessageType::UserLogin, MessageType::UserDebugLogin}) {
+            data->Subscribe<UserLoginNetReceiveData>(path, &OnUserLogin);
+        }
+    }
+}
+
+void HttpNetManager::Terminate() {
+    httpClient.reset();
+    callbackQueue.clear();
+}
+
+void HttpNetManager::Update(float /*deltaTime*/) {
+    while (!callbackQueue.empty() && !IsPending(callbackQueue.front().parsing)) {
+        const QueuedAction action = std::move(callbackQueue.front());
+        callbackQueue.pop_front();
+        try {
+            action.run();
+        } catch (...) {
+            const Failure failure = Failure::Current();
+            LogUtil::LogError(
+                fmt::format("NetManager Action Error Message : {} , Track : {}", failure.message, failure.trace));
+        }
+    }
+    // Polling last keeps a reply from racing its worker for this frame, so that a stepped run repeats.
+    if (httpClient) httpClient->Poll();
+}
+
+void HttpNetManager::Send(std::string_view msgType, const RequestBody& body, std::function<void(int)> callback,
+                          bool isEncrypt) {
+    const std::string path(msgType);
+    if (IsDuplicate(path)) {
+        LogUtil::LogWaring(fmt::format("拦截{},Tick:{}", path, requestTime[path]));
+        return;
+    }
+    auto url = UrlOf(path, body, isEncrypt);
+    if (!url) {
+        if (callback) callback(NetStatus::kNotSent);
+        return;
+    }
+    Post(std::move(*url), [this, path, callback = std::move(callback)](const http::Response& response) {
+        const int status = StatusOf(path, response);
+        if (callback) callbackQueue.push_back({[callback, status] { callback(status); }});
+    });
+}
+
+void HttpNetManager::SendAndReceive(std::string_view msgType, const RequestBody& body, ReplyType replyType,
+                                    ReplyCallback callback, bool isEncrypt) {
+    Exchange exchange{std::string(msgType), replyType, std::move(callback), isEncrypt};
+    if (IsDuplicate(exchange.path)) return;
+    auto url = UrlOf(exchange.path, body, isEncrypt);
+    if (!url) {
+        exchange.callback({nullptr, NetStatus::kLocalFailure});
+        return;
+    }
+    LogUtil::Log(fmt::format("send->{}, requestUrl->{}", msgType, WithoutQuery(*url)));
+    Post(std::move(*url),
+         [this, exchange = std::move(exchange)](const http::Response& response) { OnResponse(exchange, response); });
+}
+
+void HttpNetManager::SendMessage(std::string_view url, std::string_view content,
+                                 std::function<void(const std::string&)> callback, std::string_view method,
+                                 std::string_view contentType) {
+    if (!httpClient || (method != "GET" && method != "POST")) return;
+    http::Request request{.url = std::string(url), .timeout = timeout};
+    if (method == "POST") {
+        request.method = http::Method::Post;
+        request.body = content;
+        request.contentType = contentType;
+    }
+    const std::string failure = fmt::format("Send Message Failed Method = {} , ContentType = {}, url = {}", method,
+                                            contentType, WithoutQuery(url));
+    httpClient->Send(std::move(request), [this, failure, callback = std::move(callback)](http::Response response) {
+        if (response.status != NetStatus::kOk) {
+            const std::string reason = response.status == 0 ? response.error : http::StatusName(response.status);
+            LogUtil::LogError(fmt::format("{} Exception Message : {}", failure, reason));
+            response.body.clear();
+        }
+        if (callback) callbackQueue.push_back({[callback, text = std::move(response.body)] { callback(text); }});
+    });
+}
+
+bool HttpNetManager::IsDuplicate(const std::string& path) {
+    const std::int64_t tick = currentTick();
+    const auto [entry, isFirst] = requestTime.try_emplace(path, tick);
+    return !isFirst && std::exchange(entry->second, tick) == tick;
+}
+
+void HttpNetManager::Post(std::string url, http::Client::Callback onResponse) {
+    if (!httpClient) return;
+    httpClient->Send({.method = http::Method::Post, .url = std::move(url), .timeout = timeout}, std::move(onResponse));
+}
+
+void HttpNetManager::OnResponse(const Exchange& exchange, const http::Response& response) {
+    const std::string& path = exchange.path;
+    if (const int status = StatusOf(path, response); status != NetStatus::kOk) return QueueFailure(exchange, status);
+    if (response.body.empty()) {
+        LogUtil::LogWaring(fmt::format("receive->{}数据为空", path));
+        return QueueFailure(exchange, NetStatus::kNothingToDeliver);
+    }
+
+    LogUtil::Log(fmt::format("receive->{} , EncryptMessage->({} bytes)", path, response.body.size()));
+    std::string text = response.body;
+    try {
+        if (exchange.scrambled) text = Tavo::Crypto().DecodeString(text, HttpNetSetting::Instance().SecretKey());
+    } catch (const std::exception& error) {
+        LogNetError(path, error.what());
+        QueueFailure(exchange, NetStatus::kLocalFailure);
+        return AskForRestart(kDisconnected);
+    }
+    const auto parsing = ParseOnWorker(path, std::move(text), exchange.replyType);
+    callbackQueue.push_back({[exchange, parsing] { Deliver(exchange, parsing); }, parsing});
+}
+
+void HttpNetManager::QueueFailure(const Exchange& exchange, int status) {
+    callbackQueue.push_back({[callback = exchange.callback, status] { callback({nullptr, status}); }});
+}
+
+void HttpNetManager::Deliver(const Exchange& exchange, const std::shared_future<Reply>& parsing) {
+    Reply reply;
+    try {
+        reply = parsing.get();
+    } catch (const std::exception& error) {
+        LogNetError(exchange.path, error.what());
+    }
+    if (!reply) return exchange.callback({nullptr, NetStatus::kLocalFailure});
+    if (reply->error == BaseNetReceiveData::kNothingToDeliver) {
+        return exchange.callback({reply, NetStatus::kNothingToDeliver});
+    }
+    if (reply->error == BaseNetReceiveData::kVersionOutdated) AskForRestart(kVersionOutdated);
+    exchange.replyType.publish(*App::GetSystem<IDataManager>(), exchange.path, reply);
+    exchange.callback({reply, NetStatus::kOk});
+}
+
+void HttpNetManager::OnUserLogin(UserLoginNetReceiveData& reply) {
+    if (!reply.Success()) return;
+    std::string key;
+    try {
+        key = Tavo::Crypto().RSADecode(reply.sk, Tavo::Crypto().GetRSAKey().XmlString);
+    } catch (const std::exception& error) {
+        LogUtil::LogError(fmt::format("HttpNetManager::OnUserLogin->登录密钥无法读取 {}", error.what()));
+    }
+    HttpNetSetting::Instance().SetSecretKey(key);
+}
+
+}  // namespace tessaly

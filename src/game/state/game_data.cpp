@@ -1,0 +1,40 @@
+#include "game/state/game_data.h"
+
+#include <utility>
+
+#include "game/util/services.h"
+
+namespace tessaly {
+
+void GameRemoteData::SetMoney(float value) {
+    curMoney = value;
+    Events().Dispatch(EventDefine::MoneyChanged);
+}
+
+void GameRemoteData::SetWxCoin(int value) {
+    curWxCoin = value;
+    Events().Dispatch(EventDefine::MoneyChanged);
+}
+
+void GameRemoteData::SetLevel(int value) {
+    if (std::exchange(level, value) != value) Events().Dispatch(EventDefine::UpdateLevel);
+}
+
+void GameRemoteData::SetIsSign(bool value) {
+    if (std::exchange(isSign, value) != value) Events().Dispatch(EventDefine::VipStateUpdate);
+}
+
+void GameLocalData::ResetDailyData() {
+    DailyOnLineTime = 0;
+    PushSignByVideoCount = 0;
+    TodaySignShowed = false;
+}
+
+void GameLocalData::Fields(RecordIo& io) {
+    io("DailyOnLineTime", DailyOnLineTime)("HaveSecondDayFirstLogin", HaveSecondDayFirstLogin)("loginTime", loginTime);
+    io("PushSignByVideoCount", PushSignByVideoCount)("AliRTAResult", AliRTAResult)("TodaySignShowed", TodaySignShowed);
+    io("ForceEliminateRedVideoCount", ForceEliminateRedVideoCount)("CashRecord", CashRecord);
+    io("ShowNewPlayer", ShowNewPlayer)("Guided", Guided)("reduceCashLevel", reduceCashLevel);
+}
+
+}  // namespace tessaly

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "protocol/player_replies.h"
+
+namespace tessaly {
+
+// What the server says about the player. It is never saved: each start's login fills it anew.
+class GameRemoteData {
+public:
+    // The red-packet balance in yuan, and the diamonds. Every set raises MoneyChanged, even to the same value.
+    [[nodiscard]] float Money() const { return curMoney; }
+    void SetMoney(float value);
+    [[nodiscard]] int WxCoin() const { return curWxCoin; }
+    void SetWxCoin(int value);
+
+    // A change raises UpdateLevel.
+    [[nodiscard]] int Level() const { return level; }
+    void SetLevel(int value);
+
+    // Whether the player has member rights. A change raises VipStateUpdate.
+    [[nodiscard]] bool IsSign() const { return isSign; }
+    void SetIsSign(bool value);
+
+    int VideoCount = 0;
+    int DrawSum = 0;              // Cashed out so far.
+    std::int64_t LoginTime = 0;   // On the server's clock; 0 before the login.
+    std::int64_t CreateTime = 0;  // Of the account.
+    double videoRevenue = 0;
+    double roi = 0;
+    double userNearestEcpm20 = 0;  // The recent average eCPM.
+    bool IsBind = false;           // A WeChat account.
+    bool IsBindAlipay = false;
+    bool IsBindQuanYiAlipay = false;  // The Alipay account for member rights and cash-outs.
+    std::vector<LevelRewardDraw> AppleLevelReward;
+
+private:
+    int level = 0;
+    bool isSign = false;
+    float curMoney = 0;
+    int curWxCoin = 0;
+};
+
+// What the device remembers of the player. It is saved whenever the game goes to the background.
+struct GameLocalData {
+    int DailyOnLineTime = 0;  // Seconds.
+    bool HaveSecondDayFirstLogin = false;
+    std::int64_t loginTime = 0;  // When the present day's counters began.
+    int PushSignByVideoCount = 0;
+    int AliRTAResult = 0;
+    bool TodaySignShowed = false;
+    int ForceEliminateRedVideoCount = 0;
+    std::vector<std::string> CashRecord{"", "", ""};  // Only carried along.
+    bool ShowNewPlayer = false;
+    bool Guided = false;
+    int reduceCashLevel = 0;  // Only carried along.
+
+    // Nothing in here belongs to one run alone.
+    void Reset() {}
+    void ResetDailyData();
+
+    void Fields(RecordIo& io);
+};
+
+}  // namespace tessaly

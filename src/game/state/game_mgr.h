@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "framework/core/singleton.h"
+#include "game/state/game_data.h"
+
+namespace tessaly {
+
+// A reward that the server has granted.
+struct AddRewardData {
+    float RedCoin = 0;  // Yuan.
+    int WxCoin = 0;     // Diamonds.
+    // The caller presents the reward itself, so a credit without OnlyFly does not run Callback.
+    bool ShowGetRewardWindow = false;
+    std::function<void()> Callback;
+    int WinGetRewardType = 0;
+    bool OnlyFly = false;  // The reward flies to the counters, and Callback waits for that.
+};
+
+// The player's state and the server's clock. It follows the login, home and end-of-video replies by itself, counts the
+// day's playing time, and is where every reward is credited.
+class GameMgr : public Singleton<GameMgr> {
+public:
+    // Does nothing. Calling it creates the manager, which has to be listening before the login.
+    void Sync() {}
+
+    [[nodiscard]] GameLocalData& Data();
+    [[nodiscard]] GameRemoteData& RemoteData();
+
+    // Epoch milliseconds: the server's time of the login plus the real time since. Before it, the device's clock.
+    [[nodiscard]] std::int64_t NowTime();
+
+    // Adds what is above zero to the balances and has the cash page refreshed. With nothing to add it only runs the
+    // callback.
+    void AddCoin(AddRewardData reward);
+
+    // Asks the server for the balances.
+    void RequestHomeInfo();
+    // Starts watching for a new day, which resets the daily counters. To be called once.
+    void InitDataTimer();
+    // Notes, a moment later, that the player has come back on the account's second day.
+    void GuideOpenGame();
+    // No window is pushed on entering a level.
+    void PushNormalWindow() {}
+
+    [[nodiscard]] bool CheckIsBindAlipay() { return RemoteData().IsBindAlipay; }
+    [[nodiscard]] bool CheckIsBindQuanYiAlipay() { return RemoteData().IsBindQuanYiAlipay; }
+    [[nodiscard]] bool CheckIsBindWX() { return RemoteData().IsBind; }
+    // Whether this login created the account.
+    [[nodiscard]] bool IsNewPlayer();
+    // Whether the account was created today.
+    [[nodiscard]] bool IsFirstDay();
+
+    // With exactly two decimals.
+    [[nodiscard]] static std::string DotFormat(double value);
+
+    int DailyPassCount = 0;
+    bool IsGuide = false;
+
+private:
+    void OnInit() override;
+    void OnUserLoginReceive(const UserLoginNetReceiveData& reply);
+    void OnHomeReceive(const HomeInfoReceiveData& reply);
+    void OnEndVideoReceive(const EndVideoNetReceiveData& reply);
+    void OnSecond();
+    void CheckNewDay();
+    void CheckSecondDay();
+
+    GameLocalData* data = nullptr;
+    GameRemoteData* remoteData = nullptr;
+    double loginRealTime = 0;
+    std::optional<std::int64_t> lastSecondTime;
+};
+
+}  // namespace tessaly
