@@ -23,7 +23,7 @@ inline constexpr int ReLife = 3;
 }  // namespace InterstitialAdPositionID
 
 // The game's one way to an ad. It applies the game's own rules and leaves the choice of a unit to the SDK.
-// From its first use on, every return to the front asks for an interstitial.
+// From OnAppStart on, every return to the front asks for an interstitial.
 namespace ADManager {
 
 // Plays a rewarded video, at most one in five seconds, and reports it to the server.

@@ -1,0 +1,141 @@
+#include "game/ads/rewarded_video.h"
+
+#include <algorithm>
+
+#include "framework/timers/time_manager.h"
+#include "game/ads/win_video_loading_effect_container.h"
+#include "game/net/net.h"
+#include "game/ports/economy_ports.h"
+#include "game/state/game_mgr.h"
+#include "game/state/time_util.h"
+#include "game/util/services.h"
+#include "platform/base/port.h"
+#include "sdk/analytics/report_util.h"
+#include "sdk/tavo.h"
+#include "ui/ui_manager.h"
+
+namespace tessaly {
+namespace {
+
+constexpr float kOverlayDelaySeconds = 1;
+constexpr int kOverlaySiblingIndex = 1;
+// A viewer who has stayed this long has watched the video, whatever the host says.
+constexpr int kDefaultWatchedSeconds = 30;
+
+bool CheckReportInfo(const std::string& eventName, const std::string& propertyName) {
+    return !eventName.empty() && !propertyName.empty();
+}
+
+void ReportProgress(const ShowVideoContext& context, std::string_view step) {
+    if (CheckReportInfo(context.ReportEventName, context.ReportEventProperty)) {
+        ReportUtil::Report(context.ReportEventName, context.ReportEventProperty, step);
+    }
+}
+
+void Run(const AdCallback& callback) {
+    if (callback) callback();
+}
+
+}  // namespace
+
+RewardedVideo::RewardedVideo() {
+    Events().Subscribe(EventDefine::RewardADClosed, {this, &RewardedVideo::OnRewardADClosed});
+    Events().Subscribe(EventDefine::RewardAdTimeOut, &GetTimeOutReward);
+}
+
+void RewardedVideo::AddShowCondition(IVideoCondition& condition) {
+    if (std::ranges::find(conditions, &condition) == conditions.end()) conditions.push_back(&condition);
+}
+
+void RewardedVideo::RemoveShowCondition(IVideoCondition& condition) {
+    std::erase(conditions, &condition);
+}
+
+void RewardedVideo::ShowVideo(ShowVideoContext context) {
+    if (!std::ranges::all_of(conditions, [&](IVideoCondition* condition) { return condition->CanShow(context); })) {
+        return Run(context.Failed);
+    }
+    started = false;
+    Net::Post(context.VideoStartMessageType.empty() ? MessageType::StartVideo : context.VideoStartMessageType,
+              RequestStartVideoData{static_cast<int>(context.EndVideoType)});
+    context.startTime = GameMgr::Instance().NowTime();
+    Events().Dispatch(EventDefine::RewardADStart);
+    showLoadingId = TimeManager::Start(kOverlayDelaySeconds, [this, context] {
+        showLoadingId = 0;
+        Ui().Show<WinVideoLoadingEffectContainer>(context, kOverlaySiblingIndex, UILayer::Top);
+    });
+    Tavo::Rule().RewardRule().ShowByPosition(static_cast<int>(context.PositionID), RequestFor(context));
+}
+
+RewardAdInfo RewardedVideo::RequestFor(const ShowVideoContext& context) {
+    RewardAdInfo request;
+    request.LoadFail = [this, context] { OnRewardADLoadFailed(context); };
+    request.Error = [this, context] { OnRewardADError(context); };
+    request.Start = [this, context] { OnRewardADStart(context); };
+    request.Close = [context](bool reward) { Close(context, reward); };
+    request.Click = context.Click;
+    request.AdPlayInfo = context.ADPlayInfo;
+    request.Title = "温馨提示";
+    request.Message = "观看完整视频才能获得视频奖励哦~";
+    return request;
+}
+
+void RewardedVideo::StopWaiting() {
+    TimeManager::Stop(std::exchange(showLoadingId, 0));
+    Ui().Close<WinVideoLoadingEffectContainer>();
+}
+
+void RewardedVideo::OnRewardADStart(const ShowVideoContext& context) {
+    started = true;
+    StopWaiting();
+    ReportProgress(context, "开始看视频");
+    Run(context.Start);
+}
+
+void RewardedVideo::OnRewardADLoadFailed(const ShowVideoContext& context) {
+    StopWaiting();
+    ReportProgress(context, "视频拉去视频失败");
+    Run(context.Failed);
+}
+
+void RewardedVideo::OnRewardADError(const ShowVideoContext& context) {
+    StopWaiting();
+    ReportProgress(context, "没看完视频");
+    Run(context.Failed);
+}
+
+void RewardedVideo::Close(const ShowVideoContext& context, bool reward) {
+    const int limit = Tavo::TavoConfig().Get<int>("rewardclosetimeout").value_or(kDefaultWatchedSeconds);
+    const std::int64_t seconds = (GameMgr::Instance().NowTime() - context.startTime) / TimeUtil::kSecondMs;
+    if (!reward && seconds < limit) return;
+    ReportProgress(context, "看完视频");
+    Events().Dispatch(EventDefine::RewardADClosed, context);
+}
+
+void RewardedVideo::OnRewardADClosed(const std::any& args) {
+    for (IVideoCondition* condition : conditions) condition->OnVideoClosed();
+    const auto* context = std::any_cast<ShowVideoContext>(&args);
+    if (context == nullptr) return;
+    if (context->IsCustomRequestServer) return Run(context->OnCustomRequestServer);
+    Net::Request<EndVideoNetReceiveData>(
+        MessageType::EndVideo, RequestEndVideoData{static_cast<int>(context->EndVideoType), context->extraParam},
+        [context = *context](const auto* reply) { OnEndVideoCallback(context, reply); });
+}
+
+void RewardedVideo::OnEndVideoCallback(const ShowVideoContext& context, const EndVideoNetReceiveData* reply) {
+    if (context.EndVideoNetCallback) context.EndVideoNetCallback(reply != nullptr, reply);
+    if (reply == nullptr || reply->fakeDrawSend <= 0) return;
+    if (auto* cash = Port<ICashPort>::Find()) cash->OnCashOutPaid(reply->fakeDrawSend);
+}
+
+void RewardedVideo::GetTimeOutReward(const std::any& args) {
+    Net::Request<TimeOutVideoNetReceiveData>(MessageType::VideoTimeOut, [args](const auto* reply) {
+        if (reply == nullptr) return;
+        GameMgr::Instance().AddCoin({.RedCoin = static_cast<float>(reply->currentRedCoin),
+                                     .WxCoin = reply->currentWxCoin,
+                                     .ShowGetRewardWindow = true});
+        if (const auto* context = std::any_cast<ShowVideoContext>(&args)) Run(context->TimeOut);
+    });
+}
+
+}  // namespace tessaly

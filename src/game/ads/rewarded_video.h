@@ -1,0 +1,50 @@
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <vector>
+
+#include "game/ads/ad_conditions.h"
+#include "game/ads/show_video_context.h"
+
+namespace tessaly {
+
+// ADManager's rewarded half. It follows a video from the request through the host's answers to the end report, and
+// covers a slow start with the loading overlay, whose time-out brings the server's consolation.
+class RewardedVideo {
+public:
+    RewardedVideo();
+    RewardedVideo(const RewardedVideo&) = delete;
+    RewardedVideo& operator=(const RewardedVideo&) = delete;
+
+    void ShowVideo(ShowVideoContext context);
+    [[nodiscard]] bool IsShowVideo() const { return started; }
+
+    void AddShowCondition(IVideoCondition& condition);
+    void RemoveShowCondition(IVideoCondition& condition);
+
+private:
+    static constexpr std::int64_t kRequestIntervalMs = 5000;
+
+    [[nodiscard]] RewardAdInfo RequestFor(const ShowVideoContext& context);
+    void StopWaiting();
+
+    // The host's answers.
+    void OnRewardADStart(const ShowVideoContext& context);
+    void OnRewardADLoadFailed(const ShowVideoContext& context);
+    void OnRewardADError(const ShowVideoContext& context);
+    static void Close(const ShowVideoContext& context, bool reward);
+
+    void OnRewardADClosed(const std::any& args);
+    static void OnEndVideoCallback(const ShowVideoContext& context, const EndVideoNetReceiveData* reply);
+    static void GetTimeOutReward(const std::any& args);
+
+    VideoLimitCondition limitCondition;
+    VideoClickCondition clickCondition{kRequestIntervalMs};
+    VideoDangerCondition dangerCondition;
+    std::vector<IVideoCondition*> conditions{&limitCondition, &clickCondition, &dangerCondition};
+    bool started = false;
+    int showLoadingId = 0;
+};
+
+}  // namespace tessaly
