@@ -41,6 +41,8 @@ void Run(const AdCallback& callback) {
 RewardedVideo::RewardedVideo() {
     Events().Subscribe(EventDefine::RewardADClosed, {this, &RewardedVideo::OnRewardADClosed});
     Events().Subscribe(EventDefine::RewardAdTimeOut, &GetTimeOutReward);
+    // A window takes a frame or two to open, and the host may answer in between.
+    Events().Subscribe(EventDefine::UI_OpenWindow, {this, &RewardedVideo::CloseNeedlessOverlay});
 }
 
 void RewardedVideo::AddShowCondition(IVideoCondition& condition) {
@@ -56,6 +58,7 @@ void RewardedVideo::ShowVideo(ShowVideoContext context) {
         return Run(context.Failed);
     }
     started = false;
+    answered = false;
     Net::Post(context.VideoStartMessageType.empty() ? MessageType::StartVideo : context.VideoStartMessageType,
               RequestStartVideoData{static_cast<int>(context.EndVideoType)});
     context.startTime = GameMgr::Instance().NowTime();
@@ -82,7 +85,12 @@ RewardAdInfo RewardedVideo::RequestFor(const ShowVideoContext& context) {
 
 void RewardedVideo::StopWaiting() {
     TimeManager::Stop(std::exchange(showLoadingId, 0));
-    Ui().Close<WinVideoLoadingEffectContainer>();
+    answered = true;
+    CloseNeedlessOverlay();
+}
+
+void RewardedVideo::CloseNeedlessOverlay() const {
+    if (answered) Ui().Close<WinVideoLoadingEffectContainer>();
 }
 
 void RewardedVideo::OnRewardADStart(const ShowVideoContext& context) {

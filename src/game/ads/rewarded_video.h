@@ -28,6 +28,7 @@ private:
 
     [[nodiscard]] RewardAdInfo RequestFor(const ShowVideoContext& context);
     void StopWaiting();
+    void CloseNeedlessOverlay() const;
 
     // The host's answers.
     void OnRewardADStart(const ShowVideoContext& context);
@@ -44,6 +45,7 @@ private:
     VideoDangerCondition dangerCondition;
     std::vector<IVideoCondition*> conditions{&limitCondition, &clickCondition, &dangerCondition};
     bool started = false;
+    bool answered = false;  // The last request has started or failed.
     int showLoadingId = 0;
 };
 

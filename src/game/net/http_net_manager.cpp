@@ -66,8 +66,8 @@ std::string_view WithoutQuery(std::string_view url) {
 }
 
 std::shared_future<INetManager::Reply> ParseOnWorker(std::string path, std::string text, INetManager::ReplyType type) {
-    const auto task =
-        std::make_shared<std::packaged_task<INetManager::Reply()>>([path = std::move(path), text = std::move(text), type] {
+    const auto task = std::make_shared<std::packaged_task<INetManager::Reply()>>(
+        [path = std::move(path), text = std::move(text), type] {
             LogUtil::Log(fmt::format("receive->{} , DecryptMessage->{}", path, ForLog(ParseJson(text))));
             INetManager::Reply reply = type.parse(text);
             if (!reply) throw JsonError("the reply is null");

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-
 #include "framework/core/log_util.h"
 #include "framework/timers/time_manager.h"
 #include "game/net/http_net_setting.h"

@@ -1,0 +1,36 @@
+#include "game/ads/win_video_loading_effect_container.h"
+
+#include "framework/timers/time_manager.h"
+#include "game/notice/notice_mgr.h"
+#include "game/util/services.h"
+#include "ui/spine_util.h"
+
+namespace tessaly {
+namespace {
+
+constexpr float kPatienceSeconds = 5;
+
+}  // namespace
+
+void WinVideoLoadingEffectContainer::OnInitialize() {
+    SetShowMask(false);
+    spineContainer =
+        SpineUtil::CreateSpine(view->effect->effectContent, AssetBundleDefine::Other, SpineAnimationDefine::LOADING_J);
+}
+
+void WinVideoLoadingEffectContainer::OnShow() {
+    Window::OnShow();
+    param = ArgsOrDefault();
+    spineContainer->PlaySpineOnInitialized("animation").OnCompletedOnce(WhileOpen([this](const TrackEntry&) {
+        TimeManager::Start(kPatienceSeconds, WhileOpen([this] { OnTimeOut(); }));
+        spineContainer->PlaySpine("animation", true);
+    }));
+}
+
+void WinVideoLoadingEffectContainer::OnTimeOut() {
+    Close();
+    Events().Dispatch(EventDefine::RewardAdTimeOut, param);
+    NoticeMgr::Instance().Show("亲！广告加载有点慢，请重新试试");
+}
+
+}  // namespace tessaly

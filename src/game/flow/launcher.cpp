@@ -1,0 +1,27 @@
+#include "game/flow/launcher.h"
+
+#include "framework/config/config_manager.h"
+#include "framework/core/app.h"
+#include "game/flow/launch_process.h"
+#include "game/net/http_net_manager.h"
+#include "platform/engine/engine.h"
+
+namespace tessaly::Launcher {
+namespace {
+
+constexpr int kFrameRate = 60;
+
+}  // namespace
+
+void Start() {
+    App::OnAppResume.Add(&OnAppResume);
+    App::CreateSystem<ConfigManager>();
+    App::CreateSystem<HttpNetManager>();
+    App::GetSystem<IProcessManager>()->ChangeProcess<LaunchProcess>();
+}
+
+void OnAppResume() {
+    engine::Engine::Current().SetTargetFrameRate(kFrameRate);
+}
+
+}  // namespace tessaly::Launcher

@@ -1,0 +1,24 @@
+#include "game/notice/notice_mgr.h"
+
+#include "game/notice/win_notice.h"
+#include "game/util/services.h"
+
+namespace tessaly {
+
+void NoticeMgr::PreInit() {
+    Ui().Show<WinNotice>({}, IUIManager::kOnTop, UILayer::Dynamic);
+}
+
+void NoticeMgr::Show(std::string msg, float time, int size) {
+    Events().Dispatch(EventDefine::NoticeShow, ShowNoticeData{std::move(msg), time, size});
+}
+
+void NoticeMgr::ShowTipCash(float money, bool isAlipay) {
+    Events().Dispatch(EventDefine::NoticeShowTipCash, ShowNoticeTipCashData{money, isAlipay});
+}
+
+void NoticeMgr::showCashOutCDTips() {
+    Show("两次点击提现的时间间隔要大于10秒哦！请勿频繁点击");
+}
+
+}  // namespace tessaly

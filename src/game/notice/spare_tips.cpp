@@ -1,0 +1,65 @@
+#include "game/notice/spare_tips.h"
+
+#include <fmt/core.h>
+
+#include "game/ads/ad_manager.h"
+#include "sdk/analytics/report_util.h"
+
+namespace tessaly {
+namespace {
+
+using CoreEvents = ReportDefine2::CORE_EVENTS_QUARN;
+
+constexpr std::size_t kPropKinds = 4;
+
+}  // namespace
+
+void WinLoadingTip::OnInitialize() {
+    view->tmp->btn_sure->OnClick().Add({this, &WinLoadingTip::Close});
+}
+
+void WinLoadingTip::OnShow() {
+    if (const auto* tip = Args()) view->tmp->t_value->SetText(tip->tips);
+}
+
+void WinTipCashAlipay::OnInitialize() {
+    view->content->btn_close->OnClick().Add({this, &WinTipCashAlipay::OnClickClose});
+    view->content->ButtonGoon->OnClick().Add({this, &WinTipCashAlipay::OnClickClose});
+}
+
+void WinTipCashAlipay::OnShow() {
+    Window::OnShow();
+    if (const auto* tip = Args()) view->content->t_value->SetText(tip->tips);
+    ADManager::ShowExpressBelow(view->content->Y() + view->content->Height());
+    ReportUtil2::Report(CoreEvents::EventName, CoreEvents::title_quarn, "提现失败提示弹窗");
+}
+
+void WinTipCashAlipay::OnClose() {
+    Window::OnClose();
+    ADManager::CloseInterstitial();
+}
+
+void WinTipCashAlipay::OnClickClose() {
+    Close();
+    ReportUtil2::Report(CoreEvents::EventName, CoreEvents::button_quarn, "提现失败提示弹窗-关闭");
+}
+
+void WinTipCashAlipay::OnClickCashAlipay() {
+    if (const auto action = ArgsOrDefault().CashAction) action();
+    Close();
+    ReportUtil2::Report(CoreEvents::EventName, CoreEvents::button_quarn, "提现失败提示弹窗-支付宝提现");
+}
+
+void WinTipForDifficulty::OnInitialize() {
+    view->ButtonOK->OnClick().Add({this, &WinTipForDifficulty::Close});
+}
+
+void WinTipForDifficulty::OnShow() {
+    Window::OnShow();
+    const auto* limits = Args();
+    if (limits == nullptr || limits->size() != kPropKinds) return;
+    view->TextProp->SetText(fmt::format("{}次", limits->front()));
+    view->TextReLife->SetText(fmt::format("{}次", limits->back()));
+}
+
+}  // namespace tessaly
