@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+
+#include "engine/test_layer.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/renderer.h"
+#include "support/log_capture.h"
+
+namespace tessaly::engine {
+namespace {
+
+constexpr Pixel kRed{255, 0, 0, 255};
+constexpr Pixel kBlue{0, 0, 255, 255};
+constexpr Pixel kGround{0, 0, 0, 255};
+
+// The box around all that was drawn.
+Rect InkOf(const Image& image) {
+    std::optional<Rect> ink;
+    for (int y = 0; y < image.Height(); ++y) {
+        for (int x = 0; x < image.Width(); ++x) {
+            const Rect pixel{static_cast<float>(x), static_cast<float>(y), 1, 1};
+            if (image.At(x, y) != kGround) ink = ink.value_or(pixel).Union(pixel);
+        }
+    }
+    return ink.value_or(Rect{});
+}
+
+class Drawing : public testing::Test {
+protected:
+    Engine engine{{.size = Vec2{100, 100}}};
+};
+
+TEST(Color, ParsesHtmlNotation) {
+    const std::pair<const char*, std::optional<Color>> cases[] = {
+        {"#f00", Color{1, 0, 0, 1}},
+        {"#0F00", Color{0, 1, 0, 0}},
+        {"#336699", Color::FromRgb(0x336699)},
+        {"#33669900", Color::FromRgb(0x336699, 0)},
+        {"Teal", Color::FromRgb(0x008080)},
+        {"#12345", {}},
+        {"#-1-1-1", {}},
+        {"336699", {}},
+        {"", {}},
+    };
+    for (const auto& [text, color] : cases) EXPECT_EQ(Color::Parse(text), color) << text;
+}
+
+TEST_F(Drawing, AScopeEndsItsTransformTintAndClip) {
+    const Texture white(Image(4, 4, {255, 255, 255, 255}));
+    const Image image = Render([&](Painter& painter) {
+        {
+            const Painter::Scope scope(painter);
+            painter.Transform(Affine::Placement({50, 10}, 90, {2, 2}));
+            painter.Tint({1, 0, 0, 1});
+            painter.Clip({0, 0, 10, 5});
+            painter.DrawSprite(white, white.Bounds(), {0, 0, 20, 20});
+        }
+        painter.FillRect({0, 0, 1, 1}, {0, 0, 1, 1});
+    });
+    EXPECT_EQ(std::ranges::count(image.Pixels(), kRed), 10 * 20);
+    EXPECT_EQ(InkOf(image), (Rect{0, 0, 50, 30}));
+    EXPECT_EQ(image.At(0, 0), kBlue);
+}
+
+TEST_F(Drawing, BlendsInEveryMode) {
+    MainScreen().SetBackground({0.4F, 0.4F, 0.4F, 1});
+    const std::pair<BlendMode, int> cases[] = {
+        {BlendMode::Normal, 153}, {BlendMode::Add, 204}, {BlendMode::Multiply, 92}, {BlendMode::Screen, 163}};
+    for (const auto& [mode, expected] : cases) {
+        const Image image = Render([mode = mode](Painter& painter) {
+            painter.SetBlendMode(mode);
+            painter.FillRect({0, 0, 1, 1}, {0.8F, 0.8F, 0.8F, 0.5F});
+        });
+        EXPECT_NEAR(image.At(0, 0).r, expected, 1);
+    }
+}
+
+TEST_F(Drawing, FiltersSmoothlyWithoutADarkFringe) {
+    MainScreen().SetBackground(kWhite);
+    Image edge(2, 1);
+    edge.At(0, 0) = kRed;
+    const Texture texture(edge);
+    const Image image = Render([&](Painter& painter) { painter.DrawSprite(texture, texture.Bounds(), {0, 0, 100, 1}); });
+    for (int x = 0; x < 100; ++x) EXPECT_EQ(image.At(x, 0).r, 255) << x;
+    EXPECT_NEAR(image.At(50, 0).g, 128, 5);
+}
+
+TEST_F(Drawing, NineSliceKeepsItsCornersAndShowsNoSeam) {
+    Image frame(6, 6, kRed);
+    frame.Paste(Image(4, 4, kBlue), 1, 1);
+    const Texture framed(frame);
+    const Image stretched =
+        Render([&](Painter& painter) { painter.DrawNineSlice(framed, framed.Bounds(), {2, 2, 2, 2}, {0, 0, 50, 30}); });
+    EXPECT_EQ(std::ranges::count(stretched.Pixels(), kBlue), 48 * 28);
+
+    const Texture plain(Image(6, 6, kRed));
+    const Image turned = Render([&](Painter& painter) {
+        painter.Transform(Affine::Placement({50.3F, 50.5F}, 17, {1, 1}));
+        painter.DrawNineSlice(plain, plain.Bounds(), {2, 2, 2, 2}, {-80, -80, 160, 160}, {1, 1, 1, 0.5F}, 0.03F);
+    });
+    EXPECT_EQ(std::ranges::count(turned.Pixels(), Pixel{128, 0, 0, 255}), 100 * 100);
+}
+
+TEST_F(Drawing, ShapesCoverTheirArea) {
+    const auto area = [](std::function<void(Painter&)> draw) {
+        const Image image = Render(std::move(draw));
+        float sum = 0;
+        for (const Pixel pixel : image.Pixels()) sum += static_cast<float>(pixel.r) / 255;
+        return sum;
+    };
+    const std::array<Vec2, 3> anticlockwise{{{10, 10}, {10, 90}, {90, 90}}};
+    EXPECT_NEAR(area([](Painter& p) { p.FillEllipse({10, 10, 80, 80}, kWhite); }), kPi * 1600, 25);
+    EXPECT_NEAR(area([](Painter& p) { p.FillRoundedRect({0, 0, 100, 40}, 99, kWhite); }), 2400 + kPi * 400, 15);
+    EXPECT_NEAR(area([](Painter& p) { p.StrokeRoundedRect({10, 10, 80, 80}, 0, 5, kWhite); }), 6400 - 4900, 5);
+    EXPECT_NEAR(area([&](Painter& p) { p.FillPolygon(anticlockwise, kWhite); }), 3200, 10);
+    EXPECT_EQ(area([](Painter& p) { p.FillEllipse({10, 10, 0, 80}, kWhite); }), 0);
+}
+
+TEST_F(Drawing, TextIsRenderedAtTheScreensScaleAndItsOutlineSurroundsIt) {
+    const auto draw = [](float scale, float outline) {
+        return Render([=](Painter& painter) {
+            painter.ScaleContent(scale);
+            painter.DrawText("国", Vec2{20, 70} / scale,
+                             {.size = 48 / scale, .outline = outline, .outlineColor = {1, 0, 0, 1}});
+        });
+    };
+    const Image plain = draw(1, 0);
+    EXPECT_TRUE(std::ranges::equal(plain.Pixels(), draw(3, 0).Pixels()));
+    EXPECT_NEAR(InkOf(plain).Center().x, 20 + 24, 2);
+    EXPECT_NEAR(InkOf(plain).Bottom(), 70 + 4, 3);
+    EXPECT_EQ(InkOf(draw(1, 3)), InkOf(plain).Inflated(3));
+    EXPECT_FLOAT_EQ(DefaultFont().Measure("国王", {.size = 30, .letterSpacing = 2}), 64);
+}
+
+TEST_F(Drawing, TextSurvivesAFullGlyphCache) {
+    const auto word = [] { return Render([](Painter& painter) { painter.DrawText("宝石", {10, 50}, {}); }); };
+    const Image before = word();
+    for (char32_t character = U'一'; character < U'一' + 40; ++character) {
+        EXPECT_TRUE(DefaultFont().GlyphOf(character, 300, 0).texture);
+    }
+    EXPECT_TRUE(std::ranges::equal(before.Pixels(), word().Pixels()));
+}
+
+TEST(Font, AMissingFileIsLoggedOnce) {
+    const LogCapture log;
+    const Engine engine({.size = Vec2{50, 50}, .assetDir = "missing"});
+    EXPECT_TRUE(InkOf(Render([](Painter& painter) { painter.DrawText("text", {0, 30}, {}); })).IsEmpty());
+    EXPECT_EQ(log.Count("cannot open the font"), 1);
+}
+
+TEST_F(Drawing, NeighboursWithOneTextureAreOneBatch) {
+    struct Counter : Renderer {
+        std::unique_ptr<TextureStorage> CreateTexture(Image) override { return nullptr; }
+        void BeginFrame(const PixelRect&, Pixel) override {}
+        void Draw(const Batch&) override { ++batches; }
+        Image ReadPixels() override { return {}; }
+        void Present() override {}
+        int batches = 0;
+    } counter;
+    const Texture atlas(Image(8, 8));
+    Painter painter(counter, DefaultFont());
+    painter.Begin({0, 0, 100, 100});
+    for (int i = 0; i < 300; ++i) {
+        const Painter::Scope scope(painter);
+        painter.Translate({static_cast<float>(i), 0});
+        painter.Fade(0.5F);
+        painter.DrawSprite(atlas, {0, 0, 4, 4}, {0, 0, 8, 8});
+    }
+    painter.Flush();
+    EXPECT_EQ(counter.batches, 1);
+}
+
+TEST_F(Drawing, AnUnchangedFrameIsNotDrawnAgain) {
+    int drawings = 0;
+    const TestLayer layer([&](Painter&) { ++drawings; });
+    for (int frame = 0; frame < 10; ++frame) {
+        if (frame == 5) Invalidate();
+        engine.Step();
+        MainScreen().DrawIfInvalid();
+    }
+    EXPECT_EQ(drawings, 2);
+}
+
+TEST_F(Drawing, InputGoesDownTheLayersUntilOneTakesIt) {
+    TestLayer top({}, 2);
+    TestLayer bottom({}, 0);
+    TestLayer middle({}, 1);
+    middle.takesInput = true;
+    MainScreen().Tap({5, 5});
+    EXPECT_EQ(top.events.size(), 2U);
+    EXPECT_EQ(middle.events.size(), 2U);
+    EXPECT_TRUE(bottom.events.empty());
+}
+
+}  // namespace
+}  // namespace tessaly::engine
