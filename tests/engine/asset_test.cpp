@@ -88,8 +88,12 @@ TEST_F(AssetTest, AComponentLoadsFromItsTemplate) {
 }
 
 TEST(BundleManifest, OrdersDependenciesAndFindsCycles) {
-    const BundleManifest written(
-        {{"top", {"left", "right"}}, {"left", {"base"}}, {"right", {"base"}}, {"in", {"a"}}, {"a", {"b"}}, {"b", {"a"}}});
+    const BundleManifest written({{"top", {"left", "right"}},
+                                  {"left", {"base"}},
+                                  {"right", {"base"}},
+                                  {"in", {"a"}},
+                                  {"a", {"b"}},
+                                  {"b", {"a"}}});
     const auto manifest = BundleManifest::Decode("", written.Encode());
     EXPECT_EQ(manifest->DirectDependencies("top"), (Names{"left", "right"}));
     EXPECT_EQ(manifest->AllDependencies("top"), (Names{"base", "left", "right"}));

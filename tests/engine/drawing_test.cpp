@@ -82,7 +82,9 @@ TEST_F(Drawing, FiltersSmoothlyWithoutADarkFringe) {
     Image edge(2, 1);
     edge.At(0, 0) = kRed;
     const Texture texture(edge);
-    const Image image = Render([&](Painter& painter) { painter.DrawSprite(texture, texture.Bounds(), {0, 0, 100, 1}); });
+    const Image image = Render([&](Painter& painter) {
+        painter.DrawSprite(texture, texture.Bounds(), {0, 0, 100, 1});
+    });
     for (int x = 0; x < 100; ++x) EXPECT_EQ(image.At(x, 0).r, 255) << x;
     EXPECT_NEAR(image.At(50, 0).g, 128, 5);
 }
@@ -91,8 +93,9 @@ TEST_F(Drawing, NineSliceKeepsItsCornersAndShowsNoSeam) {
     Image frame(6, 6, kRed);
     frame.Paste(Image(4, 4, kBlue), 1, 1);
     const Texture framed(frame);
-    const Image stretched =
-        Render([&](Painter& painter) { painter.DrawNineSlice(framed, framed.Bounds(), {2, 2, 2, 2}, {0, 0, 50, 30}); });
+    const Image stretched = Render([&](Painter& painter) {
+        painter.DrawNineSlice(framed, framed.Bounds(), {2, 2, 2, 2}, {0, 0, 50, 30});
+    });
     EXPECT_EQ(std::ranges::count(stretched.Pixels(), kBlue), 48 * 28);
 
     const Texture plain(Image(6, 6, kRed));

@@ -1,0 +1,69 @@
+#include "app/app_launch.h"
+
+#include "framework/core/app.h"
+#include "framework/core/log_util.h"
+#include "framework/hotupdate/script_update_system.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/scene_object.h"
+
+namespace tessaly {
+
+using engine::Time;
+
+void AppLaunch::OnCreate() {
+    engine::Engine::Current().SetTargetFrameRate(kFrameRate);
+    Owner().KeepAcrossScenes();
+}
+
+void AppLaunch::Initialize() {
+    App::OnAppInitializeCompleted.Add({this, &AppLaunch::OnInitializeComplete});
+    App::Bootstrap(GetBootstraps());
+    App::Initialize();
+}
+
+std::vector<IBootstrap*> AppLaunch::GetBootstraps() const {
+    return {bootstraps.begin(), bootstraps.end()};
+}
+
+void AppLaunch::OnInitializeComplete() {}
+
+void AppLaunch::OnFrame() {
+    App::Update(Time().DeltaTime(), Time().UnscaledDeltaTime());
+}
+
+void AppLaunch::OnFixedStep() {
+    App::FixedUpdate(Time().FixedDeltaTime(), Time().FixedUnscaledDeltaTime());
+}
+
+void AppLaunch::OnLateFrame() {
+    App::LateUpdate(Time().DeltaTime(), Time().UnscaledDeltaTime());
+}
+
+void AppLaunch::OnPause(bool paused) {
+    App::Pause(paused);
+}
+
+void AppLaunch::OnQuit() {
+    App::Terminate();
+}
+
+void AppLaunch::OnAndroidInitialize() {
+    OnScriptsReady(true);
+}
+
+void AppLaunch::OnScriptsReady(bool success) {
+    if (!success) {
+        LogUtil::LogError("更新失败");
+        return;
+    }
+    const auto* updates = App::GetSystem<IScriptUpdateSystem>();
+    if (!updates) return;
+    for (const Assembly& module : updates->GetHotAssemblies()) {
+        if (module.name != "HotUpdate") continue;
+        const ScriptType* launcher = module.GetType("HotUpdate.Startup.Launcher");
+        if (launcher && launcher->methods.contains("Start")) launcher->methods.at("Start")();
+        return;
+    }
+}
+
+}  // namespace tessaly
