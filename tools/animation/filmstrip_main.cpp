@@ -87,11 +87,19 @@ private:
 
 void Shoot(const Options& options) {
     const fs::path scratch = fs::temp_directory_path() / fmt::format("tessaly-filmstrip-{}", getpid());
-    auto source =
-        skeleton::SkeletonTemplate::Decode(options.file, CompileAnimation("rsvg-convert", options.file, scratch).bytes);
-    if (!source) throw std::runtime_error("cannot read " + options.file);
-    FilmStrip strip(std::move(source), options);
-    engine::Engine engine({.size = strip.Size()});
+    const auto bytes = CompileAnimation("rsvg-convert", options.file, scratch).bytes;
+    const auto decode = [&] {
+        auto source = skeleton::SkeletonTemplate::Decode(options.file, bytes);
+        if (!source) throw std::runtime_error("cannot read " + options.file);
+        return source;
+    };
+    // Decoding needs an engine, and the real one needs the strip's size.
+    const auto size = [&] {
+        const engine::Engine measuring;
+        return FilmStrip(decode(), options).Size();
+    }();
+    engine::Engine engine({.size = size});
+    FilmStrip strip(decode(), options);
     engine::MainScreen().AddLayer(strip);
     if (!engine.SaveScreenshot(options.output)) throw std::runtime_error("cannot write " + options.output);
 }
