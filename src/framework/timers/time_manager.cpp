@@ -21,8 +21,11 @@ public:
         App::OnLateUpdate.Add({this, &Timers::Pass<TimerUpdateType::LateUpdate>});
     }
 
-    // What a callback owns may stop a timer as it is destroyed.
     ~Timers() {
+        App::OnUpdate.Remove({this, &Timers::Pass<TimerUpdateType::Update>});
+        App::OnFixedUpdate.Remove({this, &Timers::Pass<TimerUpdateType::FixedUpdate>});
+        App::OnLateUpdate.Remove({this, &Timers::Pass<TimerUpdateType::LateUpdate>});
+        // In this order, since what a callback owns may stop a timer as it is destroyed.
         timerDic.clear();
         for (auto& list : phases) list.clear();
     }

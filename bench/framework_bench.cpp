@@ -1,0 +1,69 @@
+#include <benchmark/benchmark.h>
+
+#include "allocation_counter.h"
+#include "framework/core/app.h"
+#include "framework/events/event_manager.h"
+#include "framework/pools/object_pool_manager.h"
+#include "framework/process/process_manager.h"
+#include "platform/base/log.h"
+
+namespace tessaly {
+namespace {
+
+// The systems that need no engine, booted without their log lines.
+class Kernel {
+public:
+    Kernel() {
+        App::CreateSystem<ObjectPoolManager>();
+        App::CreateSystem<EventManager>();
+        App::CreateSystem<ProcessManager>();
+        const Log::Sink previous = Log::Redirect([](Log::Level, std::string_view) {});
+        App::Initialize();
+        Log::Redirect(previous);
+    }
+
+    ~Kernel() { App::Reset(); }
+};
+
+struct Listener {
+    void Plain() { ++calls; }
+    void WithArgs(const std::any& /*args*/) { ++calls; }
+    void WithSender(const std::any& /*sender*/, const std::any& /*args*/) { ++calls; }
+
+    benchmark::IterationCount calls = 0;
+};
+
+void GetSystem(benchmark::State& state) {
+    const Kernel kernel;
+    benchmark::DoNotOptimize(App::GetSystem<IProcessManager>());
+
+    const AllocationCounter allocations;
+    for (auto _ : state) benchmark::DoNotOptimize(App::GetSystem<IProcessManager>());
+    allocations.ExpectNone(state);
+}
+BENCHMARK(GetSystem);
+
+void WarmDispatchAndDelivery(benchmark::State& state) {
+    constexpr int kHandlers = 3;
+    const Kernel kernel;
+    Listener listener;
+    IEventManager& bus = *App::GetSystem<IEventManager>();
+    bus.Subscribe(EventDefine::MoneyChanged, {&listener, &Listener::Plain});
+    bus.Subscribe(EventDefine::MoneyChanged, {&listener, &Listener::WithArgs});
+    bus.Subscribe(EventDefine::MoneyChanged, {&listener, &Listener::WithSender});
+    const auto round = [&] {
+        bus.Dispatch(EventDefine::MoneyChanged, &listener, 5);
+        App::Update(0, 0);
+    };
+    round();
+    listener.calls = 0;
+
+    const AllocationCounter allocations;
+    for (auto _ : state) round();
+    allocations.ExpectNone(state);
+    if (listener.calls != kHandlers * state.iterations()) state.SkipWithError("an event was not delivered");
+}
+BENCHMARK(WarmDispatchAndDelivery);
+
+}  // namespace
+}  // namespace tessaly

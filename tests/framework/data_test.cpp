@@ -1,0 +1,153 @@
+#include <stdexcept>
+
+#include "framework/data/app_setting.h"
+#include "framework/data/data_manager.h"
+#include "platform/base/file.h"
+#include "platform/crypto/crypto.h"
+#include "support/framework_fixture.h"
+
+namespace tessaly {
+namespace {
+
+struct Purse {
+    int coins = 0;
+    std::map<int, std::string> notes;
+    void Fields(RecordIo& io) { io("coins", coins)("notes", notes); }
+};
+
+class Data : public FrameworkFixture {
+public:
+    void Watch(const Purse& purse) { seen.push_back(purse.coins); }
+
+protected:
+    static IDataManager& Store() { return System<IDataManager>(); }
+    static AppSetting& Settings() { return System<AppSetting>(); }
+    static std::string JsonIn(const std::string& path) { return crypto::Base64Decode(ReadFile(path)); }
+
+    void BootWith(const std::string& path, std::string_view content) {
+        Shutdown();
+        WriteFile(path, content);
+        log.Clear();
+        Boot();
+    }
+
+    const std::string settingsFile = dataDir / "Save/GameSetting.bytes";
+    const std::string dataFile = dataDir / "Save/LocalData/GameData.bytes";
+    std::vector<int> seen;
+};
+
+TEST_F(Data, SettingsStartFromTheDefaultsAndAreWrittenAtAPause) {
+    SettingField field;
+    ASSERT_TRUE(Settings().TryGetSetting("UIWidth", field));
+    EXPECT_EQ(field.IntValue, 720);
+    EXPECT_FALSE(Settings().TryGetSetting("Mine", field));
+    Settings().SetSetting("Mine", true);
+    Settings().SetSetting("Mine", 0.5F);
+    Settings().SetSetting("Mine", 3);
+    Settings().SetSetting("Text", "yes");
+    EXPECT_FALSE(FileExists(settingsFile));
+
+    Reboot();
+    EXPECT_NE(JsonIn(settingsFile).find(R"("Mine":{"IntValue":3,"FloatValue":0.5,"BoolValue":true,"StringValue":null})"),
+              std::string::npos);
+    ASSERT_TRUE(Settings().TryGetSetting("Text", field));
+    EXPECT_EQ(field.StringValue, "yes");
+}
+
+TEST_F(Data, UnreadableDefaultsLeaveTheSettingsEmpty) {
+    options.assetDir = dataDir / "assets";
+    const TempDir fresh;
+    options.dataDir = fresh.Path();
+    BootWith(dataDir / "assets/resources/Setting/GameSetting.txt", "{not Base64}");
+    EXPECT_EQ(log.Count("GameSetting Data Deserialize Failed , Message "), 1);
+    EXPECT_FALSE(Settings().GetAllSetting().contains("UIWidth"));
+    Shutdown();
+}
+
+TEST_F(Data, ADamagedSaveIsOneLogLineAndIsKept) {
+    const std::string whole = crypto::Base64Encode(R"({"Purse":{"coins":5}})");
+    const std::string damages[] = {"",
+                                   "\xff garbage",
+                                   whole.substr(0, 12),
+                                   whole.substr(0, 13),
+                                   crypto::Base64Encode("null"),
+                                   crypto::Base64Encode("[1]")};
+    for (const std::string& path : {settingsFile, dataFile}) {
+        for (const std::string& damage : damages) {
+            SCOPED_TRACE(path + ": " + damage);
+            BootWith(path, damage);
+            ASSERT_EQ(log.Errors().size(), 1U);
+            EXPECT_TRUE(log.Errors()[0].starts_with("加载错误 , 消息 : "));
+            EXPECT_TRUE(log.Errors()[0].ends_with(path + ".corrupt"));
+            EXPECT_EQ(Store().LoadData<Purse>("Purse").coins, 0);
+
+            Reboot();
+            EXPECT_EQ(log.Errors().size(), 1U);
+            EXPECT_EQ(ReadFile(path + ".corrupt"), damage);
+        }
+        EXPECT_EQ(ReadFile(path + ".corrupt.2"), damages[1]);
+    }
+}
+
+TEST_F(Data, PersistedValuesAreChangedInPlaceAndSurviveARestart) {
+    EXPECT_EQ(Store().LoadData<Purse>("Purse", false), nullptr);
+    Purse& purse = Store().LoadData<Purse>("Purse");
+    Store().SaveData("Purse", Purse{.coins = 1});
+    purse.notes[7] = "seven";
+    Store().SaveData("Count", 3);
+    Engine().SetPaused(true);
+    purse.coins = 2;  // After the pause, so too late.
+
+    Reboot();
+    EXPECT_EQ(JsonIn(dataFile), R"({"Count":3,"Purse":{"coins":1,"notes":{"7":"seven"}}})");
+    EXPECT_EQ(&Store().LoadData<Purse>("Purse"), &Store().LoadData<Purse>("Purse"));
+    EXPECT_EQ(Store().LoadData<Purse>("Purse").notes.at(7), "seven");
+    EXPECT_EQ(Store().LoadData<int>("Count"), 3);
+}
+
+TEST_F(Data, OnlyAValueThatIsAskedForAsAnotherTypeIsReplaced) {
+    BootWith(dataFile, crypto::Base64Encode(R"({"a":[1],"b":5,"c":null,"peeked":[2],"unread":{"z":1.5,"a":[null]}})"));
+    for (const char* key : {"a", "b", "c"}) Store().LoadData<Purse>(key).coins += 9;
+    EXPECT_EQ(Store().LoadData<Purse>("peeked", false), nullptr);
+    EXPECT_EQ(Store().LoadData<int>("c"), 0);
+    EXPECT_EQ(log.Count("解析数据失败,数据类型 : Purse\nMessage : "), 2);
+    EXPECT_EQ(log.Count("解析数据失败,数据类型 : Purse , value : "), 2);
+    EXPECT_EQ(log.Count("解析数据失败,数据类型 : int , value : Purse"), 1);
+
+    Shutdown();
+    EXPECT_EQ(JsonIn(dataFile), R"({"a":{"coins":9,"notes":{}},"b":{"coins":9,"notes":{}},"c":0,)"
+                                R"("peeked":[2],"unread":{"z":1.5,"a":[null]}})");
+}
+
+TEST_F(Data, RuntimeValuesKeepTheirTypeAndEndWithTheRun) {
+    Store().GetRuntimeData<Purse>("key").coins = 4;
+    EXPECT_EQ(Store().GetRuntimeData<Purse>("key").coins, 4);
+    EXPECT_THROW((void)Store().GetRuntimeData<int>("key"), std::logic_error);
+    Store().SetRuntimeData("key", 5);
+    EXPECT_EQ(Store().GetRuntimeData<int>("key"), 5);
+    Reboot();
+    EXPECT_EQ(Store().GetRuntimeData<int>("key", false), nullptr);
+}
+
+TEST_F(Data, ObserversHearOfEachNewObjectAfterThePreprocessor) {
+    EXPECT_EQ(Store().GetObserverData<Purse>("path"), nullptr);
+    Store().Subscribe<Purse>("path", {this, &Data::Watch});
+    Store().Subscribe<Purse>("path", {this, &Data::Watch});
+    Store().SetPreProcessing<Purse>("path", [](Purse& purse) { purse.coins += 10; });
+    Store().SetPreProcessing<Purse>("path", {});
+
+    const auto purse = std::make_shared<Purse>();
+    Store().SetObserverData("path", purse);
+    Store().SetObserverData("path", purse);
+    Store().SetObserverData("path", std::make_shared<Purse>());
+    Store().Unsubscribe<Purse>("path", {this, &Data::Watch});
+    Store().SetObserverData("path", purse);
+    EXPECT_EQ(seen, (std::vector{10, 10}));
+
+    Store().SetObserverData("path", std::make_shared<int>(1));
+    EXPECT_EQ(Store().GetObserverData<Purse>("path"), purse);
+    EXPECT_EQ(log.Count("GetRxData Failed, MessageType：path,Convert Data Type：int , Already exists Type：Purse"), 1);
+}
+
+}  // namespace
+}  // namespace tessaly
