@@ -55,7 +55,8 @@ TEST_F(Kernel, RunsSystemsByPriorityLateOnesLastAndEndsInReverse) {
     App::CreateSystem<Probe>(calls, "a", 1);
     App::RegisterSystem(nullptr);
     App::OnAppInitializeCompleted.Add([this] { App::CreateSystem<Probe>(calls, "late", 0); });
-    App::OnUpdate.Add([this](float scaled, float unscaled) { calls.push_back(fmt::format("{} {}", scaled, unscaled)); });
+    App::OnUpdate.Add(
+        [this](float scaled, float unscaled) { calls.push_back(fmt::format("{} {}", scaled, unscaled)); });
 
     App::Initialize();
     App::Update(0.5F, 1);
@@ -117,12 +118,12 @@ TEST_F(Kernel, LookupsFollowRegistrationsAndRemovals) {
     EXPECT_EQ(log.Count("first UnRegister"), 1);
 }
 
-using Boot = FrameworkFixture;
+using Booted = FrameworkFixture;
 
-TEST_F(Boot, LogsTheSystemsInPriorityOrder) {
-    EXPECT_EQ(log.Lines(), (Calls{"GameSetting initialized", "ObjectPoolManager initialized", "AssetManager initialized",
-                                  "DataManager initialized", "EventManager initialized", "ProcessManager initialized",
-                                  "AudioManager initialized", "Downloader initialized"}));
+TEST_F(Booted, LogsTheSystemsInPriorityOrder) {
+    EXPECT_EQ(log.Lines(), (Calls{"GameSetting initialized", "ObjectPoolManager initialized",
+                                  "AssetManager initialized", "DataManager initialized", "EventManager initialized",
+                                  "ProcessManager initialized", "AudioManager initialized", "Downloader initialized"}));
 }
 
 struct Tally final : Singleton<Tally> {
@@ -158,7 +159,7 @@ struct Clinger final : Singleton<Clinger> {
     int routine = 0;
 };
 
-TEST_F(Boot, NothingOfOneBootReachesTheNext) {
+TEST_F(Booted, NothingOfOneBootReachesTheNext) {
     for (int boot = 0; boot < 3; ++boot) {
         Step(3);
         EXPECT_EQ(AppStatic<Tally>::Find(), nullptr);
@@ -172,7 +173,7 @@ TEST_F(Boot, NothingOfOneBootReachesTheNext) {
     EXPECT_EQ(log.Errors(), Calls{});
 }
 
-TEST_F(Boot, ResetIsSafeWhileTheEngineRunsOn) {
+TEST_F(Booted, ResetIsSafeWhileTheEngineRunsOn) {
     Clinger::Instance();
     App::Reset();
     Step(3);
@@ -196,7 +197,7 @@ struct Listener final : ComponentSingleton<Listener> {
     int inits = 0;
 };
 
-TEST_F(Boot, AComponentSingletonIsFoundClonedOrMade) {
+TEST_F(Booted, AComponentSingletonIsFoundClonedOrMade) {
     auto& placed = engine::MainWorld().Create("placed").AddComponent<Listener>();
     EXPECT_EQ(&Listener::Instance(), &placed);
     EXPECT_EQ(Listener::Instance().inits, 1);

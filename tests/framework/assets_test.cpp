@@ -15,11 +15,8 @@ class Assets : public FrameworkFixture {
 protected:
     void SetUp() override {
         options.assetDir = dataDir / "assets";
-        const engine::BundleManifest manifest({{"ui/top", {"mid"}},
-                                               {"mid", {"base"}},
-                                               {"orphan", {"gone"}},
-                                               {"hen", {"egg"}},
-                                               {"egg", {"hen"}}});
+        const engine::BundleManifest manifest(
+            {{"ui/top", {"mid"}}, {"mid", {"base"}}, {"orphan", {"gone"}}, {"hen", {"egg"}}, {"egg", {"hen"}}});
         WriteBundle("Assets", {{"manifest.json", manifest.Encode()}});
         for (const char* name : {"ui/top", "mid", "base", "orphan", "hen", "egg"}) {
             WriteBundle(name, {{"note.txt", name}, {"lamp.json", R"({"name": "lamp"})"}});
@@ -82,10 +79,11 @@ TEST_F(Assets, WhatIsMissingIsLoggedAndYieldsNone) {
     EXPECT_FALSE(Await(Manager().InstantiateAsync<SceneObject>("Base", "x")));
     EXPECT_EQ(Manager().Load<TextAsset>("Gone", "x"), nullptr);
     EXPECT_EQ(Await(Manager().LoadAsync<TextAsset>("Gone", "x")), nullptr);
-    EXPECT_EQ(log.Errors(), (Lines{"资源No/Such不存在,请检查配置或资源", "资源No/Such不存在,请检查配置或资源",
-                                   "x不存在，AB包名字为Base,请检查配置或资源", "资源x不存在，AB包名字为Base,请检查配置或资源",
-                                   "AB包" + AssetPath::AssetBundlePath() + "/gone加载失败",
-                                   "AB包Gone不存在，请检查配置或资源", "AB包gone加载失败"}));
+    EXPECT_EQ(log.Errors(),
+              (Lines{"资源No/Such不存在,请检查配置或资源", "资源No/Such不存在,请检查配置或资源",
+                     "x不存在，AB包名字为Base,请检查配置或资源", "资源x不存在，AB包名字为Base,请检查配置或资源",
+                     "AB包" + AssetPath::AssetBundlePath() + "/gone加载失败", "AB包Gone不存在，请检查配置或资源",
+                     "AB包gone加载失败"}));
 
     WriteBundle("gone", {{"x", "back"}});
     EXPECT_NE(Await(Manager().LoadAsync<TextAsset>("Gone", "x")), nullptr);

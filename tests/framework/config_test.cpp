@@ -57,7 +57,8 @@ TEST_F(Tables, RowsAreFoundByIndexAndByPredicate) {
 
     const auto large = [](const Prize& prize) { return prize.coins > 1; };
     EXPECT_EQ(config.GetConfig<Prize>(large), config.GetConfig<Prize>(2));
-    EXPECT_EQ(config.GetConfigList<Prize>(large), (std::vector{config.GetConfig<Prize>(2), config.GetConfig<Prize>(3)}));
+    EXPECT_EQ(config.GetConfigList<Prize>(large),
+              (std::vector{config.GetConfig<Prize>(2), config.GetConfig<Prize>(3)}));
     EXPECT_EQ(config.GetConfig<Prize>(ILocalConfigManager::Match<Prize>()), nullptr);
 }
 

@@ -48,8 +48,9 @@ TEST_F(Data, SettingsStartFromTheDefaultsAndAreWrittenAtAPause) {
     EXPECT_FALSE(FileExists(settingsFile));
 
     Reboot();
-    EXPECT_NE(JsonIn(settingsFile).find(R"("Mine":{"IntValue":3,"FloatValue":0.5,"BoolValue":true,"StringValue":null})"),
-              std::string::npos);
+    EXPECT_NE(
+        JsonIn(settingsFile).find(R"("Mine":{"IntValue":3,"FloatValue":0.5,"BoolValue":true,"StringValue":null})"),
+        std::string::npos);
     ASSERT_TRUE(Settings().TryGetSetting("Text", field));
     EXPECT_EQ(field.StringValue, "yes");
 }

@@ -23,7 +23,8 @@ protected:
 
     static void ProvideTemplate() {
         engine::MainWorld().RegisterComponent<Spark>("Spark");
-        engine::Resources().Provide("Test/Spark", R"({"name": "s", "active": false, "components": [{"type": "Spark"}]})");
+        engine::Resources().Provide("Test/Spark",
+                                    R"({"name": "s", "active": false, "components": [{"type": "Spark"}]})");
     }
 };
 

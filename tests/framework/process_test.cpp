@@ -7,8 +7,12 @@
 namespace tessaly {
 namespace {
 
-std::string& Story() { return AppStatic<std::string>::Get(); }
-std::string TakeStory() { return std::exchange(Story(), {}); }
+std::string& Story() {
+    return AppStatic<std::string>::Get();
+}
+std::string TakeStory() {
+    return std::exchange(Story(), {});
+}
 
 template <char kName>
 struct Stage final : ProcessBase {

@@ -57,10 +57,13 @@ TEST_F(Timers, EachKindFiresOnItsTicks) {
 }
 
 TEST_F(Timers, TickInTheirOwnPhaseAndOnTheirOwnClock) {
-    TimeManager::Start(0, [this] { story += "fixed "; }, {}, TimerUpdateType::FixedUpdate);
-    TimeManager::Start(0, [this] { story += "late "; }, {}, TimerUpdateType::LateUpdate);
+    TimeManager::Start(
+        0, [this] { story += "fixed "; }, {}, TimerUpdateType::FixedUpdate);
+    TimeManager::Start(
+        0, [this] { story += "late "; }, {}, TimerUpdateType::LateUpdate);
     TimeManager::Start(1.0F, [this] { story += "scaled "; });
-    TimeManager::Start(1.0F, [this] { story += "unscaled "; }, {}, TimerUpdateType::Update, true);
+    TimeManager::Start(
+        1.0F, [this] { story += "unscaled "; }, {}, TimerUpdateType::Update, true);
     Tick(3);
     App::LateUpdate(0, 0);
     App::FixedUpdate(0, 0);
@@ -101,10 +104,11 @@ TEST_F(Timers, AFailingCallbackEndsOnlyItsOwnTimer) {
     TimeManager::Start(1, 0.0F, fire, fail);
     Tick(3);
     EXPECT_EQ(story, "F");
-    EXPECT_EQ(log.Errors(), (std::vector<std::string>{
-                                "DelayTimer Invoke Error Message : boom , StackTrace Info : std::runtime_error",
-                                "DelayFrameLoopTimer Invoke Error Message : boom , StackTrace Info : std::runtime_error",
-                                "LoopTimer Invoke Error Message : boom"}));
+    EXPECT_EQ(log.Errors(),
+              (std::vector<std::string>{
+                  "DelayTimer Invoke Error Message : boom , StackTrace Info : std::runtime_error",
+                  "DelayFrameLoopTimer Invoke Error Message : boom , StackTrace Info : std::runtime_error",
+                  "LoopTimer Invoke Error Message : boom"}));
 }
 
 TEST(IDPool, ReusesAnIdOnlyAfterWrapping) {

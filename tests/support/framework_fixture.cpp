@@ -30,6 +30,7 @@ void FrameworkFixture::Boot() {
     engine::SceneObject& host = engine::MainWorld().Create("AppDriver");
     host.KeepAcrossScenes();
     host.AddComponent<AppDriver>();
+    engine::MainWorld().StartNewComponents();  // Or it would miss a pause that comes before the first frame.
     RegisterSystems();
     App::Initialize();
 }
