@@ -1,0 +1,99 @@
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "driver/commands.h"
+#include "platform/base/file.h"
+#include "platform/base/json.h"
+#include "platform/engine/image.h"
+#include "support/game_fixture.h"
+#include "ui/bindings/catalogue.h"
+#include "ui/bindings/fui_winTip.h"
+#include "ui/window.h"
+
+namespace tessaly {
+namespace {
+
+class DrivenTip final : public Window<fui_winTip> {
+    void OnInitialize() override {
+        view->tmp->t_value->SetText("你好");
+        view->tmp->tipComp->btn_iknow->OnClick().Add({this, &DrivenTip::Close});
+    }
+};
+
+class Commands : public GameFixture {
+protected:
+    void SetUp() override { Step(); }
+    Json Ask(const std::string& line) { return ParseJson(driver::Answer(Driver(), line)); }
+};
+
+TEST_F(Commands, AScriptFindsAButtonInTheViewAndTapsIt) {
+    Ui().Show<DrivenTip>({}, IUIManager::kOnTop, UILayer::Overlay);
+    Ask("wait 1");
+    ASSERT_EQ(Ask("windows")["windows"].back(), "DrivenTip");
+
+    const Json view = Ask("view DrivenTip");
+    std::map<std::string, Json> elements;
+    for (const Json& element : view["elements"]) elements[element["path"]] = element;
+    EXPECT_EQ(elements["tmp.t_value"]["text"], "你好");
+    EXPECT_EQ(elements["tmp.tipComp"]["controllers"]["HideIKown"], 0);
+    const auto [x, y, width, height] = elements["tmp.tipComp.btn_iknow"]["rect"].get<std::array<int, 4>>();
+
+    Ask("tap " + std::to_string(x - 5) + " " + std::to_string(y + height / 2));
+    EXPECT_TRUE(IsOpen("DrivenTip"));
+    Ask("tap " + std::to_string(x + width / 2) + " " + std::to_string(y + height / 2));
+    EXPECT_FALSE(IsOpen("DrivenTip"));
+}
+
+TEST_F(Commands, WaitRunsFramesAndSkipOnlyMovesTheClocks) {
+    const auto frames = engine::Time().FrameCount();
+    const auto start = engine::Time().UnixTimeMs();
+    Ask("wait 0.5");
+    Ask("skip 3600");
+    EXPECT_EQ(engine::Time().FrameCount() - frames, 30);
+    EXPECT_NEAR(static_cast<double>(engine::Time().UnixTimeMs() - start), 3'600'500, 1);
+}
+
+TEST_F(Commands, AMistakeIsAnsweredAndTheRunGoesOn) {
+    AllowError("shot.png");
+    for (const char* line : {"dance", "wait", "wait soon", "wait -1", "wait 1e30", "tap 1", "tap 1 2 3", "windows now",
+                             "view Nowhere", "show Nowhere", "close Nowhere", "shot /dev/null/shot.png", "\xff\xfe"}) {
+        const Json answer = Ask(line);
+        EXPECT_EQ(answer["ok"], false) << line;
+        EXPECT_TRUE(answer.contains("error")) << line;
+    }
+    EXPECT_EQ(Ask(" wait\t0.1\r")["ok"], true);
+}
+
+TEST_F(Commands, PauseAnswersOnceTheSavesAreOnDiskAndShotDrawsTheScreen) {
+    Ask("pause");
+    EXPECT_TRUE(FileExists(dataDir / "Save/GameSetting.bytes"));
+    EXPECT_TRUE(FileExists(dataDir / "Save/LocalData/GameData.bytes"));
+    EXPECT_EQ(Ask("tap 1 1")["ok"], false);
+    Ask("resume");
+    EXPECT_EQ(Ask("tap 1 1")["ok"], true);
+
+    Ask("shot " + dataDir / "a shot.png");
+    EXPECT_EQ(engine::Image::Decode(ReadFile(dataDir / "a shot.png")).value().Height(), 1280);
+}
+
+TEST_F(Commands, ComponentsBuildsEveryBindingClass) {
+    const Json components = Ask("components").at("components");
+    EXPECT_EQ(components.size(), BindingClasses().size());
+    EXPECT_EQ(components.at("fui_flyRed"), Json({{"type", 0}, {"img_png", 0}}));
+}
+
+TEST_F(Commands, ServingEndsAtQuitOrAtTheEndOfInput) {
+    for (const char* script : {"wait 0.1\n\nquit\nwait 1\n", "wait 0.1\nwindows"}) {
+        Restart();
+        std::filesystem::remove_all(dataDir / "Save");
+        std::istringstream input(script);
+        std::ostringstream output;
+        driver::Serve(Driver(), input, output);
+        EXPECT_EQ(std::ranges::count(output.str(), '\n'), 2) << script;
+        EXPECT_TRUE(FileExists(dataDir / "Save/GameSetting.bytes")) << script;
+    }
+}
+
+}  // namespace
+}  // namespace tessaly
