@@ -9,6 +9,7 @@
 #include "framework/events/event_manager.h"
 #include "framework/pools/object_pool_manager.h"
 #include "framework/process/process_manager.h"
+#include "ui/fgui_manager.h"
 
 namespace tessaly {
 namespace {
@@ -28,7 +29,7 @@ void DefaultBootstrap::InitializeModule() {
 
 std::vector<std::unique_ptr<ISystem>> DefaultBootstrap::GetSystems() {
     return OneOfEach<AppSetting, ObjectPoolManager, AssetManager, EventManager, AudioManager, ProcessManager,
-                     DataManager, Downloader>();
+                     DataManager, Downloader, FGUIManager>();
 }
 
 }  // namespace tessaly

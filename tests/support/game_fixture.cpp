@@ -74,6 +74,7 @@ void GameFixture::WaitUntilClosed(std::string_view window, double most) {
 }
 
 void GameFixture::ShowSample(std::string_view window) {
+    Step();  // The game may not have booted yet.
     driver::ShowSample(driver::FindInCatalog(window));
     Step();
     WaitForWindow(window);

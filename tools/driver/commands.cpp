@@ -62,7 +62,8 @@ void DescribeControllers(const toolkit::Component& component, Json& description)
 Json Describe(const std::string& path, const toolkit::Element& element) {
     const engine::Rect rect = element.GlobalBounds();
     Json description = {{"path", path}};
-    for (const float length : {rect.x, rect.y, rect.width, rect.height}) description["rect"].push_back(std::lround(length));
+    for (const float length : {rect.x, rect.y, rect.width, rect.height})
+        description["rect"].push_back(std::lround(length));
     if (const auto* field = dynamic_cast<const toolkit::TextField*>(&element)) description["text"] = field->PlainText();
     if (const auto* component = dynamic_cast<const toolkit::Component*>(&element)) {
         DescribeControllers(*component, description);

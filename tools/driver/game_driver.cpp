@@ -33,7 +33,8 @@ std::vector<BaseFGUIManager::OpenWindow> ManagersOpenWindows() {
 toolkit::Element* FindChild(const toolkit::Component& parent, std::string_view name) {
     if (name.starts_with('#')) {
         const auto position = ParseInteger(name.substr(1)).value_or(-1);
-        return position >= 0 && position < parent.ChildCount() ? &parent.GetChildAt(static_cast<int>(position)) : nullptr;
+        return position >= 0 && position < parent.ChildCount() ? &parent.GetChildAt(static_cast<int>(position))
+                                                               : nullptr;
     }
     const auto* list = dynamic_cast<const toolkit::List*>(&parent);
     if (list != nullptr && name.starts_with('[') && name.ends_with(']')) {
