@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "platform/base/ref.h"
+
 namespace tessaly::engine {
 
 // The base of scene objects and components: it gives them an id, and lets a `Ref` notice their destruction.
@@ -13,6 +15,7 @@ public:
     // Unique among the objects of one engine.
     [[nodiscard]] int InstanceId() const { return instanceId; }
     [[nodiscard]] bool IsDestroyed() const { return !alive; }
+    [[nodiscard]] Lifetime::Token Watch() const { return alive; }
 
 protected:
     Object();
@@ -22,30 +25,10 @@ protected:
     void MarkDestroyed() { alive.reset(); }
 
 private:
-    template <class T>
-    friend class Ref;
-
     int instanceId;
     std::shared_ptr<const bool> alive = std::make_shared<const bool>(true);
 };
 
-// A pointer to a scene object or component that turns null when its target is destroyed.
-template <class T>
-class Ref {
-public:
-    Ref() = default;
-    Ref(T* object) : target(object) {  // NOLINT(google-explicit-constructor): stands in for a pointer
-        if (object) alive = static_cast<const Object*>(object)->alive;
-    }
-
-    [[nodiscard]] T* Get() const { return alive.expired() ? nullptr : target; }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
-    explicit operator bool() const { return Get() != nullptr; }
-
-private:
-    T* target = nullptr;
-    std::weak_ptr<const bool> alive;
-};
+using tessaly::Ref;
 
 }  // namespace tessaly::engine

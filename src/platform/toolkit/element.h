@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/ref.h"
 #include "platform/engine/color.h"
 #include "platform/engine/geometry.h"
 #include "platform/toolkit/click.h"
-#include "platform/toolkit/ref.h"
 
 namespace tessaly::engine {
 class Painter;
@@ -20,6 +20,7 @@ namespace tessaly::toolkit {
 using engine::Color;
 using engine::Rect;
 using engine::Vec2;
+using tessaly::Ref;  // One to an element turns null when that is disposed of or destroyed.
 
 class Component;
 

@@ -2,15 +2,15 @@
 
 #include "platform/base/lifetime.h"
 
-namespace tessaly::toolkit {
+namespace tessaly {
 
-// A pointer to an element that turns null when the element is disposed of or destroyed.
+// A pointer that turns null when its target ends. `T` has a `Watch()` that answers a token which expires then.
 template <class T>
 class Ref {
 public:
     Ref() = default;
-    Ref(T* element) : target(element) {  // NOLINT(google-explicit-constructor): stands in for a pointer
-        if (element != nullptr) alive = element->Watch();
+    Ref(T* object) : target(object) {  // NOLINT(google-explicit-constructor): stands in for a pointer
+        if (object != nullptr) alive = object->Watch();
     }
 
     [[nodiscard]] T* Get() const { return alive.expired() ? nullptr : target; }
@@ -23,4 +23,4 @@ private:
     Lifetime::Token alive;
 };
 
-}  // namespace tessaly::toolkit
+}  // namespace tessaly
