@@ -3,6 +3,7 @@
 #include "framework/core/app.h"
 #include "framework/core/log_util.h"
 #include "framework/hotupdate/script_update_system.h"
+#include "game/flow/launcher.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/scene_object.h"
 
@@ -25,7 +26,9 @@ std::vector<IBootstrap*> AppLaunch::GetBootstraps() const {
     return {bootstraps.begin(), bootstraps.end()};
 }
 
-void AppLaunch::OnInitializeComplete() {}
+void AppLaunch::OnInitializeComplete() {
+    Launcher::Start();
+}
 
 void AppLaunch::OnFrame() {
     App::Update(Time().DeltaTime(), Time().UnscaledDeltaTime());

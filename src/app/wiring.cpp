@@ -3,7 +3,9 @@
 #include <optional>
 
 #include "devserver/server.h"
+#include "game/ads/ad_revenue_reporter.h"
 #include "platform/base/file.h"
+#include "platform/base/port.h"
 #include "sdk/tavo.h"
 
 namespace tessaly {
@@ -16,9 +18,20 @@ std::unique_ptr<devserver::Server> StartDevelopmentServer() {
     });
 }
 
+// An implementation together with the plug that makes it serve its port.
+template <class Interface, class Implementation>
+struct Plugged {
+    Implementation implementation;
+    typename Port<Interface>::Plug plug{implementation};
+};
+
 }  // namespace
 
-Wiring::Wiring(const AppOptions& options) {
+struct Wiring::Plugs {
+    Plugged<IAdRevenueReporter, AdRevenueReporter> adRevenue;
+};
+
+Wiring::Wiring(const AppOptions& options) : plugs(std::make_unique<Plugs>()) {
     auto remoteConfig = options.configFile.empty() ? std::nullopt : std::optional(ReadFile(options.configFile));
     if (options.serverUrl.empty()) server = StartDevelopmentServer();
 
@@ -26,7 +39,6 @@ Wiring::Wiring(const AppOptions& options) {
     settings.remoteConfig = std::move(remoteConfig);
     settings.serverUrl = server ? server->Url() : options.serverUrl;
     if (!settings.serverUrl.ends_with('/')) settings.serverUrl += '/';
-    settings.playMoney = server != nullptr;
 }
 
 Wiring::~Wiring() = default;

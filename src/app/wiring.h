@@ -21,7 +21,10 @@ public:
     [[nodiscard]] devserver::Server* EmbeddedServer() const { return server.get(); }
 
 private:
+    struct Plugs;
+
     std::unique_ptr<devserver::Server> server;
+    std::unique_ptr<Plugs> plugs;
 };
 
 }  // namespace tessaly

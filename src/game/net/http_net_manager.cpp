@@ -10,6 +10,7 @@
 #include "game/net/request_query.h"
 #include "game/notice/win_tip.h"
 #include "game/state/game_mgr.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/workers.h"
 #include "protocol/message_type.h"
 #include "protocol/player_replies.h"
@@ -21,9 +22,14 @@ namespace {
 constexpr char kDisconnected[] = "已经和服务器断开连接,请重启游戏后继续游戏";
 constexpr char kVersionOutdated[] = "为了您更好的体验,游戏版本已更新,请重启游戏后继续游戏";
 
+void Quit() {
+    Tavo::PlatformBridge().Exit();
+    engine::Engine::Current().RequestQuit();  // Off the phone there is no host to end the game.
+}
+
 void AskForRestart(const std::string& reason) {
     Tavo::PlatformBridge().ShowToast(reason);
-    WinTip::Tell({reason, [] { Tavo::PlatformBridge().Exit(); }});
+    WinTip::Tell({reason, &Quit});
 }
 
 void LogNetError(std::string_view path, std::string_view message) {
