@@ -1,0 +1,265 @@
+#include "ui/window.h"
+
+#include "framework/data/app_setting.h"
+#include "platform/engine/screen.h"
+#include "platform/toolkit/stage.h"
+#include "ui/bindings/fui_winTip.h"
+#include "ui/tweens.h"
+#include "ui_fixture.h"
+
+namespace tessaly {
+namespace {
+
+constexpr int kPing = 9000;
+
+// Notes its hooks and the taps on its button.
+template <class Base = BaseFGUIWindow>
+class Probe : public Window<fui_winTip, int, Base> {
+public:
+    using Base::Showing;
+
+    void OnEnable() override { Note("enable"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+    std::string TakeStory() { return std::exchange(story, ""); }
+
+    int taps = 0;
+    std::function<void()> onClose;
+
+protected:
+    void OnInitialize() override {
+        this->view->tmp->tipComp->btn_iknow->OnClick().Add([this] { ++taps; });
+        this->view->tmp->tipComp->btn_close->OnClick().Add({this, &Probe::Close});
+    }
+    void AddEvent() override {
+        Note("add");
+        this->Listen(kPing, [this] { Note("ping"); });
+    }
+    void RemoveEvent() override { Note("remove"); }
+    void OnShow() override {
+        Base::OnShow();
+        Note("show" + std::to_string(this->ArgsOrDefault()));
+    }
+    void OnClose() override {
+        Base::OnClose();
+        Note("close" + std::to_string(this->ArgsOrDefault()));
+        if (onClose) std::exchange(onClose, nullptr)();
+    }
+    void Note(const std::string& hook) { story += hook + " "; }
+
+private:
+    std::string story;
+};
+
+class Lower : public Probe<> {};
+class Upper : public Probe<> {};
+class FirstScene : public Probe<BaseFGUIScene> {};
+class SecondScene : public Probe<BaseFGUIScene> {};
+
+// Its dialog is out of the way, so that only a mask could block.
+template <bool Masked>
+class Aside : public Probe<> {
+    void OnInitialize() override {
+        SetShowMask(Masked);
+        view->tmp->SetVisible(false);
+    }
+};
+class Masked : public Aside<true> {};
+class Unmasked : public Aside<false> {};
+
+class Animated : public Probe<>, public IUIAnimation {
+public:
+    void ShowAnimation(std::function<void()>) override { Note("appear"); }
+    void CloseAnimation(std::function<void()> onComplete) override { finish = std::move(onComplete); }
+
+    std::function<void()> finish;
+};
+
+class Windows : public UiFixture {
+protected:
+    template <class T>
+    T& Open(std::any data = {}, int place = IUIManager::kOnTop, UILayer layer = UILayer::Normal) {
+        Ui().Show<T>(std::move(data), place, layer);
+        StepSeconds(0.5);
+        return *Ui().GetUI<T>();
+    }
+
+    static void Tap(const toolkit::Element* element) { toolkit::Stage::Current().Tap(element->GlobalBounds().Center()); }
+    static void TapButton(const auto& window) { Tap(window.GetView()->tmp->tipComp->btn_iknow); }
+
+    static std::string Stack() {
+        std::string names;
+        for (const auto& open : Manager().OpenWindows()) names += std::string(open.name) + " ";
+        return names;
+    }
+};
+
+TEST_F(Windows, HooksRunOnceAndInOrderAndAreAnnounced) {
+    std::string announced;
+    for (const EventDefine event : {EventDefine::UI_OpenWindow, EventDefine::Ui_Hidewindow}) {
+        System<IEventManager>().Subscribe(event, [&announced, event](const std::any& window) {
+            EXPECT_EQ(std::any_cast<IUIWindow*>(window), Ui().GetUI<Lower>());
+            announced += std::to_string(static_cast<int>(event)) + " ";
+        });
+    }
+    auto& window = Open<Lower>(1);
+    Open<Lower>(2);
+    System<IEventManager>().DispatchNow(kPing);
+    EXPECT_EQ(window.TakeStory(), "enable add show1 ping ");
+
+    Tap(window.GetView()->tmp->tipComp->btn_close);
+    window.Close();
+    System<IEventManager>().DispatchNow(kPing);
+    Step();
+    EXPECT_EQ(window.TakeStory(), "disable remove close2 ");
+    EXPECT_FALSE(window.Data().has_value());
+    EXPECT_EQ(announced, "850 851 ");
+}
+
+TEST_F(Windows, AMaskDimsAndBlocksWhatLiesBelow) {
+    auto& lower = Open<Lower>();
+    const auto brightness = [] { return engine::MainScreen().Capture().At(360, 560).g; };
+    const int lit = brightness();
+    Open<Unmasked>();
+    TapButton(lower);
+    EXPECT_EQ(lower.taps, 1);
+    EXPECT_EQ(brightness(), lit);
+
+    Open<Masked>();
+    TapButton(lower);
+    EXPECT_EQ(lower.taps, 1);
+    EXPECT_NEAR(brightness(), lit * 0.2, 2);
+
+    Ui().Close<Masked>();
+    TapButton(lower);
+    EXPECT_EQ(lower.taps, 2);
+}
+
+TEST_F(Windows, ALockedWindowIsDeafButStillBlocksAndACloseUnlocksIt) {
+    auto& lower = Open<Lower>();
+    auto& upper = Open<Upper>();
+    Ui().Lock<Upper>(true);
+    TapButton(upper);
+    EXPECT_EQ(lower.taps + upper.taps, 0);
+
+    Ui().Close<Upper>();
+    TapButton(Open<Upper>());
+    EXPECT_EQ(upper.taps, 1);
+}
+
+TEST_F(Windows, StackByLayerAndThenByPlace) {
+    auto& upper = Open<Upper>({}, IUIManager::kOnTop, UILayer::Top);
+    auto& lower = Open<Lower>();
+    EXPECT_EQ(Stack(), "Lower Upper ");
+    TapButton(lower);
+    EXPECT_EQ(upper.taps, 1);
+
+    Open<Upper>({}, 0);
+    EXPECT_EQ(Stack(), "Upper Lower ");
+    TapButton(upper);
+    EXPECT_EQ(lower.taps, 1);
+
+    Ui().SetSiblingIndex<Upper>(7);
+    EXPECT_EQ(Stack(), "Lower Upper ");
+    Ui().CloseAllByCondition({});
+    Ui().CloseAllByCondition([&](IUIWindow& window) { return &window == &upper; });
+    EXPECT_EQ(Stack(), "Lower ");
+    Ui().CloseAll();
+    EXPECT_EQ(Stack(), "");
+    EXPECT_TRUE(Ui().IsOpenByPredicate([](IUIWindow&) { return true; }));
+
+    Open<Lower>({}, 0, UILayer::Max);
+    EXPECT_EQ(Stack(), "");
+    EXPECT_EQ(log.Errors().size(), 1U);
+}
+
+TEST_F(Windows, ASceneReplacesTheOneBeforeItEvenItself) {
+    Open<Lower>();
+    Open<FirstScene>();
+    auto& second = Open<SecondScene>(1, IUIManager::kOnTop, UILayer::Top);
+    EXPECT_EQ(Stack(), "SecondScene Lower ");
+    Open<SecondScene>(2);
+    EXPECT_EQ(second.TakeStory(), "enable add show1 disable remove close1 enable add show2 ");
+}
+
+TEST_F(Windows, OverlappingFirstShowsLeaveOneWindowWithTheLastData) {
+    Ui().Show<Lower>(1);
+    Ui().Close<Lower>();
+    EXPECT_FALSE(Ui().IsContains<Lower>());
+    EXPECT_EQ(std::any_cast<int>(Open<Lower>(2).Data()), 2);
+    EXPECT_EQ(log.Count("连续调用的UI，类型名为Lower"), 1);
+    EXPECT_EQ(Manager().GetLayer(UILayer::Normal).ChildCount(), 1);
+}
+
+TEST_F(Windows, AWindowMayShowItselfAgainWhileItCloses) {
+    auto& window = Open<Lower>(1);
+    window.onClose = [] { Ui().Show<Lower>(2); };
+    Ui().CloseAll();
+    Step();
+    ASSERT_TRUE(window.IsOpen());
+    EXPECT_EQ(std::any_cast<int>(window.Data()), 2);
+}
+
+TEST_F(Windows, AnAnimatedWindowIsDeafUntilItsCloseHasPlayed) {
+    auto& window = Open<Animated>();
+    EXPECT_EQ(window.TakeStory(), "enable add show0 appear ");
+    window.Close();
+    TapButton(window);
+    EXPECT_TRUE(window.IsOpen());
+    EXPECT_EQ(window.taps, 0);
+    window.finish();
+    EXPECT_FALSE(window.IsOpen());
+}
+
+TEST_F(Windows, DestroyingReleasesTheContainerAndForgetsTheScene) {
+    auto& scene = Open<FirstScene>();
+    Open<Masked>().Destroy(2);
+    TapButton(scene);
+    EXPECT_EQ(scene.taps, 0);
+    StepSeconds(2.1);
+    TapButton(scene);
+    EXPECT_EQ(scene.taps, 1);
+    Ui().LockAll(true);
+    Ui().SetAllAlpha(0.5F);
+
+    Ui().Destroy<FirstScene>();
+    StepSeconds(0.1);
+    System<IEventManager>().DispatchNow(kPing);
+    EXPECT_EQ(Manager().GetLayer(UILayer::Bottom).ChildCount(), 0);
+    Open<SecondScene>();
+    EXPECT_EQ(Stack(), "SecondScene ");
+    Ui().Clear();
+    EXPECT_FALSE(Ui().IsContains<SecondScene>());
+    EXPECT_TRUE(log.Errors().empty());
+}
+
+TEST_F(Windows, TweensEndWithTheirShowingAndWithTheirElement) {
+    auto& window = Open<Lower>();
+    toolkit::Element* dialog = window.GetView()->tmp;
+    dialog->SetY(0);
+    Tweens().Start(window.Showing(), MoveYTo(dialog, 60, 1, Ease::Linear));
+    Step(30);
+    window.Close();
+    Step(30);
+    EXPECT_NEAR(dialog->Y(), 30, 0.01);
+
+    Tweens().Start(FadeTo(dialog, 0, 1)).OnComplete([] { ADD_FAILURE(); });
+    Ui().Destroy<Lower>();
+    StepSeconds(2);
+    EXPECT_EQ(Tweens().ActiveCount(), 0);
+}
+
+TEST_F(Windows, TheDesignResolutionNeedsAllThreeSettingsAndTheMaskCoversTheScreen) {
+    options.size = {1080, 2340};
+    System<AppSetting>().SetSetting("UIWidth", 540);
+    Reboot();
+    EXPECT_EQ(Ui().Resolution(), (engine::Vec2{540, 1170}));
+
+    System<AppSetting>().GetAllSetting().erase("UIMatchWidthOrHeight");
+    Reboot();
+    EXPECT_EQ(Ui().Resolution(), (engine::Vec2{720, 1560}));
+    EXPECT_EQ(Open<Masked>().GetView()->GetChildAt(0).GlobalBounds(), (engine::Rect{0, 0, 720, 1560}));
+}
+
+}  // namespace
+}  // namespace tessaly
