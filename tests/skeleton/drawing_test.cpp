@@ -26,9 +26,9 @@ class Drawing : public testing::Test, public engine::ScreenLayer {
 protected:
     Drawing() {
         for (const std::string color : {"red", "blue", "white"}) {
-            WriteFile(folder / (color + ".svg"),
-                      R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20">)"
-                      R"(<rect width="20" height="20" fill=")" + color + R"("/></svg>)");
+            WriteFile(folder / (color + ".svg"), R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20">)"
+                                                 R"(<rect width="20" height="20" fill=")" +
+                                                     color + R"("/></svg>)");
         }
         engine::MainScreen().AddLayer(*this);
     }
@@ -70,8 +70,8 @@ TEST_F(Drawing, ABoneCarriesItsSlotsAndAnotherAnimationReturnsToTheSetup) {
 }
 
 TEST_F(Drawing, SkinsAttachmentsAndKeysChooseThePicture) {
-    Load(R"({"slots": [{"name": "s", "attachments": {"cold": "blue.svg"}}],
-             "skins": {"first": {"s": "red.svg"}, "tinted": {"s": "white.svg", " s": "#00ff00"}},
+    Load(R"({"bones": [{"name": "b"}], "slots": [{"name": "s", "bone": "b", "attachments": {"cold": "blue.svg"}}],
+             "skins": {"first": {"s": "red.svg"}, "tinted": {"s": "white.svg", "b": "#00ff00"}},
              "animations": {"blink": {"keys": {"s.attachment": [[0, "cold"], [1, ""]]}}, "rest": {}}})");
     EXPECT_EQ(At(0, 0), kPureRed);
     figure->Play("blink");
@@ -91,7 +91,8 @@ TEST_F(Drawing, SkinsAttachmentsAndKeysChooseThePicture) {
 }
 
 TEST_F(Drawing, LightAddsAndFillCuts) {
-    Load(R"({"slots": [{"name": "a", "image": "red.svg"}, {"name": "b", "image": "blue.svg", "blend": "add", "fill": 0.5}]})");
+    Load(
+        R"({"slots": [{"name": "a", "image": "red.svg"}, {"name": "b", "image": "blue.svg", "blend": "add", "fill": 0.5}]})");
     EXPECT_EQ(At(-5, 0), (Pixel{255, 0, 255, 255}));
     EXPECT_EQ(At(5, 0), kPureRed);
 }
@@ -144,9 +145,10 @@ TEST_F(Drawing, AMissingPictureFailsTheBuildAndADamagedFileIsLogged) {
 
     const std::string good = Compile(R"({"slots": [{"name": "s", "image": "red.svg"}]})");
     const std::string png = good.substr(good.find('\0') + 1);
-    for (const std::string& bytes : {std::string(), good.substr(0, 30), good.substr(0, good.size() - png.size() / 2),
-                                     SkeletonTemplate::Encode("[", {}, png),
-                                     SkeletonTemplate::Encode(R"({"slots": [{"name": "s", "image": "a"}]})", {}, png)}) {
+    for (const std::string& bytes :
+         {std::string(), good.substr(0, 30), good.substr(0, good.size() - png.size() / 2),
+          SkeletonTemplate::Encode("[", {}, png),
+          SkeletonTemplate::Encode(R"({"slots": [{"name": "s", "image": "a"}]})", {}, png)}) {
         log.Clear();
         EXPECT_EQ(SkeletonTemplate::Decode("effect", bytes), nullptr);
         EXPECT_TRUE(log.Contains("effect is damaged"));

@@ -50,8 +50,12 @@ TEST_F(Packages, AMissingOrDamagedBundleIsLoggedAndOpensNothing) {
     // The damage adds up, so the cases run from what is read last to what is read first.
     const std::pair<std::function<void()>, const char*> cases[] = {
         {[&] { RemoveBundle("ui/a_common_res"); }, "加载依赖包失败，包名A_Common"},
-        {[&] { ReplaceBundle("ui/tips_desc", {{"package.json", "{\"name\": "}}); }, "cannot be read"},
-        {[&] { WriteFile(RemoveBundle("ui/tips_res"), "no zip"); }, "UI/Tips_Desc的Bundle或者UI/Tips_Res的Bundle加载失败"},
+        {[&] {
+             ReplaceBundle("ui/tips_desc", {{"package.json", "{\"name\": "}});
+         },
+         "cannot be read"},
+        {[&] { WriteFile(RemoveBundle("ui/tips_res"), "no zip"); },
+         "UI/Tips_Desc的Bundle或者UI/Tips_Res的Bundle加载失败"},
     };
     for (const auto& [damage, message] : cases) {
         damage();

@@ -109,7 +109,10 @@ TEST_F(Spines, AMissingOrDamagedAnimationIsLoggedAndPlaysNothing) {
     for (const auto& [bundle, path] : cases) {
         for (const bool sync : {true, false}) {
             log.Clear();
-            SpineUtil::CreateSpine(loader, bundle, path, sync)->PlaySpineOnInitialized("idle").SetSkin("red").Gray(true);
+            SpineUtil::CreateSpine(loader, bundle, path, sync)
+                ->PlaySpineOnInitialized("idle")
+                .SetSkin("red")
+                .Gray(true);
             Step(10);
             EXPECT_TRUE(log.Contains("加载spine失败" + bundle + "/" + path)) << path;
             EXPECT_EQ(SpineUtil::GetUISpineContainer(loader), nullptr);
@@ -122,7 +125,8 @@ TEST_F(Spines, AMissingOrDamagedAnimationIsLoggedAndPlaysNothing) {
 TEST_F(Spines, AButtonLightIsStretchedOverItsButton) {
     WindowUtil::AddButtonLight(loader);
     EXPECT_EQ(loader->Scale(), (engine::Vec2{1, 1}));
-    auto* light = SpineUtil::CreateSpine(loader, AssetBundleDefine::Common, SpineAnimationDefine::FX_BUTTON_LIGHT, true);
+    auto* light =
+        SpineUtil::CreateSpine(loader, AssetBundleDefine::Common, SpineAnimationDefine::FX_BUTTON_LIGHT, true);
     WindowUtil::AddButtonLight(loader);
     EXPECT_EQ(loader->Scale(), (engine::Vec2{2, 1}));
     EXPECT_TRUE(light->IsPlaying("idle"));

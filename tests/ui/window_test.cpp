@@ -84,7 +84,9 @@ protected:
         return *Ui().GetUI<T>();
     }
 
-    static void Tap(const toolkit::Element* element) { toolkit::Stage::Current().Tap(element->GlobalBounds().Center()); }
+    static void Tap(const toolkit::Element* element) {
+        toolkit::Stage::Current().Tap(element->GlobalBounds().Center());
+    }
     static void TapButton(const auto& window) { Tap(window.GetView()->tmp->tipComp->btn_iknow); }
 
     static std::string Stack() {
