@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "economy/cash/cash_record.h"
+#include "framework/core/singleton.h"
+
+namespace tessaly {
+
+struct MainCashInfoReceiveData;
+struct MainCashOutReceiveData;
+struct PlatformData;
+struct RequestWeiXinBindData;
+template <class T>
+struct NetResult;
+
+// Runs cash-outs, one at a time, and keeps their records. It also keeps the balances in step with the server's cash
+// page and binds the accounts that a cash-out goes to. Any callback may be left empty.
+class CashMediator : public Singleton<CashMediator> {
+public:
+    using Action = std::function<void()>;
+    using Answer = std::function<void(bool)>;
+
+    // A scale of six steps, which no screen shows at present.
+    static constexpr std::array LevelConfig = {1, 12, 45, 75, 91, 100};
+    static constexpr std::array DayConfig = {0, 1, 3, 5, 7, 10};
+    static constexpr std::array CashRatioConfig = {1.0F, 1.2F, 2.0F, 5.0F, 10.0F, 100.0F};
+
+    // Takes the balances from the server. `callback` runs after the reply, whatever its outcome.
+    void RequestMainCashInfo(Action callback = {});
+
+    // Cashes out to Alipay; the server decides the amount. The player is told the outcome, so `callback` need not do
+    // that. It gets false for a cash-out that failed or is unpaid, and nothing when the click is refused or the player
+    // closes the binding prompt.
+    void DrawHandle(Answer callback = {});
+    // The same through either channel, and without the test for the least balance.
+    void RequestCashOut(Answer callback, DrawCashType type);
+
+    // Writes a record of `money` yuan and, with `isShowWin`, opens the result window. `isFalse` marks both as unpaid.
+    void ShowCashOutSuccess(float money, CashRecordType cashType, bool isAlipay, bool isFalse, int titleType,
+                            bool isShowWin);
+    void setRecord(float money, CashRecordType cashType, bool isAlipay, bool isFalse, int titleType);
+    // The server has now paid `drawmoney` yuan. The oldest unpaid record of that amount becomes paid, and is announced.
+    void FakeDrawCacheSuccess(int drawmoney);
+
+    // Runs `callBack` once a WeChat account is bound. After a failure it offers another try.
+    void DrawCashFilterBindWX(Action callBack);
+    // Runs `callBack` after the attempt to bind the Alipay account, whether or not that worked.
+    void DrawCashFilterBindAlipay(const Action& callBack);
+    // These succeed at once for a bound account. Neither callback runs when the player closes the prompt.
+    void LoginByBindWX(Action successCallBack, Action failCallBack);
+    void LoginByBindQuanYiAlipay(Action successCallback, Action failCallback);
+
+    // What a claim without a video is worth, or -1 on a failure.
+    void RequestGetVideoValue(std::function<void(int)> callback);
+    // The player's step on the scale above.
+    [[nodiscard]] int GetCurConfigIndex() const;
+
+    bool HasDrawed = false;  // Whether the last cash page counted a cash-out.
+
+private:
+    void OnInit() override;
+    void MainCashInfoPreProcess(const MainCashInfoReceiveData& data);
+
+    // True, with a toast, when the click is refused.
+    [[nodiscard]] bool CheckCashCondition(bool isResetTime);
+    [[nodiscard]] bool IsCashCD() const;
+    [[nodiscard]] bool IsCD() const;
+    [[nodiscard]] bool RefuseWhileWaiting() const;
+    void MainCashOut(Answer callback, DrawCashType type);
+    void OnMainCashCallback(const NetResult<MainCashOutReceiveData>& result, const Answer& callback, DrawCashType type);
+
+    std::int64_t preCashOutTime = 0;
+    bool awaitingReply = false;
+};
+
+}  // namespace tessaly

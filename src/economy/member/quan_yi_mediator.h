@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+
+#include "economy/member/level_early_config.h"
+#include "economy/member/member_terms.h"
+#include "framework/core/singleton.h"
+#include "game/net/net.h"
+#include "protocol/cash_replies.h"
+#include "protocol/reward_replies.h"
+
+namespace tessaly {
+
+enum class OrderOutcome {
+    Confirmed,
+    Failed,
+    Unconfirmed,  // The host took the order, but the server could not be asked about it.
+};
+
+// The service behind member rights: it authorises, pays and signs through the host, claims the members' rewards, and
+// picks the clears of the first levels at which an offer comes up. Only the server's word makes the player a member.
+// It tells the player nothing; that is for its callers. Any callback may be left empty.
+class QuanYiMediator : public Singleton<QuanYiMediator> {
+public:
+    using Answer = std::function<void(bool)>;
+
+    // How often each early offer has come up. It is saved at every pause.
+    struct QuanYiData {
+        int AccumulationClearCount = 0;  // In the present play of the level.
+        int Level1RedCount = 0;
+        int Level2RedCount = 0;
+        int Level3RedCount = 0;
+        int InflateRedShowCount = 0;
+
+        void Fields(RecordIo& io);
+    };
+
+    // Has the host authorise the player's Alipay account, and the server bind it. The caller notes the binding.
+    void Auth(Answer callback = {});
+
+    // These three charge the player, so a window reaches them only through a MemberConsent. They fail at once for a
+    // route without terms, and give no answer when the player closes the binding prompt.
+    void Order(MemberRoute route, std::function<void(OrderOutcome)> callback);
+    void Pay(Answer callback = {});
+    void Sign(Answer callback = {});
+
+    void GetRed(ResultHandler<GetPayRedReceiveData> callback, int redType);
+    void HadSign(ResultHandler<HadSignReceiveData> callback);
+    void RequestGetInflateRed(ResultHandler<GetInflateRedRewardReceiveData> callback);
+    void RequestNormalGet(ResultHandler<QuanYiNormalGetReceiveData> callback);
+    // Plays a video first. Nothing is called back when that fails or is skipped.
+    void RequestVideoGet(ResultHandler<QuanYiVideoGetReceiveData> callback);
+
+    void ShowVipProtocol();
+    void ShowRenewalProtocol();
+
+    // Counts a clear, and opens the offer that is due at it, if any.
+    void OnClear();
+    void OnRestartOrStart();
+
+    // Whether that offer is due. A yes counts as a showing.
+    [[nodiscard]] bool InflatedRedCheck(const LevelEarlyConfig* config);
+    [[nodiscard]] bool QuanYiVideoCheck(const LevelEarlyConfig* config);
+    void ShowInflatedRed();
+    void ShowQuanYiVideoRed();
+
+private:
+    void OnInit() override;
+
+    QuanYiData* quanYiData = nullptr;
+};
+
+}  // namespace tessaly
