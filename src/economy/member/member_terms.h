@@ -13,7 +13,7 @@ enum class MemberRoute {
 
 // What a route costs and how it ends, in the words that the player is shown.
 struct MemberTerms {
-    std::string price;   // With its period.
+    std::string price;  // With its period.
     std::string renewal;
     std::string cancel;
     std::string action;  // The caption of the button that places the order.

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/ports/economy_ports.h"
+
+namespace tessaly {
+
+// The cash-out service, as the player's state and the ads see it.
+class CashPort final : public ICashPort {
+public:
+    void RefreshCashPage() override;
+    void OnCashOutPaid(int amount) override;
+};
+
+}  // namespace tessaly

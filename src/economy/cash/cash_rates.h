@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace tessaly {
+
+struct LevelRewardDraw;
+
+// The shares of the balance that a cash-out pays, in percent.
+struct CashRates {
+    float normal = 0;
+    float member = 0;
+
+    // The one that holds for this player.
+    [[nodiscard]] float Own() const;
+};
+
+// The rates rise in three stages: 1 up to level 3, 2 up to level 15, and 3 from then on.
+[[nodiscard]] int GetLevelType(int level);
+[[nodiscard]] int GetVipRatio(int level);
+[[nodiscard]] int GetNoVipRatio(int level);
+
+// The rates of a cash-out after that level. The normal one is the server's wherever it has sent a row.
+[[nodiscard]] CashRates RatesAt(int level);
+
+// The server's row for that level, or null.
+[[nodiscard]] const LevelRewardDraw* RewardRowOf(int level);
+
+// The first level, from the one in play on, that a cash-out follows.
+[[nodiscard]] std::optional<int> NextCashOutLevel();
+
+// Tells a player to whom no cash-out is open which level opens the next one.
+[[nodiscard]] std::string NotQualifiedText();
+
+}  // namespace tessaly

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string_view>
+
+#include "ui/bindings/fui_winSuccessDrawCash.h"
+#include "ui/bindings/fui_winSuccessDrawCashAlipay.h"
+#include "ui/window.h"
+
+namespace tessaly {
+
+struct ShowSuccessDrawCashData {
+    float money = 0;       // Yuan.
+    bool IsFalse = false;  // The server has not paid it.
+};
+using ShowSuccessDrawCashAlipayData = ShowSuccessDrawCashData;
+
+// Tells how a cash-out ended. An unpaid one is shown as unpaid, in silence, and is reported as nothing. Shown without
+// data it repeats the last result.
+template <class View>
+class CashResultWindow : public Window<View, ShowSuccessDrawCashData> {
+protected:
+    explicit CashResultWindow(std::string_view paidSound) : paidSound(paidSound) {}
+
+private:
+    void OnInitialize() override;
+    void OnShow() override;
+    void PlayTransfer();
+
+    std::string_view paidSound;
+    bool isFalse = false;
+};
+
+extern template class CashResultWindow<fui_winSuccessDrawCash>;
+extern template class CashResultWindow<fui_winSuccessDrawCashAlipay>;
+
+class WinSuccessDrawCash final : public CashResultWindow<fui_winSuccessDrawCash> {
+public:
+    WinSuccessDrawCash() : CashResultWindow("wxCash.ogg") {}
+};
+
+class WinSuccessDrawCashAlipay final : public CashResultWindow<fui_winSuccessDrawCashAlipay> {
+public:
+    WinSuccessDrawCashAlipay() : CashResultWindow("alipay.ogg") {}
+};
+
+}  // namespace tessaly

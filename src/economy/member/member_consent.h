@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "economy/member/member_terms.h"
+#include "platform/base/lifetime.h"
+#include "platform/toolkit/component.h"
+
+namespace tessaly {
+
+// The one way from a window to a charge. It shows the terms beside the window's button, keeps the tick, and places an
+// order only for terms that it has shown and that the player has ticked. One tick is good for one order.
+class MemberConsent {
+public:
+    struct Controls {
+        toolkit::Component* terms;
+        toolkit::Component* tick;
+        toolkit::Component* button;
+        toolkit::Element* memberLink;
+        toolkit::Element* renewalLink;
+    };
+
+    // Takes the clicks of the tick and the links. Those of the button are left to the window.
+    void Attach(const Controls& windowControls);
+
+    // At every showing: clears the tick, and writes the terms and the button's caption. False when the route has no
+    // terms, and then the window must make no offer.
+    bool Present(MemberRoute route);
+    // For a showing without an offer.
+    void Withdraw();
+
+    // Without the tick it only toasts `untickedText`. Otherwise it orders and tells the player the outcome. Then
+    // `done` hears whether the server confirmed it, even if the window has closed meanwhile.
+    void Order(const char* untickedText, std::function<void(bool confirmed)> done);
+
+    // Whether an order of this showing waits for its outcome.
+    [[nodiscard]] bool Pending() const { return pending; }
+
+private:
+    [[nodiscard]] bool Ticked() const;
+    void SetTicked(bool ticked) const;
+
+    Controls controls{};
+    std::optional<MemberRoute> offered;
+    bool pending = false;
+    Lifetime showing;
+};
+
+}  // namespace tessaly
