@@ -1,0 +1,139 @@
+#include "gameplay/board/table.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "framework/timers/time_manager.h"
+#include "platform/engine/engine.h"
+#include "ui/bindings/fui_GameScene.h"
+
+namespace tessaly {
+namespace {
+
+// How long a box that moved-out tiles have filled is seen full.
+constexpr float kFilledBoxPause = 0.2F;
+
+}  // namespace
+
+Table::Table(fui_GameScene& scene, RuntimeGameData& played, ITableListener& told)
+    : board(played),
+      listener(told),
+      tiles(scene, played, {this, &Table::OnItemClick}),
+      boxes(BindBoxViews(scene)),
+      flights(scene, tiles) {
+    for (const BoxView& box : boxes) box.Comp().OnClick().Add({this, &Table::OnBoxClick});
+}
+
+void Table::Show() {
+    tiles.Show();
+    auto& shown = board.JewelryBoxData.GetBoxes();
+    for (const JewelryBox& box : shown) boxes.at(box.PosIndex).UpdateJewelryBox(box);
+    needCheckMatch = std::ranges::any_of(shown, &JewelryBox::Completed);
+    initialized = true;
+}
+
+void Table::Clear() {
+    lifetime.Renew();
+    flights.Clear();
+    tiles.Clear();
+    initialized = needCheckMatch = toldDead = false;
+}
+
+void Table::MoveToSelectedArea(int cell) {
+    const std::optional<TileMove> move = initialized ? TapTile(board, cell) : std::nullopt;
+    if (!move) return;
+    if (move->box) {
+        SendToBox(move->tile, *move->box, move->box->Count - 1);
+    } else {
+        board.selectedArea[move->slot]->PlayingAnimation = true;
+        flights.ToSlot(move->tile, move->slot, {this, &Table::OnParked});
+    }
+    tiles.RelightAround(cell);
+}
+
+void Table::SendToBox(const Tile& tile, JewelryBox& box, int index) {
+    ++box.AnimationCount;
+    flights.ToBox(tile, boxes[box.PosIndex].GetTargetPos(index), box.PosIndex, {this, &Table::OnLandedInBox});
+}
+
+void Table::OnJewelryBoxGenerate(JewelryBox& box) {
+    boxes[box.PosIndex].UpdateJewelryBox(box);
+    TakeMovedOutTiles(box);
+}
+
+void Table::CheckExtraBlock() {
+    for (JewelryBox& box : board.JewelryBoxData.GetBoxes()) {
+        if (box.Ready) TakeMovedOutTiles(box);
+    }
+}
+
+void Table::Update(float deltaTime) {
+    if (initialized) {
+        UpdateCheckMatch();
+        flights.UpdateAnimation(deltaTime);
+        tiles.Advance(deltaTime);
+    }
+    if (clears.empty()) return;
+    const int type = clears.front();
+    clears.erase(clears.begin());
+    listener.OnCleared(type);
+}
+
+void Table::UpdateCheckMatch() {
+    if (std::exchange(needCheckMatch, false)) CheckMatch();
+    for (JewelryBox& box : board.JewelryBoxData.GetBoxes()) {
+        if (boxes[box.PosIndex].AdvanceCompletion()) OnJewelryBoxGenerate(box);
+    }
+    UpdateSelectedItem();
+    UpdateDead();
+}
+
+void Table::OnItemClick(toolkit::ClickEvent& click) {
+    if (const int* cell = std::any_cast<int>(&click.sender.Data())) MoveToSelectedArea(*cell);
+}
+
+void Table::OnBoxClick(toolkit::ClickEvent& click) {
+    for (int pos = 0; pos < kBoxCount; ++pos) {
+        const bool clicked = &boxes[pos].Comp() == &click.sender;
+        if (clicked && initialized && board.JewelryBoxData.GetBoxByPos(pos).Locked) listener.OnLockedBoxClicked();
+    }
+}
+
+void Table::OnParked(const Tile& /*tile*/, int slot) { board.selectedArea[slot].value().PlayingAnimation = false; }
+
+void Table::OnLandedInBox(const Tile& tile, int posIndex) {
+    JewelryBox& box = board.JewelryBoxData.GetBoxByPos(posIndex);
+    --box.AnimationCount;
+    needCheckMatch = true;
+    tiles.Release(tile);
+    boxes[posIndex].OnJewelryBoxAddGem(box);
+}
+
+void Table::TakeMovedOutTiles(JewelryBox& box) {
+    if (OpenBox(board, box) == 0) return;
+    boxes[box.PosIndex].OnJewelryBoxAddGem(box);
+    if (box.Completed()) TimeManager::Start(kFilledBoxPause, lifetime.Guard([this] { needCheckMatch = true; }));
+}
+
+void Table::CheckMatch() {
+    for (JewelryBox& box : board.JewelryBoxData.GetBoxes()) {
+        if (!box.Completed() || box.AnimationCount > 0) continue;
+        board.JewelryBoxData.GenerateBoxData(box, engine::Rng());
+        boxes[box.PosIndex].StartCompletion();
+        // The server is told the box's next type, not the one that was cleared.
+        ReportClear(box.Type);
+    }
+}
+
+void Table::UpdateSelectedItem() {
+    for (int slot = 0; slot < MapSetting::selectedAreaLength; ++slot) {
+        if (const auto move = ReleaseParkedTile(board, slot)) SendToBox(move->tile, *move->box, move->box->Count - 1);
+    }
+}
+
+void Table::UpdateDead() {
+    const bool dead = IsDead(board) && board.AnimationCount() == 0;
+    if (!std::exchange(toldDead, dead) && dead) listener.OnDead();
+}
+
+}  // namespace tessaly

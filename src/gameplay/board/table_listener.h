@@ -1,0 +1,17 @@
+#pragma once
+
+namespace tessaly {
+
+// What happens on the table that concerns the level as a whole.
+class ITableListener {
+public:
+    virtual ~ITableListener() = default;
+
+    // A triple was cleared. At most one is told in a frame, since the server takes one report at a time.
+    virtual void OnCleared(int type) = 0;
+    // The bar is full and nothing in it fits. Told once, until the player is helped or the board replaced.
+    virtual void OnDead() = 0;
+    virtual void OnLockedBoxClicked() = 0;
+};
+
+}  // namespace tessaly

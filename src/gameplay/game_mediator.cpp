@@ -1,0 +1,249 @@
+#include "gameplay/game_mediator.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "framework/config/config_manager.h"
+#include "framework/core/log_util.h"
+#include "framework/timers/time_manager.h"
+#include "game/ads/ad_manager.h"
+#include "game/ads/auto_ad_mgr.h"
+#include "game/notice/notice_mgr.h"
+#include "game/ports/level_economy_ports.h"
+#include "game/state/game_mgr.h"
+#include "game/util/services.h"
+#include "gameplay/level/level_requests.h"
+#include "gameplay/props/prop_effects.h"
+#include "gameplay/props/win_game_relife.h"
+#include "gameplay/rules/board_builder.h"
+#include "gameplay/screen/game_scene.h"
+#include "gameplay/screen/screen_lock.h"
+#include "platform/base/port.h"
+#include "platform/engine/engine.h"
+#include "sdk/analytics/report_util.h"
+#include "sdk/tavo.h"
+#include "ui/bindings/fui_ItemIcon.h"
+#include "ui/ui_manager.h"
+
+namespace tessaly {
+namespace {
+
+constexpr float kWinPause = 0.5F;
+constexpr float kLevelRetrySeconds = 3;
+
+bool IsDebugging() { return Tavo::GlobalData() && Tavo::GlobalData()->debug; }
+
+}  // namespace
+
+// The collaborators that are bound to the level screen's view.
+struct GameMediator::Screen {
+    Screen(fui_GameScene& view, RuntimeGameData& board, ITableListener& listener)
+        : table(view, board, listener), effects(view, board, table), combo(*view.ComboEffect) {}
+
+    void Clear() {
+        effects.Reset();
+        table.Clear();
+        combo.Reset();
+    }
+
+    Table table;
+    PropEffects effects;
+    ComboEffect combo;
+};
+
+GameMediator::GameMediator()
+    : runtimeGameData(DataStore().LoadData<RuntimeGameData>(LocalDataKey::RuntimeGameDta_1)) {}
+
+GameMediator::~GameMediator() = default;
+
+void GameMediator::OnInit() {
+    props.Start();
+    App::OnUpdate.Add({this, &GameMediator::Update});
+}
+
+void GameMediator::Initialize(fui_GameScene& sceneComp) {
+    ITableListener& listener = *this;
+    screen = std::make_unique<Screen>(sceneComp, runtimeGameData, listener);
+}
+
+void GameMediator::StartRequestGame(std::function<void(bool)> onStartGameCompleted) {
+    RequestLevelInfo([this, done = std::move(onStartGameCompleted)](const LevelInfoNetReceiveData* reply) {
+        if (!reply) {
+            NoticeMgr::Instance().Show("关卡加载失败，正在重试");
+            TimeManager::Start(kLevelRetrySeconds, [this, done] { StartRequestGame(done); });
+            if (done) done(false);
+            return;
+        }
+        Ui().Show<GameScene>(ShowGameSceneData{reply->level, reply->levelCount});
+        if (done) done(true);
+        AutoAdMgr::Instance().StartInterAdLoop();
+    });
+}
+
+void GameMediator::StartGame(int level, bool reset) {
+    if (!screen) return;
+    Events().Dispatch(EventDefine::BlockStartInit);
+    curLevel = level;
+    if (!reset && CanResume(level)) return ResumeGame();
+
+    using CheckPoints = ReportDefine::fruit_check_points_Define;
+    if (level != runtimeGameData.CurLevel) ReportUtil::Report(CheckPoints::EventName, CheckPoints::EnterLevel, level);
+    Reset();
+    SetGameItem(level);
+}
+
+void GameMediator::ResetGame() {
+    StartGame(curLevel, true);
+    RequestRePlay();
+}
+
+void GameMediator::Reset() {
+    if (screen) screen->Clear();
+    runtimeGameData.Reset();
+    if (auto* memberRights = Port<IMemberRightsPort>::Find()) memberRights->OnRestartOrStart();
+    PropShop::ResetProp();
+}
+
+// A won board waits to be settled for as long as it belongs to the player's level.
+void GameMediator::OnSettled() { runtimeGameData.CurLevel = 0; }
+
+bool GameMediator::Initialized() const { return screen && screen->table.Initialized(); }
+
+const BaseMapData* GameMediator::GetMapData(int level) {
+    const auto maps = App::GetSystem<ILocalConfigManager>()->GetConfigList<MapDataNormal>();
+    return maps.empty() ? nullptr : maps[MapIndexOf(level, static_cast<int>(maps.size()))];
+}
+
+void GameMediator::MoveToSelectedArea(int cell) {
+    if (screen) screen->table.MoveToSelectedArea(cell);
+}
+
+engine::Vec2 GameMediator::GetGlobalPos(int cell) const {
+    if (!Initialized() || !IsCell(cell) || runtimeGameData.blockArray[cell].ItemList.empty()) return {};
+    return screen->table.Tiles().ItemOf(runtimeGameData.blockArray[cell].ItemList.front()).Get()->GlobalPosition();
+}
+
+void GameMediator::PlayCombo() {
+    if (screen) screen->combo.Play();
+}
+
+void GameMediator::UserProp(int index) {
+    std::function<void()> effect = props.IsKnown() && screen ? EffectOf(index) : nullptr;
+    if (!effect) return;
+    // The board must still be one that the prop can work on when the server has taken it.
+    LockLevelScreen(true);
+    PropShop::RequestUseProp(index, screen->table.BoardLifetime().Guard([index, effect = std::move(effect)](bool spent) {
+        LockLevelScreen(false);
+        if (!spent) return;
+        effect();
+        ReportUtil::Report(ReportDefine::prop_Define::EventName, ReportDefine::prop_Define::UserProp, PropName(index));
+    }));
+}
+
+bool GameMediator::CanUseMoveOut() const { return screen && screen->effects.CanUseMoveOut(); }
+
+void GameMediator::MoveOut(std::function<void()> completed) {
+    if (!Initialized()) return;
+    screen->effects.MoveOut([this, completed = std::move(completed)] {
+        CheckWin();
+        if (completed) completed();
+    });
+}
+
+void GameMediator::ReLife(std::function<void()> action) {
+    if (!Initialized()) return;
+    if (!screen->effects.OpenBoxForRevive() && CanUseMoveOut()) return MoveOut(std::move(action));
+    if (action) action();
+}
+
+void GameMediator::UnlockBox() {
+    ADManager::ShowVideo({.OnCustomRequestServer = [this] { Unlock(); }, .IsCustomRequestServer = true});
+}
+
+void GameMediator::Unlock() {
+    if (!Initialized()) return;
+    if (JewelryBox* box = runtimeGameData.JewelryBoxData.UnlockNewBox(engine::Rng())) {
+        screen->table.OnJewelryBoxGenerate(*box);
+    }
+}
+
+bool GameMediator::CanGuide() const { return curLevel == kGuideLevel && !GameMgr::Instance().Data().Guided; }
+
+void GameMediator::QuickPass() {
+    if (!IsDebugging()) return;
+    Reset();
+    passLevelSettlement.OnPassLevelSuccess();
+}
+
+int GameMediator::GetBlockTypeNum() const {
+    if (!IsDebugging()) return 0;
+    return static_cast<int>(std::ranges::count_if(runtimeGameData.CountTilesOnGrid(), [](int n) { return n > 0; }));
+}
+
+void GameMediator::Update(float deltaTime, float /*unscaleTime*/) {
+    if (!screen) return;
+    screen->effects.Update();
+    screen->table.Update(deltaTime);
+}
+
+// A board that this clear has emptied is won, whether or not the report gets through.
+void GameMediator::OnCleared(int type) {
+    RequestMatchClear(type, [this](const MatchClearReceiveData* /*reply*/) { CheckWin(); });
+}
+
+void GameMediator::OnDead() {
+    if (props.CanReLife()) {
+        Ui().Show<WinGameReLife>();
+    } else {
+        passLevelSettlement.OnPassLevelFailed();
+    }
+}
+
+bool GameMediator::CanResume(int level) const {
+    if (!runtimeGameData.IsBuilt() || IsDead(runtimeGameData)) return false;
+    return !Passed() || runtimeGameData.CurLevel == level;
+}
+
+void GameMediator::SetGameItem(int level) {
+    const BaseMapData* map = GetMapData(level);
+    if (const auto fault = map ? FindMapFault(*map, level) : "the table of maps is empty") {
+        return LogUtil::LogError(fmt::format("The map of level {} is refused: {}", level, *fault));
+    }
+    guideList = BuildBoard(runtimeGameData, *map, level, engine::Rng());
+    ShowBoard();
+}
+
+void GameMediator::ResumeGame() {
+    const std::vector<int> unreported = ResumeBoard(runtimeGameData, engine::Rng());
+    ShowBoard();
+    for (const int type : unreported) screen->table.ReportClear(type);
+    if (unreported.empty()) CheckWin();
+}
+
+void GameMediator::ShowBoard() {
+    won = false;
+    screen->Clear();
+    screen->table.Show();
+    Events().Dispatch(EventDefine::BlockInitDone);
+}
+
+std::function<void()> GameMediator::EffectOf(int index) {
+    PropEffects& effects = screen->effects;
+    if (index == kMoveOutProp && effects.CanUseMoveOut()) return [this] { MoveOut(); };
+    if (index == kShuffleProp && effects.CanUseShuffle()) return [&effects] { effects.StartRefresh(); };
+    const std::optional<int> clearType = index == kClearProp ? effects.CanUseClear() : std::nullopt;
+    if (clearType) return [&effects, type = *clearType] { effects.RandomClear(type); };
+    return nullptr;
+}
+
+void GameMediator::CheckWin() {
+    if (won || !Initialized() || !Passed()) return;
+    won = true;
+    TimeManager::Start(kWinPause, screen->table.BoardLifetime().Guard([this] {
+        Events().Dispatch(EventDefine::ToRequestLevel);
+        passLevelSettlement.OnPassLevelSuccess();
+    }));
+}
+
+}  // namespace tessaly

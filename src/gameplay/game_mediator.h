@@ -1,0 +1,107 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "framework/core/singleton.h"
+#include "gameplay/board/table_listener.h"
+#include "gameplay/level/pass_level_settlement.h"
+#include "gameplay/props/prop_shop.h"
+#include "gameplay/rules/map_data.h"
+#include "platform/engine/geometry.h"
+
+namespace tessaly {
+
+class fui_GameScene;
+
+// The front of the puzzle. It owns the board in play, which is saved with the local data, and takes a level from the
+// server's word to its settlement. The work is its collaborators': `Table` plays the board on the screen, `PropEffects`
+// runs the props, `PropShop` counts and sells them, and `PassLevelSettlement` ends the level.
+//
+// Whatever needs the screen does nothing until the level screen has called `Initialize`.
+class GameMediator final : public Singleton<GameMediator>, private ITableListener {
+public:
+    GameMediator();
+    ~GameMediator() override;
+
+    void Initialize(fui_GameScene& sceneComp);
+
+    // Asks the server for the level and opens the level screen. A failure is told to the player and to the callback,
+    // and the request is made again until it succeeds.
+    void StartRequestGame(std::function<void(bool)> onStartGameCompleted = {});
+    // Resumes the saved board, whatever level it was built for, unless it is over or `reset` asks for a new one. A won
+    // board that the server has not heard of is settled.
+    void StartGame(int level, bool reset);
+    // Starts the level again on a new board, and tells the server.
+    void ResetGame();
+    // Discards the board.
+    void Reset();
+    void StopGame() { Reset(); }
+    // The server has settled the won board.
+    void OnSettled();
+
+    [[nodiscard]] const RuntimeGameData& GameData() const { return runtimeGameData; }
+    [[nodiscard]] int CurLevel() const { return curLevel; }
+    // A board is on the screen and takes taps.
+    [[nodiscard]] bool Initialized() const;
+    [[nodiscard]] bool Passed() const { return runtimeGameData.Passed(); }
+    [[nodiscard]] int GetSelectedCount() const { return runtimeGameData.GetSelectedCount(); }
+    // Null when the table of maps is missing or empty.
+    [[nodiscard]] static const BaseMapData* GetMapData(int level);
+
+    // Taps the lit tile of a cell, as a finger would.
+    void MoveToSelectedArea(int cell);
+    // The centre of the cell's tiles on the screen; zero for a cell without any.
+    [[nodiscard]] engine::Vec2 GetGlobalPos(int cell) const;
+    // Counts a clear towards a combo, and praises two or more within five seconds of each other.
+    void PlayCombo();
+
+    [[nodiscard]] const PropShop& Props() const { return props; }
+    // Spends a prop through the server and runs its effect. One that could do nothing now is not spent.
+    void UserProp(int index);
+    [[nodiscard]] bool CanUseMoveOut() const;
+    // These two are the effects alone, and spend nothing.
+    void MoveOut(std::function<void()> completed = {});
+    void ReLife(std::function<void()> action = {});
+
+    // Opens the first locked box after a rewarded video, or at once.
+    void UnlockBox();
+    void Unlock();
+
+    [[nodiscard]] bool CanGuide() const;
+    // The cells of the guide's tiles. Empty unless the guide level's board was built in this run.
+    [[nodiscard]] const std::vector<int>& GetGuideList() const { return guideList; }
+    void GuideAssignClick(int cell) { MoveToSelectedArea(cell); }
+
+    // Only with the host's debug flag.
+    void QuickPass();
+    [[nodiscard]] int GetBlockTypeNum() const;
+
+private:
+    struct Screen;
+
+    void OnInit() override;
+    void Update(float deltaTime, float unscaleTime);
+    void OnCleared(int type) override;
+    void OnDead() override;
+    void OnLockedBoxClicked() override { UnlockBox(); }
+
+    [[nodiscard]] bool CanResume(int level) const;
+    void SetGameItem(int level);
+    void ResumeGame();
+    void ShowBoard();
+    // What the prop would do, or nothing when it cannot be used now.
+    [[nodiscard]] std::function<void()> EffectOf(int index);
+    void CheckWin();
+
+    RuntimeGameData& runtimeGameData;
+    std::unique_ptr<Screen> screen;
+    PropShop props;
+    PassLevelSettlement passLevelSettlement;
+    std::vector<int> guideList;
+    int curLevel = 0;
+    bool won = false;
+};
+
+}  // namespace tessaly

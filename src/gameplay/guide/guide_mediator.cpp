@@ -1,0 +1,42 @@
+#include "gameplay/guide/guide_mediator.h"
+
+#include "game/util/services.h"
+
+namespace tessaly {
+namespace {
+
+constexpr int kLastStep = 1;
+
+GuideData& Progress() { return DataStore().LoadData<GuideData>(LocalDataKey::GuideData); }
+
+}  // namespace
+
+void GuideMediator::CheckGuide() {
+    if (CheckGuideCompleted()) return;
+    App::OnUpdate.AddUnique({this, &GuideMediator::OnUpdate});
+    EnterStep();
+}
+
+bool GuideMediator::CheckGuideCompleted() const { return Progress().Step > kLastStep; }
+
+void GuideMediator::CompleteGuide() {
+    App::OnUpdate.Remove({this, &GuideMediator::OnUpdate});
+    IsGuide = false;
+    Events().Dispatch(EventDefine::CompleteNewPlayerGuide);
+}
+
+void GuideMediator::EnterStep() {
+    currentGuide = Create(Progress().Step);
+    if (!currentGuide) return CompleteGuide();
+    IsGuide = true;
+    currentGuide->OnEnter();
+}
+
+void GuideMediator::OnUpdate(float /*detailTime*/, float /*unscaleDetailTime*/) {
+    if (!currentGuide || !currentGuide->IsCompleted()) return;
+    currentGuide->OnExit();
+    ++Progress().Step;
+    EnterStep();
+}
+
+}  // namespace tessaly

@@ -1,0 +1,112 @@
+#include "gameplay/level/game_over_chain.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
+#include <stdexcept>
+
+#include "framework/core/log_util.h"
+#include "framework/timers/time_manager.h"
+#include "game/notice/view_util.h"
+#include "game/ports/level_economy_ports.h"
+#include "gameplay/game_mediator.h"
+#include "gameplay/level/settlement_windows.h"
+#include "gameplay/screen/screen_lock.h"
+#include "platform/base/port.h"
+#include "ui/ui_manager.h"
+
+namespace tessaly {
+namespace {
+
+constexpr float kPauseAfterLevel = 0.5F;
+
+// Throws when the reply lacks the value, or when it is no number.
+double Parameter(const PassLevelNetReceiveData& reply, EWinType window, const std::string& name) {
+    return FromJsonText<std::optional<double>>(reply.winParamMap.at(static_cast<int>(window)).at(name).text).value();
+}
+
+CashOutOffer OfferIn(const PassLevelNetReceiveData& reply) {
+    const auto value = [&reply](const char* name) { return Parameter(reply, EWinType::CashMain, name); };
+    const auto whole = [&value](const char* name) { return static_cast<int>(std::lround(value(name))); };
+    return {static_cast<float>(value("currentRedCoin")), whole("vipRatio"), whole("noVipRatio"), whole("signType")};
+}
+
+void ShowWindow(EWinType type, const PassLevelNetReceiveData& reply) {
+    auto* memberRights = Port<IMemberRightsPort>::Find();
+    auto* redPackets = Port<IRedPacketPort>::Find();
+    switch (type) {
+        case EWinType::CashMain:
+            if (memberRights) memberRights->ShowCashOut(OfferIn(reply));
+            return;
+        case EWinType::PassLevel:
+            Ui().Show<WinPassLevel>();
+            return;
+        case EWinType::NewPlayer:
+            Ui().Show<WinNewPlayerWelfare>();
+            return;
+        case EWinType::APPLELEVEL:
+            if (redPackets) redPackets->ShowAppleRed(Parameter(reply, type, "redCoin"));
+            return;
+        case EWinType::AppleRed:
+            if (redPackets) redPackets->ShowAppleRed2(static_cast<float>(Parameter(reply, type, "redCoin")));
+            return;
+        case EWinType::LevelTurnTable:
+            if (memberRights) memberRights->ShowLevelTurnTable();
+            return;
+        case EWinType::OTHER:
+            return LogUtil::LogError("没有该窗口:OTHER");
+    }
+    LogUtil::LogError(fmt::format("没有该窗口:{}", static_cast<int>(type)));
+}
+
+}  // namespace
+
+void AbstractGameOverChain::Next() {
+    if (nextChain) nextChain->Execute(context);
+}
+
+void AbstractGameOverChain::QueueWindows() {
+    ViewUtil::ShowWindowByQueue({this, &AbstractGameOverChain::ShowNextWindow}, true);
+}
+
+void AbstractGameOverChain::ShowNextWindow() {
+    if (!HasWindows()) return OnWindowsDone();
+    std::vector<EWinType>& windows = (*context.Data).*list;
+    const EWinType type = windows.front();
+    windows.erase(windows.begin());
+    showWinByType(type);
+    QueueWindows();
+}
+
+void AbstractGameOverChain::showWinByType(EWinType winType) const {
+    try {
+        ShowWindow(winType, *context.Data);
+    } catch (const std::exception& error) {
+        LogUtil::LogError(fmt::format("Settlement window {} is skipped: {}", static_cast<int>(winType), error.what()));
+    }
+}
+
+GameOverInChain::GameOverInChain()
+    : AbstractGameOverChain(&PassLevelNetReceiveData::gameWinList, std::make_unique<GameOverOutChain>()) {}
+
+void GameOverInChain::Execute(GameOverChainData chainData) {
+    AbstractGameOverChain::Execute(std::move(chainData));
+    if (HasWindows()) return QueueWindows();
+    OnWindowsDone();
+}
+
+void GameOverInChain::OnWindowsDone() {
+    LockLevelScreen(false);
+    Next();
+}
+
+GameOverOutChain::GameOverOutChain() : AbstractGameOverChain(&PassLevelNetReceiveData::overWinList, nullptr) {}
+
+void GameOverOutChain::Execute(GameOverChainData chainData) {
+    AbstractGameOverChain::Execute(std::move(chainData));
+    if (context.Data) TimeManager::Start(kPauseAfterLevel, [this] { QueueWindows(); });
+}
+
+void GameOverOutChain::OnWindowsDone() { GameMediator::Instance().StartRequestGame(); }
+
+}  // namespace tessaly

@@ -1,0 +1,58 @@
+#include "gameplay/level/level_requests.h"
+
+#include <string>
+
+#include "game/ads/auto_ad_mgr.h"
+#include "game/ports/level_economy_ports.h"
+#include "game/state/game_mgr.h"
+#include "platform/base/port.h"
+#include "sdk/analytics/report_util.h"
+
+namespace tessaly {
+namespace {
+
+void PayOut(const MatchClearReceiveData& reply) {
+    AutoAdMgr::Instance().AddMergeCNT();
+    if (reply.cache != 1) {
+        GameMgr::Instance().AddCoin({.RedCoin = reply.currentRedCoin, .WxCoin = reply.currentWxCoin, .OnlyFly = true});
+    } else if (auto* redPackets = Port<IRedPacketPort>::Find()) {
+        redPackets->ShowEliminateRed(reply);
+    }
+}
+
+}  // namespace
+
+void RequestLevelInfo(ReplyHandler<LevelInfoNetReceiveData> callback) {
+    Net::Request<LevelInfoNetReceiveData>(MessageType::LevelInfo, [callback = std::move(callback)](const auto* reply) {
+        if (reply) GameMgr::Instance().RemoteData().SetLevel(reply->level);
+        callback(reply);
+    });
+}
+
+void RequestMatchClear(int type, ReplyHandler<MatchClearReceiveData> callback) {
+    if (auto* memberRights = Port<IMemberRightsPort>::Find()) memberRights->OnClear();
+    Net::Request<MatchClearReceiveData>(MessageType::Answer2, RequestMatchClearData{type},
+                                        [callback = std::move(callback)](const auto* reply) {
+                                            if (reply) PayOut(*reply);
+                                            if (callback) callback(reply);
+                                        });
+}
+
+void RequestPassLevel(ReplyHandler<PassLevelNetReceiveData> callback) {
+    Net::Request<PassLevelNetReceiveData>(MessageType::PassLevel2, [callback = std::move(callback)](const auto* reply) {
+        if (!reply) return callback(nullptr);
+        GameMgr::Instance().RemoteData().SetLevel(reply->level);
+        callback(reply);
+        AutoAdMgr::Instance().StartInterAdLoop();
+        using Core = ReportDefine2::CORE_EVENTS_QUARN;
+        ReportUtil2::Report(Core::EventName, Core::activity_ststus, "通关" + std::to_string(reply->level));
+    });
+}
+
+void RequestRePlay() {
+    Net::Request<RePlayReceiveData>(MessageType::RePlay, [](const RePlayReceiveData* reply) {
+        if (reply) GameMgr::Instance().RemoteData().SetMoney(reply->currentRedCoin);
+    });
+}
+
+}  // namespace tessaly

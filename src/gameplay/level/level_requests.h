@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/net/net.h"
+#include "protocol/level_replies.h"
+
+// What a level tells and asks the game server. Each applies its reply to the player's state before the callback runs,
+// and the callback gets null on a failure.
+namespace tessaly {
+
+// Which level to play.
+void RequestLevelInfo(ReplyHandler<LevelInfoNetReceiveData> callback);
+// Reports a clear, and credits its reward or offers it as a red packet.
+void RequestMatchClear(int type, ReplyHandler<MatchClearReceiveData> callback);
+// Settles a won level.
+void RequestPassLevel(ReplyHandler<PassLevelNetReceiveData> callback);
+// Reports that the level starts again.
+void RequestRePlay();
+
+}  // namespace tessaly

@@ -1,0 +1,49 @@
+#include "gameplay/level/pass_level_settlement.h"
+
+#include <utility>
+
+#include "framework/core/log_util.h"
+#include "framework/timers/time_manager.h"
+#include "gameplay/game_mediator.h"
+#include "gameplay/level/level_requests.h"
+#include "gameplay/rules/board_builder.h"
+#include "gameplay/screen/screen_lock.h"
+#include "sdk/analytics/report_util.h"
+
+namespace tessaly {
+namespace {
+
+constexpr float kGuardSeconds = 1;
+
+void Report(int passedLevel) {
+    using NewPlayer = ReportDefine::fruit_newPlayer_Define;
+    using CheckPoints = ReportDefine::fruit_check_points_Define;
+    if (passedLevel == kGuideLevel) ReportUtil::ReportSingle(NewPlayer::EventName, NewPlayer::PassLevel1, 1);
+    ReportUtil::Report(CheckPoints::EventName, CheckPoints::PassLevel, passedLevel);
+    ReportUtil::Report(CheckPoints::EventName, CheckPoints::PassLevelCount, 1);
+}
+
+}  // namespace
+
+void PassLevelSettlement::OnPassLevelSuccess() {
+    LogUtil::Log("OnPassLevelSuccess");
+    if (std::exchange(request, true)) return;
+    TimeManager::Start(kGuardSeconds, [this] { request = false; });
+    LockLevelScreen(true);
+    RequestPassLevel([this](const PassLevelNetReceiveData* reply) { OnPassLevelReceive(reply); });
+}
+
+void PassLevelSettlement::OnPassLevelFailed() {
+    GameMediator::Instance().ResetGame();
+    using Core = ReportDefine2::CORE_EVENTS_QUARN;
+    ReportUtil2::Report(Core::EventName, Core::activity_ststus, "失败");
+}
+
+void PassLevelSettlement::OnPassLevelReceive(const PassLevelNetReceiveData* reply) {
+    if (!reply) return OnPassLevelFailed();
+    GameMediator::Instance().OnSettled();
+    Report(reply->level - 1);
+    firstChain.Execute({std::make_shared<PassLevelNetReceiveData>(*reply), reply->level});
+}
+
+}  // namespace tessaly

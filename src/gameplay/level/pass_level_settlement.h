@@ -1,0 +1,30 @@
+#pragma once
+
+#include "gameplay/level/game_over_chain.h"
+
+namespace tessaly {
+
+class IPassLevelSettlement {
+public:
+    virtual ~IPassLevelSettlement() = default;
+
+    virtual void OnPassLevelSuccess() = 0;
+    virtual void OnPassLevelFailed() = 0;
+};
+
+// The end of a level. A win is settled with the server, whose reply lists the windows to show before the next level.
+// A loss, or a win that the server does not take, starts the level again.
+class PassLevelSettlement final : public IPassLevelSettlement {
+public:
+    // A second call within a second is ignored.
+    void OnPassLevelSuccess() override;
+    void OnPassLevelFailed() override;
+
+private:
+    void OnPassLevelReceive(const PassLevelNetReceiveData* reply);
+
+    GameOverInChain firstChain;
+    bool request = false;
+};
+
+}  // namespace tessaly

@@ -1,0 +1,129 @@
+#include "gameplay/props/prop_shop.h"
+
+#include <algorithm>
+
+#include "framework/core/log_util.h"
+#include "game/ads/ad_manager.h"
+#include "game/net/net.h"
+#include "game/ports/economy_ports.h"
+#include "game/state/game_mgr.h"
+#include "game/util/services.h"
+#include "platform/base/port.h"
+#include "protocol/level_replies.h"
+#include "sdk/analytics/report_define.h"
+
+namespace tessaly {
+namespace {
+
+bool IsProp(int index) { return index >= kMoveOutProp && index <= kShuffleProp; }
+
+bool CopyCounts(const std::vector<int>& from, GamePropData::Counts& to) {
+    if (from.size() < to.size()) return false;
+    std::copy_n(from.begin(), to.size(), to.begin());
+    return true;
+}
+
+// The level screen flies an obtained prop to its button.
+void AnnounceObtained(int index) {
+    PropShop::RequestPropMain([index](bool success) {
+        if (success && IsProp(index)) Events().Dispatch(EventDefine::PropCountChanged, index);
+    });
+}
+
+void WatchVideoFor(int index, RewardAdPositionID position, VideoEndType purpose, PropShop::Done done) {
+    const auto onReported = [index, done = std::move(done)](bool success, const EndVideoNetReceiveData* /*reply*/) {
+        if (success) {
+            AnnounceObtained(index);
+            // The reply carries whole balances and no reward, so there is nothing to add.
+            if (auto* cash = Port<ICashPort>::Find()) cash->RefreshCashPage();
+        }
+        if (done) done(success);
+    };
+    ADManager::ShowVideo({.PositionID = position,
+                          .EndVideoNetCallback = onReported,
+                          .EndVideoType = purpose,
+                          .ReportEventName = ReportDefine::prop_Define::EventName,
+                          .ReportEventProperty = ReportDefine::prop_Define::videoState});
+}
+
+}  // namespace
+
+void PropShop::Start() {
+    DataStore().Subscribe<PropReceiveData>(MessageType::GetPropCount, {this, &PropShop::OnPropUpdate});
+    RequestPropMain();
+}
+
+bool PropShop::ExistProp(int index) const { return IsKnown() && gamePropData->PropCountArray.at(index) > 0; }
+
+bool PropShop::CanAddProp(int index) const {
+    const PropAllowance allowance = GetRemainingCropCount(index);
+    return IsKnown() && (!allowance.IsLimited() || allowance.obtained < allowance.max);
+}
+
+PropAllowance PropShop::GetRemainingCropCount(int index) const {
+    if (!IsKnown() || gamePropData->MaxCount.at(index) < 0) return {};
+    return {gamePropData->GetPropCountArray[index], gamePropData->MaxCount[index]};
+}
+
+void PropShop::RequestPropMain(Done done) {
+    Net::Request<PropReceiveData>(MessageType::GetPropCount, [done = std::move(done)](const PropReceiveData* reply) {
+        if (done) done(reply != nullptr);
+    });
+}
+
+void PropShop::ResetProp() {
+    Net::Request<BaseNetReceiveData>(MessageType::ResetPropCount, [](const BaseNetReceiveData* reply) {
+        if (reply) RequestPropMain();
+    });
+}
+
+void PropShop::RequestUseProp(int index, Done done) {
+    Net::Request<BaseNetReceiveData>(MessageType::ReducePropCount, RequestReducePropData{index},
+                                     [done = std::move(done)](const BaseNetReceiveData* reply) {
+                                         done(reply != nullptr);
+                                         if (reply) RequestPropMain();
+                                     });
+}
+
+void PropShop::AddPropByVideo(int index, Done done) const {
+    if (!IsKnown()) return;
+    constexpr std::array kPurposes{VideoEndType::MoveProp, VideoEndType::ClearProp, VideoEndType::ShuffleProp};
+    const VideoEndType purpose = IsProp(index) ? kPurposes[index] : VideoEndType::Default;
+    WatchVideoFor(index, RewardAdPositionID::PropItem, purpose, std::move(done));
+}
+
+void PropShop::AddPropByDiamonds(int index, Done done) const {
+    if (!IsKnown()) return;
+    Net::Request<DiamondReLifeReceiveData>(MessageType::DiamondAddProp, RequestDiamondAddPropData{index},
+                                           [index, done = std::move(done)](const DiamondReLifeReceiveData* reply) {
+                                               if (reply) {
+                                                   GameMgr::Instance().RemoteData().SetWxCoin(reply->wxCoin);
+                                                   if (IsProp(index)) AnnounceObtained(index);
+                                               }
+                                               if (done) done(reply != nullptr);
+                                           });
+}
+
+void PropShop::ReLifeByVideo(bool hasRed, Done done) const {
+    if (!IsKnown()) return;
+    const VideoEndType purpose = hasRed ? VideoEndType::ReLife : VideoEndType::ReLifeWithoutRed;
+    WatchVideoFor(kReviveProp, RewardAdPositionID::Relife, purpose, std::move(done));
+}
+
+void PropShop::OnPropUpdate(const PropReceiveData& reply) {
+    if (!reply.Success()) return;
+    GamePropData counters;
+    if (!CopyCounts(reply.getPropCount, counters.GetPropCountArray) ||
+        !CopyCounts(reply.currentPropCount, counters.PropCountArray) || !CopyCounts(reply.maxCount, counters.MaxCount)) {
+        return LogUtil::LogError("The prop counters are refused: there must be four of each");
+    }
+    gamePropData = counters;
+    Events().Dispatch(EventDefine::PropCountChanged);
+}
+
+const char* PropName(int index) {
+    constexpr std::array kNames{"移除", "消除", "洗牌"};
+    return IsProp(index) ? kNames[index] : "";
+}
+
+}  // namespace tessaly

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "gameplay/rules/props.h"
+
+namespace tessaly {
+
+struct PropReceiveData;
+
+// The client's copy of the server's prop counters, each by `PropIndex`.
+struct GamePropData {
+    using Counts = std::array<int, kPropCount>;
+
+    // Obtained on this board.
+    Counts GetPropCountArray{};
+    // Held.
+    Counts PropCountArray{};
+    // How many may be obtained on one board. Negative: any number.
+    Counts MaxCount{};
+};
+
+// Both are -1 for a prop without a limit, and while the counters are unknown.
+struct PropAllowance {
+    int obtained = -1;
+    int max = -1;
+
+    [[nodiscard]] bool IsLimited() const { return max >= 0; }
+};
+
+// The props as the server keeps them: how many the player holds, how more are obtained, and spending one. Until the
+// first counters have arrived nothing is held and nothing can be obtained. Every change raises PropCountChanged, and an
+// obtained prop raises it once more with its index.
+class PropShop {
+public:
+    using Done = std::function<void(bool success)>;
+
+    // Starts following the counters, and asks for them.
+    void Start();
+
+    [[nodiscard]] bool IsKnown() const { return gamePropData.has_value(); }
+    [[nodiscard]] bool ExistProp(int index) const;
+    [[nodiscard]] bool CanAddProp(int index) const;
+    [[nodiscard]] bool CanReLife() const { return CanAddProp(kReviveProp); }
+    [[nodiscard]] PropAllowance GetRemainingCropCount(int index) const;
+
+    static void RequestPropMain(Done done = {});
+    // Starts the counts of a new board.
+    static void ResetProp();
+    // Spends one prop. The counters are read again after `done`.
+    static void RequestUseProp(int index, Done done);
+
+    // These obtain a prop or the revive. `done` is not called while the counters are unknown, nor for a video that is
+    // refused or skipped. The price in diamonds is the server's to check.
+    void AddPropByVideo(int index, Done done) const;
+    void AddPropByDiamonds(int index, Done done) const;
+    void ReLifeByVideo(bool hasRed, Done done) const;
+
+private:
+    void OnPropUpdate(const PropReceiveData& reply);
+
+    std::optional<GamePropData> gamePropData;
+};
+
+// The prop's name as the player reads it. Empty for the revive.
+[[nodiscard]] const char* PropName(int index);
+
+}  // namespace tessaly
