@@ -18,8 +18,8 @@ int LandedTiles(const JewelryBox& box) { return box.Count - box.AnimationCount; 
 
 BoxView::BoxView(fui_GemBagComp& boxView)
     : view(&boxView),
-      animation(&CreateGameEffect(*boxView.effect, "fx_box/box")),
-      insert(&CreateGameEffect(*boxView.insertEffect, "fx_insert/fx_insert")) {
+      animation(&CreateGameEffect(*boxView.effect, SpineAnimationDefine::FX_BOX)),
+      insert(&CreateGameEffect(*boxView.insertEffect, SpineAnimationDefine::FX_INSERT)) {
     insert->PlaySpine("idle");
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "framework/audio/audio_manager.h"
+#include "framework/core/app.h"
 #include "framework/timers/time_manager.h"
 #include "platform/engine/engine.h"
 #include "ui/bindings/fui_GameScene.h"
@@ -39,9 +41,9 @@ void Table::Clear() {
     initialized = needCheckMatch = toldDead = false;
 }
 
-void Table::MoveToSelectedArea(int cell) {
+bool Table::MoveToSelectedArea(int cell) {
     const std::optional<TileMove> move = initialized ? TapTile(board, cell) : std::nullopt;
-    if (!move) return;
+    if (!move) return false;
     if (move->box) {
         SendToBox(move->tile, *move->box, move->box->Count - 1);
     } else {
@@ -49,6 +51,7 @@ void Table::MoveToSelectedArea(int cell) {
         flights.ToSlot(move->tile, move->slot, {this, &Table::OnParked});
     }
     tiles.RelightAround(cell);
+    return true;
 }
 
 void Table::SendToBox(const Tile& tile, JewelryBox& box, int index) {
@@ -89,7 +92,8 @@ void Table::UpdateCheckMatch() {
 }
 
 void Table::OnItemClick(toolkit::ClickEvent& click) {
-    if (const int* cell = std::any_cast<int>(&click.sender.Data())) MoveToSelectedArea(*cell);
+    const int* cell = std::any_cast<int>(&click.sender.Data());
+    if (cell && MoveToSelectedArea(*cell)) App::GetSystem<IAudioManager>()->PlaySound("click.ogg");
 }
 
 void Table::OnBoxClick(toolkit::ClickEvent& click) {

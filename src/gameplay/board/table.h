@@ -23,8 +23,8 @@ public:
     void Clear();
     [[nodiscard]] bool Initialized() const { return initialized; }
 
-    // Taps the lit tile of a cell, if there is one and the bar has room.
-    void MoveToSelectedArea(int cell);
+    // Taps the lit tile of a cell. False when there is none, or the bar is full.
+    bool MoveToSelectedArea(int cell);
     // Flies a tile that the rules have counted into the box as its `index`th.
     void SendToBox(const Tile& tile, JewelryBox& box, int index);
     // Shows a box with its new type, makes it ready and gives it its moved-out tiles.

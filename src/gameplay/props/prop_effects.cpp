@@ -22,7 +22,7 @@ PropEffects::PropEffects(fui_GameScene& sceneView, RuntimeGameData& played, Tabl
     : scene(sceneView),
       board(played),
       table(playedOn),
-      cleanSpine(CreateGameEffect(*scene.CleanEffect, "fx_clean/clean")),
+      cleanSpine(CreateGameEffect(*scene.CleanEffect, SpineAnimationDefine::FX_CLEAN)),
       extraZone(*scene.ExtraClearZone) {
     Reset();
 }
@@ -43,8 +43,8 @@ void PropEffects::MoveOut(Action completed) {
     const Lifetime& thisBoard = table.BoardLifetime();
     scene.CleanEffect->SetVisible(true);
     cleanSpine.PlaySpine("animation");
-    cleanSpine.OnEventOnce("disappear", thisBoard.Guard([this] { ReleaseMovedTiles(); }));
-    cleanSpine.OnCompletedOnce(thisBoard.Guard([this, completed = std::move(completed)](const auto&...) {
+    cleanSpine.OnEventOnce("disappear", thisBoard.Guard([this](const TrackEntry&) { ReleaseMovedTiles(); }));
+    cleanSpine.OnCompletedOnce(thisBoard.Guard([this, completed = std::move(completed)](const TrackEntry&) {
         ReleaseMovedTiles();
         scene.CleanEffect->SetVisible(false);
         table.CheckExtraBlock();

@@ -1,0 +1,86 @@
+#include "gameplay/props/win_game_relife.h"
+
+#include "framework/timers/time_manager.h"
+#include "game/ads/ab_group_mgr.h"
+#include "game/ads/ad_manager.h"
+#include "gameplay/game_mediator.h"
+#include "gameplay/props/offer_util.h"
+#include "sdk/analytics/report_util.h"
+#include "ui/spine_util.h"
+
+namespace tessaly {
+namespace {
+
+constexpr float kLongestFlourish = 1.5F;
+
+}  // namespace
+
+void WinGameReLife::OnInitialize() {
+    fui_WinGameRelifeContent& content = *view->Content;
+    globalRankPart.Init(*content.Statistics);
+    content.btn_ok->OnClick().Add({this, &WinGameReLife::OnVideoClick});
+    content.ButtonDiamond->OnClick().Add({this, &WinGameReLife::DiamondClick});
+    content.btn_cancel->OnClick().Add({this, &WinGameReLife::OnGiveUpClick});
+    content.btn_close->OnClick().Add({this, &WinGameReLife::OnCloseClick});
+}
+
+void WinGameReLife::OnShow() {
+    Window::OnShow();
+    view->Content->ButtonDiamond->TextValue->SetText(std::to_string(DiamCount));
+    view->Content->showVideo->SetSelectedIndex(1);
+    globalRankPart.Update();
+    StartButtonLight(*view->Content->btn_ok->lightEffect);
+    ReportUtil::Report(ReportDefine::revive_Define::EventName, ReportDefine::revive_Define::open_times, 1);
+    ReportWindowShown("复活弹窗");
+}
+
+void WinGameReLife::OnClose() {
+    Window::OnClose();
+    StopButtonLight(*view->Content->btn_ok->lightEffect);
+}
+
+void WinGameReLife::OnVideoClick() {
+    GameMediator::Instance().Props().ReLifeByVideo(false, WhileOpen([this](bool obtained) { OnReLifeCallback(obtained); }));
+    ReportButtonPressed("复活弹窗-立即复活");
+}
+
+void WinGameReLife::DiamondClick() {
+    const PropShop& props = GameMediator::Instance().Props();
+    if (!props.IsKnown() || !CheckDiamonds(DiamCount)) return;
+    Lock(true);
+    props.AddPropByDiamonds(kReviveProp, WhileOpen([this](bool obtained) { OnReLifeCallback(obtained); }));
+}
+
+void WinGameReLife::OnGiveUpClick() {
+    OnCloseClick();
+    ReportButtonPressed("复活弹窗-忍痛放弃");
+}
+
+void WinGameReLife::OnCloseClick() {
+    Close();
+    GameMediator::Instance().ResetGame();
+}
+
+// The window stays, locked, until the revive is spent, so that nothing else can be done to the dead board meanwhile.
+void WinGameReLife::OnReLifeCallback(bool obtained) {
+    if (!obtained) return OnCloseClick();
+    Lock(true);
+    PropShop::RequestUseProp(kReviveProp, WhileOpen([this](bool spent) {
+        if (!spent) return OnCloseClick();
+        Close();
+        GameMediator::Instance().ReLife();
+    }));
+}
+
+void WinGameRelifeSuccess::OnShow() {
+    Window::OnShow();
+    SpineUtil::CreateSpine(view->effect->effectContent, AssetBundleDefine::Other, SpineAnimationDefine::FX_REVIVE)
+        ->PlaySpineOnInitialized("animation")
+        .OnCompletedOnce(WhileOpen([this](const TrackEntry&) { Close(); }));
+    TimeManager::Start(kLongestFlourish, WhileOpen([this] { Close(); }));
+    if (ABGroupMgr::Instance().getConfigByKey(ABGroupKey::FUHUOCHAPING) > 0) {
+        ADManager::ShowInterstitial(InterstitialAdPositionID::ReLife);
+    }
+}
+
+}  // namespace tessaly

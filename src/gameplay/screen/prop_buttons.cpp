@@ -1,0 +1,84 @@
+#include "gameplay/screen/prop_buttons.h"
+
+#include <fmt/core.h>
+
+#include <array>
+
+#include "framework/timers/time_manager.h"
+#include "game/notice/notice_mgr.h"
+#include "gameplay/game_mediator.h"
+#include "gameplay/props/win_game_prop.h"
+#include "ui/bindings/fui_GameScene.h"
+#include "ui/spine_util.h"
+#include "ui/tweens.h"
+
+namespace tessaly {
+namespace {
+
+constexpr float kShineSeconds = 1.5F;
+constexpr float kFlightSeconds = 0.5F;
+
+// By prop index.
+auto ButtonsOf(const fui_GameScene& view) { return std::array{view.BtnPropMove, view.BtnPropClear, view.BtnPropRefresh}; }
+
+void OnPropClick(int index) {
+    GameMediator& game = GameMediator::Instance();
+    if (!game.Props().IsKnown()) {
+        PropShop::RequestPropMain();
+    } else if (game.Props().ExistProp(index)) {
+        game.UserProp(index);
+    } else if (game.Props().CanAddProp(index)) {
+        Ui().Show<WinGameProp>(ShowGamePropData{index});
+    } else {
+        NoticeMgr::Instance().Show("本局可获得的道具数量已达上限");
+    }
+}
+
+}  // namespace
+
+void PropButtons::Init(fui_GameScene& sceneView) {
+    view = &sceneView;
+    for (int index = 0; fui_GameSceneProp* button : ButtonsOf(*view)) {
+        button->OnClick().Add([index] { OnPropClick(index); });
+        ++index;
+    }
+}
+
+void PropButtons::RefreshPropState(const std::any& args) {
+    const PropShop& props = GameMediator::Instance().Props();
+    for (int index = 0; fui_GameSceneProp* button : ButtonsOf(*view)) {
+        const PropAllowance allowance = props.GetRemainingCropCount(index);
+        button->txtCount->SetText(allowance.IsLimited() ? fmt::format("{}/{}", allowance.obtained, allowance.max) : "");
+        button->state->SetSelectedIndex(props.ExistProp(index++) ? 1 : 0);
+    }
+    if (const int* obtained = std::any_cast<int>(&args)) PlayFlyPropAni(*obtained);
+}
+
+void PropButtons::EndFlight() {
+    flight.Renew();
+    view->g_propFly->SetVisible(false);
+}
+
+void PropButtons::PlayFlyPropAni(int index) {
+    EndFlight();
+    view->Prop->SetPosition((view->Size() - view->Prop->Size()) / 2);
+    view->Prop->c1->SetSelectedIndex(index);
+    view->g_propFly->SetVisible(true);
+    view->propFlyMask->SetVisible(true);
+    SpineUtil::CreateSpine(view->effect_propLight->effectContent, AssetBundleDefine::Common,
+                           SpineAnimationDefine::FX_SHINE, true)
+        ->PlaySpine("appear")
+        .AddSpine("idle", true);
+    TimeManager::Start(kShineSeconds, flight.Guard([this, index] { FlyToButton(index); }));
+}
+
+void PropButtons::FlyToButton(int index) {
+    SpineUtil::DestroySpine(view->effect_propLight->effectContent);
+    view->propFlyMask->SetVisible(false);
+    Tweens().Start(flight, MoveTo(view->Prop, ButtonsOf(*view).at(index)->Position(), kFlightSeconds)).OnComplete([this, index] {
+        view->g_propFly->SetVisible(false);
+        std::array{view->prop1, view->prop2, view->prop3}[index]->Play();
+    });
+}
+
+}  // namespace tessaly
