@@ -14,6 +14,7 @@
 #include "game/state/game_mgr.h"
 #include "game/util/services.h"
 #include "gameplay/level/level_requests.h"
+#include "gameplay/level/map_tables.h"
 #include "gameplay/props/prop_effects.h"
 #include "gameplay/props/win_game_relife.h"
 #include "gameplay/rules/board_builder.h"
@@ -207,7 +208,7 @@ bool GameMediator::CanResume(int level) const {
 
 void GameMediator::SetGameItem(int level) {
     const BaseMapData* map = GetMapData(level);
-    if (const auto fault = map ? FindMapFault(*map, level) : "the table of maps is empty") {
+    if (const auto fault = map ? FindMapFault(*map, level) : "it is missing") {
         return LogUtil::LogError(fmt::format("The map of level {} is refused: {}", level, *fault));
     }
     guideList = BuildBoard(runtimeGameData, *map, level, engine::Rng());
@@ -217,7 +218,7 @@ void GameMediator::SetGameItem(int level) {
 void GameMediator::ResumeGame() {
     const std::vector<int> unreported = ResumeBoard(runtimeGameData, engine::Rng());
     ShowBoard();
-    for (const int type : unreported) screen->table.ReportClear(type);
+    for (const int type : unreported) OnCleared(type);
     if (unreported.empty()) CheckWin();
 }
 

@@ -58,8 +58,8 @@ inline void Park(RuntimeGameData& board, std::initializer_list<int> types) {
     for (const int type : types) board.selectedArea.at(board.GetInsertIndex()) = SelectedItemData{{type, 0}};
 }
 
-inline std::vector<MapDataNormal> ShippedMaps() {
-    return FromJsonText<std::vector<MapDataNormal>>(
+inline std::vector<BaseMapData> ShippedMaps() {
+    return FromJsonText<std::vector<BaseMapData>>(
         ReadFile(ExecutableFolder() + "/../share/tessaly/resources/Config/MapDataNormal.json"));
 }
 

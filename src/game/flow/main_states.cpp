@@ -8,6 +8,7 @@
 #include "game/notice/view_util.h"
 #include "game/state/game_mgr.h"
 #include "game/util/services.h"
+#include "gameplay/game_mediator.h"
 #include "sdk/analytics/report_util.h"
 #include "sdk/tavo.h"
 #include "ui/fgui_manager.h"
@@ -63,6 +64,7 @@ void MainEnterLobbyState::OnEnter(const std::any& context) {
 void MainLobbyState::OnEnter(const std::any& context) {
     BaseMainState::OnEnter(context);
     LogUtil::Log("MainLobbyState::OnEnter");
+    GameMediator::Instance().StartRequestGame();
 }
 
 }  // namespace tessaly

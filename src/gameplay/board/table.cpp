@@ -71,15 +71,10 @@ void Table::CheckExtraBlock() {
 }
 
 void Table::Update(float deltaTime) {
-    if (initialized) {
-        UpdateCheckMatch();
-        flights.UpdateAnimation(deltaTime);
-        tiles.Advance(deltaTime);
-    }
-    if (clears.empty()) return;
-    const int type = clears.front();
-    clears.erase(clears.begin());
-    listener.OnCleared(type);
+    if (!initialized) return;
+    UpdateCheckMatch();
+    flights.UpdateAnimation(deltaTime);
+    tiles.Advance(deltaTime);
 }
 
 void Table::UpdateCheckMatch() {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "gameplay/board/board_view.h"
 #include "gameplay/board/box_views.h"
 #include "gameplay/board/flights.h"
@@ -31,7 +29,7 @@ public:
     void OnJewelryBoxGenerate(JewelryBox& box);
     // Gives the ready boxes the moved-out tiles that wait for them.
     void CheckExtraBlock();
-    void ReportClear(int type) { clears.push_back(type); }
+    void ReportClear(int type) { listener.OnCleared(type); }
     // Has a dead board told again, should it still be dead.
     void CheckDeadAgain() { toldDead = false; }
 
@@ -61,7 +59,6 @@ private:
     BoardView tiles;
     BoxViews boxes;
     Flights flights;
-    std::vector<int> clears;
     bool initialized = false;
     bool needCheckMatch = false;
     bool toldDead = false;

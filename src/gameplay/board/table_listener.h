@@ -7,7 +7,6 @@ class ITableListener {
 public:
     virtual ~ITableListener() = default;
 
-    // A triple was cleared. At most one is told in a frame, since the server takes one report at a time.
     virtual void OnCleared(int type) = 0;
     // The bar is full and nothing in it fits. Told once, until the player is helped or the board replaced.
     virtual void OnDead() = 0;

@@ -25,10 +25,4 @@ struct BaseMapData {
     void Fields(RecordIo& io) { io("ItemTypeCount", ItemTypeCount)("BlockDataArray", BlockDataArray); }
 };
 
-// A row of the table that the game plays, one for each level.
-struct MapDataNormal : BaseMapData {};
-
-// A row of a second table of the same shape, which no level uses yet.
-struct MapDataHigh : BaseMapData {};
-
 }  // namespace tessaly
