@@ -4,6 +4,7 @@
 
 #include "devserver/server.h"
 #include "game/ads/ad_revenue_reporter.h"
+#include "gameplay/gameplay_ports.h"
 #include "platform/base/file.h"
 #include "platform/base/port.h"
 #include "sdk/tavo.h"
@@ -29,6 +30,8 @@ struct Plugged {
 
 struct Wiring::Plugs {
     Plugged<IAdRevenueReporter, AdRevenueReporter> adRevenue;
+    Plugged<IBoardDebugPort, GameplayPorts> boardDebug;
+    Plugged<IGuidePort, GameplayPorts> guide;
 };
 
 Wiring::Wiring(const AppOptions& options) : plugs(std::make_unique<Plugs>()) {

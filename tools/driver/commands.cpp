@@ -9,6 +9,7 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "driver/board_report.h"
 #include "driver/catalog.h"
 #include "framework/core/app.h"
 #include "platform/base/json.h"
@@ -122,6 +123,7 @@ constexpr Command kCommands[] = {
     {"tap", "X Y", Tap},
     {"windows", "", [](const Call& call) { call.answer["windows"] = OpenWindows(); }},
     {"view", "WINDOW", View},
+    {"board", "", [](const Call& call) { DescribeBoard(call.answer); }},
     {"shot", "FILE", [](const Call& call) { call.driver.Shot(std::string(call.argument)); }},
     {"catalog", "", ListCatalog},
     {"show", "WINDOW", Show},

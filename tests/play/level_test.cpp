@@ -1,0 +1,199 @@
+#include <algorithm>
+#include <atomic>
+
+#include "game/state/game_mgr.h"
+#include "gameplay/rules/board_builder.h"
+#include "platform/toolkit/progress_bar.h"
+#include "platform/toolkit/stage.h"
+#include "protocol/message_type.h"
+#include "support/level_fixture.h"
+
+namespace tessaly {
+namespace {
+
+class Level : public LevelFixture {
+protected:
+    // Answers the requests to that path with `reply`, for so many times.
+    void Replace(std::string path, devserver::Reply reply, int times = 1000) {
+        Intercept([path, reply, left = std::make_shared<std::atomic<int>>(times)](const auto& call, const auto& serve) {
+            return call.path == path && left->fetch_sub(1) > 0 ? reply : serve();
+        });
+    }
+
+    void WaitForSettlement() {
+        WaitUntil([this] { return !Requests(MessageType::PassLevel2).empty(); }, "the settlement");
+    }
+};
+
+TEST_F(Level, TheGuideClearsOneTripleAndNeverComesBack) {
+    WaitForWindow("WinGameGuide");
+    Wait(0.5);
+    Shot("guide");
+    EXPECT_FALSE(CanTap("GameScene", "BtnPropMove"));
+    const int tiles = TilesOnGrid();
+
+    FollowGuide();
+    EXPECT_FALSE(IsOpen("WinGameGuide"));
+    WaitForRest();
+    EXPECT_EQ(TilesOnGrid(), tiles - 3);
+    EXPECT_EQ(Board().GetSelectedCount(), 0);
+    EXPECT_EQ(Requests(MessageType::Answer2).size(), 1u);
+    EXPECT_GT(GameMgr::Instance().RemoteData().Money(), 0);
+    EXPECT_EQ(std::ranges::count(sounds, "guide.ogg"), 1);
+
+    Restart();
+    WaitForLevel(1);
+    EXPECT_EQ(TilesOnGrid(), tiles - 3);
+    EXPECT_EQ(std::ranges::count(dismissed, "WinGameGuide"), 0);
+}
+
+TEST_F(Level, TheFirstThreeArePlayedAndSettledInTurn) {
+    FollowGuide();
+    size_t triples = 0;
+    for (int level = 1; level <= 3; ++level) {
+        EXPECT_EQ(Text("GameScene", "TextLevel"), "第" + std::to_string(level) + "关");
+        triples += Game().GetMapData(level)->BlockDataArray.size() / kTriple;
+        PlayDownTo(0);
+        WaitForLevel(level + 1);
+        EXPECT_EQ(Requests(MessageType::Answer2).size(), triples);
+    }
+    EXPECT_EQ(Requests(MessageType::PassLevel2).size(), 3u);
+    EXPECT_EQ(Requests(MessageType::RePlay).size(), 0u);
+    EXPECT_EQ(Server().CurrentPlayer().level, 4);
+    EXPECT_EQ(std::ranges::count(dismissed, "WinPassLevel"), 1);
+    EXPECT_EQ(std::ranges::count(dismissed, "WinNewPlayerWelfare"), 2) << "on entering level 2 and after level 3";
+    EXPECT_NEAR(GameMgr::Instance().RemoteData().Money(), static_cast<double>(Server().CurrentPlayer().money) / 100, 0.005);
+}
+
+TEST_F(Level, SettlementWindowsComeOneAtATimeAndBadEntriesAreSkipped) {
+    AllowError("没有该窗口");
+    AllowError("is skipped");
+    EnterLevel(4);
+    Replace(MessageType::PassLevel2, {.body = R"({"error":0,"level":5,"gameWinList":[2,5,1,3],"overWinList":[999,2]})"});
+    PlayDownTo(0);
+    WaitForRest();
+    const size_t levelRequests = Requests(MessageType::LevelInfo).size();
+
+    WaitForWindow("WinPassLevel");
+    EXPECT_FALSE(CanTap("WinPassLevel", "Comp.Confirm"));
+    Wait(2);
+    EXPECT_FALSE(IsOpen("WinNewPlayerWelfare"));
+    Tap("WinPassLevel", "Comp.Confirm");
+
+    WaitForWindow("WinNewPlayerWelfare");
+    Wait(2);
+    EXPECT_FALSE(CanTap("WinNewPlayerWelfare", "Comp.Welfare"));
+    Wait(1);
+    Tap("WinNewPlayerWelfare", "Comp.Welfare");
+
+    WaitForWindow("WinPassLevel");
+    Wait(2);
+    EXPECT_EQ(Requests(MessageType::LevelInfo).size(), levelRequests);
+    Tap("WinPassLevel", "Comp.Confirm");
+    WaitUntil([&] { return Requests(MessageType::LevelInfo).size() > levelRequests; });
+    EXPECT_TRUE(log.Contains("没有该窗口:5") && log.Contains("没有该窗口:OTHER"));
+}
+
+TEST_F(Level, IsWonEvenWhenItsLastClearReportFails) {
+    AllowError();
+    EnterLevel(2);
+    PlayDownTo(0);
+    Replace(MessageType::Answer2, {.status = 500});
+    WaitForLevel(3);
+    EXPECT_EQ(Requests(MessageType::PassLevel2).size(), 1u);
+}
+
+TEST_F(Level, StartsAgainWhenTheServerDoesNotTakeTheWin) {
+    AllowError();
+    EnterLevel(2);
+    Replace(MessageType::PassLevel2, {.status = 500});
+    PlayDownTo(0);
+    WaitForSettlement();
+    WaitForLevel(2);
+    EXPECT_EQ(Requests(MessageType::RePlay).size(), 1u);
+    EXPECT_GT(TilesOnGrid(), 0);
+}
+
+TEST_F(Level, AFailedRequestIsToldAndRetried) {
+    AllowError();
+    Replace(MessageType::LevelInfo, {.status = 500}, 2);
+    WaitUntil([] { return IsOpen("WinNotice") && Shows("WinNotice", "关卡加载失败"); });
+    WaitForWindow("WinGameGuide");
+    EXPECT_EQ(Requests(MessageType::LevelInfo).size(), 3u);
+}
+
+TEST_F(Level, ABoardSavedWithItsLastTileInTheAirIsReportedAndSettled) {
+    EnterLevel(2);
+    PlayDownTo(0);
+    Restart();
+    WaitForLevel(3);
+    EXPECT_EQ(Requests(MessageType::Answer2).size(), Game().GetMapData(2)->BlockDataArray.size() / kTriple);
+    EXPECT_EQ(Requests(MessageType::PassLevel2).size(), 1u);
+}
+
+TEST_F(Level, ABoardSavedWonIsSettledOnce) {
+    EnterLevel(2);
+    PlayDownTo(0);
+    WaitUntil([] { return Game().Passed(); });
+    Step(5);
+    Restart();
+    WaitForSettlement();
+    Step(5);
+    Restart();
+    WaitForLevel(3);
+    EXPECT_EQ(Requests(MessageType::PassLevel2).size(), 1u);
+}
+
+TEST_F(Level, ATileFliesForHalfASecondAndParksInItsSlot) {
+    EnterLevel(10);
+    FillBar(2);
+    const toolkit::Element& tile = Find("GameScene", "SelectedBox.#1");
+    Step(25);
+    EXPECT_EQ(Board().AnimationCount(), 1);
+    Step(7);
+    EXPECT_EQ(Board().AnimationCount(), 0);
+    EXPECT_EQ(tile.Position(), (engine::Vec2{105, 0}));
+    EXPECT_FLOAT_EQ(tile.Scale().x, 0.75F);
+}
+
+TEST_F(Level, TheProgressBarShowsOnlyTheServersAmounts) {
+    EnterLevel(17);
+    const auto look = [](int index) { return Page("GameScene", "redProg.item_" + std::to_string(index) + ".c1"); };
+    EXPECT_EQ(Find<toolkit::ProgressBar>("GameScene", "redProg.starProg").Value(), 5.5);
+    EXPECT_EQ((std::vector{look(4), look(5), look(6), look(7)}), (std::vector{3, 2, 0, 6}));
+    EXPECT_EQ(Text("GameScene", "redProg.item_6.txtMoney"), "3元");
+
+    GameRemoteData& player = GameMgr::Instance().RemoteData();
+    player.AppleLevelReward = {{.Id = 18, .PassReward = 0.25F}};
+    player.SetLevel(18);
+    Step(2);
+    EXPECT_EQ(Text("GameScene", "redProg.item_6.txtMoney"), "0.25元");
+    EXPECT_EQ(Text("GameScene", "redProg.item_7.txtMoney"), "");
+    EXPECT_EQ((std::vector{look(5), look(6), look(7)}), (std::vector{3, 7, 0}));
+}
+
+class LevelOnScreen : public LevelFixture, public testing::WithParamInterface<int> {};
+
+TEST_P(LevelOnScreen, EveryLitTileOfEveryMapLiesInTheBoardsAreaAndTakesItsTap) {
+    options.engine.size = {720, static_cast<float>(GetParam())};
+    EnterLevel(4);
+    const engine::Rect area = Find("GameScene", "boardArea").GlobalBounds();
+    for (int level = 2; level <= 40; ++level) {
+        Game().StartGame(level, true);
+        WaitForLevel(level);
+        Shot("map-" + std::to_string(level) + "-" + std::to_string(GetParam()));
+        for (int cell = 0; cell < kCellCount; ++cell) {
+            if (!Board().VisibleDic.Contains(cell)) continue;
+            const toolkit::Element* hit = toolkit::Stage::Current().HitTest(Game().GetGlobalPos(cell));
+            ASSERT_TRUE(hit && hit->Data().has_value() && std::any_cast<int>(hit->Data()) == cell) << "level " << level;
+            const engine::Rect tile = hit->GlobalBounds();
+            ASSERT_TRUE(area.Contains({tile.x, tile.y}) && area.Contains({tile.x + tile.width, tile.y + tile.height}));
+            ASSERT_GE(tile.width, 72);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, LevelOnScreen, testing::Values(1280, 1560));
+
+}  // namespace
+}  // namespace tessaly
