@@ -23,10 +23,9 @@ constexpr double kFrameSeconds = 1.0 / 60;
 
 void WinRate(benchmark::State& state) {
     const int level = static_cast<int>(state.range(0));
-    const BaseMapData map =
-        FromJsonText<std::vector<BaseMapData>>(
-            ReadFile(ExecutableFolder() + "/../share/tessaly/resources/Config/MapDataNormal.json"))
-            .at(level - 1);
+    const BaseMapData map = FromJsonText<std::vector<BaseMapData>>(
+                                ReadFile(ExecutableFolder() + "/../share/tessaly/resources/Config/MapDataNormal.json"))
+                                .at(level - 1);
     double unaided = 0;
     double aided = 0;
     for ([[maybe_unused]] auto _ : state) {
@@ -45,7 +44,9 @@ class LargestBoard {
 public:
     LargestBoard() {
         game.Game().EmbeddedServer()->EditPlayer([](devserver::Player& player) { player.level = kLevels; });
-        const auto playing = [] { return driver::FindOpenWindow("GameScene") && GameMediator::Instance().Initialized(); };
+        const auto playing = [] {
+            return driver::FindOpenWindow("GameScene") && GameMediator::Instance().Initialized();
+        };
         if (!game.WaitUntil(playing, 60)) throw std::runtime_error("the level did not start");
     }
     ~LargestBoard() { Log::Redirect(std::move(log)); }

@@ -33,7 +33,9 @@ namespace {
 constexpr float kWinPause = 0.5F;
 constexpr float kLevelRetrySeconds = 3;
 
-bool IsDebugging() { return Tavo::GlobalData() && Tavo::GlobalData()->debug; }
+bool IsDebugging() {
+    return Tavo::GlobalData() && Tavo::GlobalData()->debug;
+}
 
 }  // namespace
 
@@ -53,8 +55,7 @@ struct GameMediator::Screen {
     ComboEffect combo;
 };
 
-GameMediator::GameMediator()
-    : runtimeGameData(DataStore().LoadData<RuntimeGameData>(LocalDataKey::RuntimeGameDta_1)) {}
+GameMediator::GameMediator() : runtimeGameData(DataStore().LoadData<RuntimeGameData>(LocalDataKey::RuntimeGameDta_1)) {}
 
 GameMediator::~GameMediator() = default;
 
@@ -107,9 +108,13 @@ void GameMediator::Reset() {
 }
 
 // A won board waits to be settled for as long as it belongs to the player's level.
-void GameMediator::OnSettled() { runtimeGameData.CurLevel = 0; }
+void GameMediator::OnSettled() {
+    runtimeGameData.CurLevel = 0;
+}
 
-bool GameMediator::Initialized() const { return screen && screen->table.Initialized(); }
+bool GameMediator::Initialized() const {
+    return screen && screen->table.Initialized();
+}
 
 const BaseMapData* GameMediator::GetMapData(int level) {
     const auto maps = App::GetSystem<ILocalConfigManager>()->GetConfigList<MapDataNormal>();
@@ -134,7 +139,8 @@ void GameMediator::UserProp(int index) {
     if (!effect) return;
     // The board must still be one that the prop can work on when the server has taken it.
     LockLevelScreen(true);
-    PropShop::RequestUseProp(index, screen->table.BoardLifetime().Guard([index, effect = std::move(effect)](bool spent) {
+    PropShop::RequestUseProp(index, screen->table.BoardLifetime().Guard([index,
+                                                                         effect = std::move(effect)](bool spent) {
         LockLevelScreen(false);
         if (!spent) return;
         effect();
@@ -142,7 +148,9 @@ void GameMediator::UserProp(int index) {
     }));
 }
 
-bool GameMediator::CanUseMoveOut() const { return screen && screen->effects.CanUseMoveOut(); }
+bool GameMediator::CanUseMoveOut() const {
+    return screen && screen->effects.CanUseMoveOut();
+}
 
 void GameMediator::MoveOut(std::function<void()> completed) {
     if (!Initialized()) return;
@@ -169,7 +177,9 @@ void GameMediator::Unlock() {
     }
 }
 
-bool GameMediator::CanGuide() const { return curLevel == kGuideLevel && !GameMgr::Instance().Data().Guided; }
+bool GameMediator::CanGuide() const {
+    return curLevel == kGuideLevel && !GameMgr::Instance().Data().Guided;
+}
 
 void GameMediator::QuickPass() {
     if (!IsDebugging()) return;

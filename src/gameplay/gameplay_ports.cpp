@@ -5,16 +5,24 @@
 
 namespace tessaly {
 
-void GameplayPorts::QuickPass() { GameMediator::Instance().QuickPass(); }
+void GameplayPorts::QuickPass() {
+    GameMediator::Instance().QuickPass();
+}
 
 void GameplayPorts::TryMoveOut() {
     if (GameMediator::Instance().CanUseMoveOut()) GameMediator::Instance().MoveOut();
 }
 
-void GameplayPorts::Unlock() { GameMediator::Instance().Unlock(); }
+void GameplayPorts::Unlock() {
+    GameMediator::Instance().Unlock();
+}
 
-int GameplayPorts::GetBlockTypeNum() { return GameMediator::Instance().GetBlockTypeNum(); }
+int GameplayPorts::GetBlockTypeNum() {
+    return GameMediator::Instance().GetBlockTypeNum();
+}
 
-bool GameplayPorts::IsGuiding() const { return GuideMediator::Instance().IsGuide; }
+bool GameplayPorts::IsGuiding() const {
+    return GuideMediator::Instance().IsGuide;
+}
 
 }  // namespace tessaly

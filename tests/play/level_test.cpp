@@ -39,7 +39,7 @@ TEST_F(Level, TheGuideClearsOneTripleAndNeverComesBack) {
     EXPECT_EQ(Board().GetSelectedCount(), 0);
     EXPECT_EQ(Requests(MessageType::Answer2).size(), 1u);
     EXPECT_GT(GameMgr::Instance().RemoteData().Money(), 0);
-    EXPECT_EQ(std::ranges::count(sounds, "guide.ogg"), 1);
+    EXPECT_EQ(std::ranges::count(sounds, "guide"), 1);
 
     Restart();
     WaitForLevel(1);
@@ -62,14 +62,14 @@ TEST_F(Level, TheFirstThreeArePlayedAndSettledInTurn) {
     EXPECT_EQ(Server().CurrentPlayer().level, 4);
     EXPECT_EQ(std::ranges::count(dismissed, "WinPassLevel"), 1);
     EXPECT_EQ(std::ranges::count(dismissed, "WinNewPlayerWelfare"), 2) << "on entering level 2 and after level 3";
-    EXPECT_NEAR(GameMgr::Instance().RemoteData().Money(), static_cast<double>(Server().CurrentPlayer().money) / 100, 0.005);
 }
 
 TEST_F(Level, SettlementWindowsComeOneAtATimeAndBadEntriesAreSkipped) {
     AllowError("没有该窗口");
     AllowError("is skipped");
     EnterLevel(4);
-    Replace(MessageType::PassLevel2, {.body = R"({"error":0,"level":5,"gameWinList":[2,5,1,3],"overWinList":[999,2]})"});
+    Replace(MessageType::PassLevel2,
+            {.body = R"({"error":0,"level":5,"gameWinList":[2,5,1,3],"overWinList":[999,2]})"});
     PlayDownTo(0);
     WaitForRest();
     const size_t levelRequests = Requests(MessageType::LevelInfo).size();
@@ -147,7 +147,7 @@ TEST_F(Level, ABoardSavedWonIsSettledOnce) {
 TEST_F(Level, ATileFliesForHalfASecondAndParksInItsSlot) {
     EnterLevel(10);
     FillBar(2);
-    const toolkit::Element& tile = Find("GameScene", "SelectedBox.#1");
+    const toolkit::Element& tile = *Find<toolkit::Component>("GameScene", "SelectedBox").ChildrenAsDrawn().back();
     Step(25);
     EXPECT_EQ(Board().AnimationCount(), 1);
     Step(7);

@@ -1,4 +1,4 @@
-#include <numeric>
+#include <algorithm>
 
 #include "bot/sight.h"
 #include "game/state/game_mgr.h"
@@ -62,10 +62,12 @@ protected:
 
 TEST_F(Props, MoveOutEmptiesTheBar) {
     Enter({1, 0, 0, 0});
+    const auto& bar = Find<toolkit::Component>("GameScene", "SelectedBox");
+    const int viewsWhenEmpty = bar.ChildCount();
     FillBar(4);
     Use(kMoveOutProp);
     EXPECT_EQ(Board().GetSelectedCount(), 0);
-    EXPECT_EQ(Find<toolkit::Component>("GameScene", "SelectedBox").ChildCount(), 0);
+    EXPECT_EQ(bar.ChildCount(), viewsWhenEmpty);
     EXPECT_EQ(FindBoardFault(Board()), std::nullopt);
     EXPECT_EQ(Page("GameScene", "BtnPropMove.state"), 0);
 }
@@ -162,7 +164,8 @@ TEST_F(Props, AVideoDoesNotCreditTheBalancesAgain) {
 TEST_F(Props, OneWithoutALimitShowsNoCount) {
     Intercept([](const auto& call, const auto& serve) {
         if (call.path != MessageType::GetPropCount) return serve();
-        return devserver::Reply{.body = R"({"getPropCount":[5,1,0,0],"currentPropCount":[0,0,0,0],"maxCount":[-1,3,0,0]})"};
+        return devserver::Reply{.body =
+                                    R"({"getPropCount":[5,1,0,0],"currentPropCount":[0,0,0,0],"maxCount":[-1,3,0,0]})"};
     });
     EnterLevel(10);
     EXPECT_EQ(Text("GameScene", "BtnPropMove.txtCount"), "");

@@ -15,7 +15,8 @@ bool IsStill(const RuntimeGameData& board) {
     const auto busy = [](const JewelryBox& box) {
         return !box.Locked && (!box.Ready || box.AnimationCount > 0 || box.Completed());
     };
-    return board.AnimationCount() == 0 && !CanFill(board) && std::ranges::none_of(board.JewelryBoxData.GetBoxes(), busy);
+    return board.AnimationCount() == 0 && !CanFill(board) &&
+           std::ranges::none_of(board.JewelryBoxData.GetBoxes(), busy);
 }
 
 }  // namespace
@@ -61,6 +62,7 @@ void LevelFixture::WaitForRest() {
             return IsStill(Board()) && !Board().IsBarFull() && TakesTaps();
         },
         "the board to come to rest");
+    Step();  // The last landing is looked at a frame later.
 }
 
 void LevelFixture::PlayDownTo(int tilesLeft) {

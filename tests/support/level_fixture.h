@@ -24,8 +24,8 @@ protected:
 
     // Taps the lit tile of a cell. No frame passes.
     void TapTile(int cell);
-    // Waits until nothing moves on the board and it takes taps, or the revive is offered, or it is won. Any other pop-up
-    // is closed.
+    // Waits until nothing moves on the board and it takes taps, or the revive is offered, or it is won. Any other
+    // pop-up is closed.
     void WaitForRest();
     // The bot plays until so many tiles are left on the grid, opening boxes and moving tiles out for free when it is
     // stuck. It returns right after the last tap.

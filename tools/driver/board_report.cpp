@@ -44,7 +44,8 @@ void DescribeBoard(Json& answer) {
     answer["tiles"] = TilesOf(game);
     for (const auto& slot : board.selectedArea) answer["bar"].push_back(slot ? Json(slot->Item.Type) : Json());
     for (const JewelryBox& box : board.JewelryBoxData.GetBoxes()) {
-        answer["boxes"].push_back({{"type", box.Type}, {"count", box.Count}, {"locked", box.Locked}, {"ready", box.Ready}});
+        answer["boxes"].push_back(
+            {{"type", box.Type}, {"count", box.Count}, {"locked", box.Locked}, {"ready", box.Ready}});
     }
     answer["undealt"] = Json::object();
     answer["movedOut"] = Json::object();

@@ -16,7 +16,9 @@ WindowTable GameplayWindows() {
         Entry<GameScene>([] { return ShowGameSceneData{GameMgr::Instance().RemoteData().Level()}; }),
         // It stays open only on the guide level's board.
         Entry<WinGameGuide>(),
-        Entry<WinMask>([] { return WinMaskContext{.Size = {200, 200}, .Pos = {260, 600}}; }),
+        Entry<WinMask>([] {
+            return WinMaskContext{.Size = {200, 200}, .Pos = {260, 600}};
+        }),
         Entry<WinGameProp>([] { return ShowGamePropData{kClearProp}; }),
         Entry<WinGameReLife>(),
         Entry<WinGameRelifeSuccess>(),

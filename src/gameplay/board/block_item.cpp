@@ -11,25 +11,35 @@ constexpr float kFadeSeconds = 0.2F;
 
 }  // namespace
 
-void BlockItem::SetRotation(float degrees) { graphics->SetRotation(degrees); }
+void BlockItem::SetRotation(float degrees) {
+    graphics->SetRotation(degrees);
+}
 
-void BlockItem::Visible(bool visible) { graphics->SetVisible(visible); }
+void BlockItem::Visible(bool visible) {
+    graphics->SetVisible(visible);
+}
 
-bool BlockItem::GetVisible() const { return graphics->Visible(); }
+bool BlockItem::GetVisible() const {
+    return graphics->Visible();
+}
 
 void BlockItem::Touchable(bool touchable) {
     graphics->SetTouchable(touchable);
     if (touchable) Visible(true);
 }
 
-bool BlockItem::GetTouchable() const { return graphics->Touchable(); }
+bool BlockItem::GetTouchable() const {
+    return graphics->Touchable();
+}
 
 void BlockItem::SetColor(engine::Color targetColor) {
     fadeLeft = 0;
     Tint(targetColor);
 }
 
-engine::Color BlockItem::GetColor() const { return graphics->image->GetColor(); }
+engine::Color BlockItem::GetColor() const {
+    return graphics->image->GetColor();
+}
 
 void BlockItem::LerpColor(engine::Color targetColor) {
     fadeFrom = GetColor();
@@ -68,6 +78,8 @@ void FuiItemIconPool::Recycle(fui_ItemIcon& obj) {
     objs.push_back(toolkit::Detach(obj));
 }
 
-void FuiItemIconPool::Clear() { objs.clear(); }
+void FuiItemIconPool::Clear() {
+    objs.clear();
+}
 
 }  // namespace tessaly

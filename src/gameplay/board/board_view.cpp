@@ -24,7 +24,8 @@ constexpr float kLargestTileScale = 1.15F;
 constexpr Vec2 kTileExtent{96, 100};
 
 Vec2 PositionOf(int cell) {
-    return {MapSetting::sizeX * static_cast<float>(ColumnOf(cell)), MapSetting::sizeY * static_cast<float>(RowOf(cell))};
+    return {MapSetting::sizeX * static_cast<float>(ColumnOf(cell)),
+            MapSetting::sizeY * static_cast<float>(RowOf(cell))};
 }
 
 }  // namespace
@@ -33,7 +34,8 @@ BoardView::BoardView(fui_GameScene& sceneView, const RuntimeGameData& shown,
                      toolkit::ClickHandlers::Detailed onTileClick)
     : scene(sceneView), board(shown), tileClicked(std::move(onTileClick)) {
     for (int type = 0; type < MapSetting::itemTypeLength; ++type) {
-        itemArray[type] = toolkit::Stage::Current().Packages().FindPicture(fmt::format("ui://GameScene/UI_1_icon_{}", type));
+        itemArray[type] =
+            toolkit::Stage::Current().Packages().FindPicture(fmt::format("ui://GameScene/UI_1_icon_{}", type));
     }
     const Vec2 screen = Ui().Resolution();
     scene.MainBox->SetScale(screen.y / screen.x < kTallScreenRatio ? kShortScreenScale : kTallScreenScale);

@@ -12,7 +12,9 @@ namespace {
 // By the number of tiles in the box. The flashes share the names of the first and second.
 constexpr std::array<std::string_view, kTriple + 1> kOpenAnimations{"open0", "open1", "open2", "open3"};
 
-int LandedTiles(const JewelryBox& box) { return box.Count - box.AnimationCount; }
+int LandedTiles(const JewelryBox& box) {
+    return box.Count - box.AnimationCount;
+}
 
 }  // namespace
 
@@ -38,7 +40,9 @@ void BoxView::OnJewelryBoxAddGem(const JewelryBox& box) {
     if (landed > 0 && landed < kTriple) insert->PlaySpine(kOpenAnimations[landed]);
 }
 
-void BoxView::StartCompletion() { completion = Completion::AfterInsert; }
+void BoxView::StartCompletion() {
+    completion = Completion::AfterInsert;
+}
 
 bool BoxView::AdvanceCompletion() {
     if (completion == Completion::AfterInsert && insert->IsComplete()) {

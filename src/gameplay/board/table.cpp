@@ -98,7 +98,9 @@ void Table::OnBoxClick(toolkit::ClickEvent& click) {
     }
 }
 
-void Table::OnParked(const Tile& /*tile*/, int slot) { board.selectedArea[slot].value().PlayingAnimation = false; }
+void Table::OnParked(const Tile& /*tile*/, int slot) {
+    board.selectedArea[slot].value().PlayingAnimation = false;
+}
 
 void Table::OnLandedInBox(const Tile& tile, int posIndex) {
     JewelryBox& box = board.JewelryBoxData.GetBoxByPos(posIndex);

@@ -7,7 +7,9 @@ namespace {
 
 constexpr int kLastStep = 1;
 
-GuideData& Progress() { return DataStore().LoadData<GuideData>(LocalDataKey::GuideData); }
+GuideData& Progress() {
+    return DataStore().LoadData<GuideData>(LocalDataKey::GuideData);
+}
 
 }  // namespace
 
@@ -17,7 +19,9 @@ void GuideMediator::CheckGuide() {
     EnterStep();
 }
 
-bool GuideMediator::CheckGuideCompleted() const { return Progress().Step > kLastStep; }
+bool GuideMediator::CheckGuideCompleted() const {
+    return Progress().Step > kLastStep;
+}
 
 void GuideMediator::CompleteGuide() {
     App::OnUpdate.Remove({this, &GuideMediator::OnUpdate});

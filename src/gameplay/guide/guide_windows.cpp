@@ -57,10 +57,13 @@ void WinGameGuide::OnPanelClick() {
 }
 
 void WinGameGuide::MoveToTargetBlock(int cell) {
-    view->pos->SetPosition(view->GlobalToLocal(GameMediator::Instance().GetGlobalPos(cell)) + kSteps.at(curGuideIndex).offset);
+    view->pos->SetPosition(view->GlobalToLocal(GameMediator::Instance().GetGlobalPos(cell)) +
+                           kSteps.at(curGuideIndex).offset);
 }
 
-void WinGameGuide::Report() const { ReportUtil::ReportSingle(NewPlayer::EventName, kSteps.at(curGuideIndex).report, 1); }
+void WinGameGuide::Report() const {
+    ReportUtil::ReportSingle(NewPlayer::EventName, kSteps.at(curGuideIndex).report, 1);
+}
 
 void WinGameGuide::StopGuide() {
     Close();

@@ -107,6 +107,8 @@ void GameOverOutChain::Execute(GameOverChainData chainData) {
     if (context.Data) TimeManager::Start(kPauseAfterLevel, [this] { QueueWindows(); });
 }
 
-void GameOverOutChain::OnWindowsDone() { GameMediator::Instance().StartRequestGame(); }
+void GameOverOutChain::OnWindowsDone() {
+    GameMediator::Instance().StartRequestGame();
+}
 
 }  // namespace tessaly

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/ads/auto_ad_mgr.h"
+#include "game/ports/economy_ports.h"
 #include "game/ports/level_economy_ports.h"
 #include "game/state/game_mgr.h"
 #include "platform/base/port.h"
@@ -42,6 +43,8 @@ void RequestPassLevel(ReplyHandler<PassLevelNetReceiveData> callback) {
     Net::Request<PassLevelNetReceiveData>(MessageType::PassLevel2, [callback = std::move(callback)](const auto* reply) {
         if (!reply) return callback(nullptr);
         GameMgr::Instance().RemoteData().SetLevel(reply->level);
+        // The server has added the level's reward to the balance.
+        if (auto* cash = Port<ICashPort>::Find()) cash->RefreshCashPage();
         callback(reply);
         AutoAdMgr::Instance().StartInterAdLoop();
         using Core = ReportDefine2::CORE_EVENTS_QUARN;

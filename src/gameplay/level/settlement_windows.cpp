@@ -12,7 +12,9 @@ constexpr int kReadingSeconds = 2;
 
 }  // namespace
 
-void WinPassLevel::OnInitialize() { view->Comp->Confirm->OnClick().Add({this, &WinPassLevel::Close}); }
+void WinPassLevel::OnInitialize() {
+    view->Comp->Confirm->OnClick().Add({this, &WinPassLevel::Close});
+}
 
 void WinPassLevel::OnShow() {
     Window::OnShow();
@@ -24,12 +26,15 @@ void WinPassLevel::OnShow() {
     view->Comp->playerIcon->icon->SetUrl(hasAvatar ? avatar : GameDef::DefaultIconUrl);
 }
 
-void WinNewPlayerWelfare::OnInitialize() { view->Comp->Welfare->OnClick().Add({this, &WinNewPlayerWelfare::Close}); }
+void WinNewPlayerWelfare::OnInitialize() {
+    view->Comp->Welfare->OnClick().Add({this, &WinNewPlayerWelfare::Close});
+}
 
 void WinNewPlayerWelfare::OnShow() {
     Window::OnShow();
     ShowSecondsLeft(kReadingSeconds);
-    view->Comp->t0->Play(WhileOpen([this] { TimeManager::Start(kReadingSeconds, 1.0F, WhileOpen([this] { CountDown(); })); }));
+    view->Comp->t0->Play(
+        WhileOpen([this] { TimeManager::Start(kReadingSeconds, 1.0F, WhileOpen([this] { CountDown(); })); }));
 }
 
 void WinNewPlayerWelfare::ShowSecondsLeft(int seconds) {
@@ -37,6 +42,8 @@ void WinNewPlayerWelfare::ShowSecondsLeft(int seconds) {
     view->Comp->Welfare->SetTouchable(seconds == 0);
 }
 
-void WinNewPlayerWelfare::CountDown() { ShowSecondsLeft(view->Comp->Welfare->state->SelectedIndex() - 1); }
+void WinNewPlayerWelfare::CountDown() {
+    ShowSecondsLeft(view->Comp->Welfare->state->SelectedIndex() - 1);
+}
 
 }  // namespace tessaly

@@ -17,14 +17,21 @@ bool CheckDiamonds(int price) {
 }
 
 void StartButtonLight(fui_effectContainer& lightEffect) {
-    SpineUtil::CreateSpine(lightEffect.effectContent, AssetBundleDefine::Common, SpineAnimationDefine::FX_BUTTON_LIGHT, true);
+    SpineUtil::CreateSpine(lightEffect.effectContent, AssetBundleDefine::Common, SpineAnimationDefine::FX_BUTTON_LIGHT,
+                           true);
     WindowUtil::AddButtonLight(lightEffect.effectContent);
 }
 
-void StopButtonLight(fui_effectContainer& lightEffect) { WindowUtil::RemoveButtonLight(lightEffect.effectContent); }
+void StopButtonLight(fui_effectContainer& lightEffect) {
+    WindowUtil::RemoveButtonLight(lightEffect.effectContent);
+}
 
-void ReportWindowShown(std::string_view title) { ReportUtil2::Report(Core::EventName, Core::title_quarn, title); }
+void ReportWindowShown(std::string_view title) {
+    ReportUtil2::Report(Core::EventName, Core::title_quarn, title);
+}
 
-void ReportButtonPressed(std::string_view button) { ReportUtil2::Report(Core::EventName, Core::button_quarn, button); }
+void ReportButtonPressed(std::string_view button) {
+    ReportUtil2::Report(Core::EventName, Core::button_quarn, button);
+}
 
 }  // namespace tessaly

@@ -27,14 +27,18 @@ PropEffects::PropEffects(fui_GameScene& sceneView, RuntimeGameData& played, Tabl
     Reset();
 }
 
-bool PropEffects::CanUseMoveOut() const { return table.Initialized() && table.IsIdle() && !board.Passed(); }
+bool PropEffects::CanUseMoveOut() const {
+    return table.Initialized() && table.IsIdle() && !board.Passed();
+}
 
 std::optional<int> PropEffects::CanUseClear() const {
     if (!CanUseMoveOut() || cleaning || !board.JewelryBoxData.HasGemGroup()) return std::nullopt;
     return FindCanClear(board);
 }
 
-bool PropEffects::CanUseShuffle() const { return table.Initialized() && !running && !board.Passed(); }
+bool PropEffects::CanUseShuffle() const {
+    return table.Initialized() && !running && !board.Passed();
+}
 
 void PropEffects::MoveOut(Action completed) {
     LockLevelScreen(true);
@@ -67,7 +71,8 @@ void PropEffects::RandomClear(int targetType) {
         if (cleared->box) {
             table.SendToBox(cleared->tiles[i], *cleared->box, i);
         } else {
-            table.InFlight().ToBox(cleared->tiles[i], extraZone.GetTargetPos(i), i, {this, &PropEffects::OnLandedInZone});
+            table.InFlight().ToBox(cleared->tiles[i], extraZone.GetTargetPos(i), i,
+                                   {this, &PropEffects::OnLandedInZone});
         }
         table.Tiles().RelightAround(cleared->cells[i]);
     }

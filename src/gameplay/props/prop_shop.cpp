@@ -15,7 +15,9 @@
 namespace tessaly {
 namespace {
 
-bool IsProp(int index) { return index >= kMoveOutProp && index <= kShuffleProp; }
+bool IsProp(int index) {
+    return index >= kMoveOutProp && index <= kShuffleProp;
+}
 
 bool CopyCounts(const std::vector<int>& from, GamePropData::Counts& to) {
     if (from.size() < to.size()) return false;
@@ -53,7 +55,9 @@ void PropShop::Start() {
     RequestPropMain();
 }
 
-bool PropShop::ExistProp(int index) const { return IsKnown() && gamePropData->PropCountArray.at(index) > 0; }
+bool PropShop::ExistProp(int index) const {
+    return IsKnown() && gamePropData->PropCountArray.at(index) > 0;
+}
 
 bool PropShop::CanAddProp(int index) const {
     const PropAllowance allowance = GetRemainingCropCount(index);
@@ -114,7 +118,8 @@ void PropShop::OnPropUpdate(const PropReceiveData& reply) {
     if (!reply.Success()) return;
     GamePropData counters;
     if (!CopyCounts(reply.getPropCount, counters.GetPropCountArray) ||
-        !CopyCounts(reply.currentPropCount, counters.PropCountArray) || !CopyCounts(reply.maxCount, counters.MaxCount)) {
+        !CopyCounts(reply.currentPropCount, counters.PropCountArray) ||
+        !CopyCounts(reply.maxCount, counters.MaxCount)) {
         return LogUtil::LogError("The prop counters are refused: there must be four of each");
     }
     gamePropData = counters;

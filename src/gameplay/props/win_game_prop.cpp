@@ -62,8 +62,8 @@ void WinGameProp::RefreshUI() {
 void WinGameProp::OnVideoClick() {
     const int index = view->Content->propType->SelectedIndex();
     GameMediator::Instance().Props().AddPropByVideo(index, WhileOpen([this](bool success) {
-        if (success) Close();
-    }));
+                                                        if (success) Close();
+                                                    }));
     ReportButtonPressed(fmt::format("道具-{}弹窗获得弹窗-开心收下", PropName(index)));
 }
 

@@ -40,7 +40,8 @@ void WinGameReLife::OnClose() {
 }
 
 void WinGameReLife::OnVideoClick() {
-    GameMediator::Instance().Props().ReLifeByVideo(false, WhileOpen([this](bool obtained) { OnReLifeCallback(obtained); }));
+    GameMediator::Instance().Props().ReLifeByVideo(false,
+                                                   WhileOpen([this](bool obtained) { OnReLifeCallback(obtained); }));
     ReportButtonPressed("复活弹窗-立即复活");
 }
 
@@ -66,10 +67,10 @@ void WinGameReLife::OnReLifeCallback(bool obtained) {
     if (!obtained) return OnCloseClick();
     Lock(true);
     PropShop::RequestUseProp(kReviveProp, WhileOpen([this](bool spent) {
-        if (!spent) return OnCloseClick();
-        Close();
-        GameMediator::Instance().ReLife();
-    }));
+                                 if (!spent) return OnCloseClick();
+                                 Close();
+                                 GameMediator::Instance().ReLife();
+                             }));
 }
 
 void WinGameRelifeSuccess::OnShow() {

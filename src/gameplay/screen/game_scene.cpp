@@ -28,7 +28,9 @@ constexpr int kWelcomeLevel = 2;
 // The cash-out window reads no rates from an offer that is not open; it takes those of the level.
 constexpr CashOutOffer kNoOffer{.vipRatio = 10, .noVipRatio = 2, .signType = -1};
 
-const GameRemoteData& Player() { return GameMgr::Instance().RemoteData(); }
+const GameRemoteData& Player() {
+    return GameMgr::Instance().RemoteData();
+}
 
 // Has a button call an operation of a port.
 template <class Interface>
@@ -53,7 +55,9 @@ void OnClickHeadComp() {
 
 }  // namespace
 
-void LockLevelScreen(bool isLock) { Ui().Lock<GameScene>(isLock); }
+void LockLevelScreen(bool isLock) {
+    Ui().Lock<GameScene>(isLock);
+}
 
 void GameScene::OnInitialize() {
     GameMediator::Instance().Initialize(*view);
@@ -62,7 +66,8 @@ void GameScene::OnInitialize() {
     propButtons.Init(*view);
     interstitialButton.Init(*view->ButtonDiamond);
     AddMenuButtons();
-    if (auto* menu = Port<ILevelMenuPort>::Find()) menu->RequestMainCashInfo([] { GameMgr::Instance().GuideOpenGame(); });
+    if (auto* menu = Port<ILevelMenuPort>::Find())
+        menu->RequestMainCashInfo([] { GameMgr::Instance().GuideOpenGame(); });
     App::GetSystem<IAudioManager>()->PlayMusic("bgm.ogg", true);
 }
 

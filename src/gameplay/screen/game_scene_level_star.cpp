@@ -28,7 +28,9 @@ constexpr Looks kCashOutLooks{6, 5, 2};
 constexpr Looks kSmallRewardLooks{8, 7, 3};
 constexpr Looks kPlainLooks{0, 1, 3};
 
-const GameRemoteData& Player() { return GameMgr::Instance().RemoteData(); }
+const GameRemoteData& Player() {
+    return GameMgr::Instance().RemoteData();
+}
 
 Looks LooksOf(const LevelRewardDraw* row) {
     if (!row) return kPlainLooks;
@@ -96,6 +98,8 @@ void GameSceneLevelStar::ShowMilestone(int index, int level) {
     item.c1->SetSelectedIndex(now < level ? looks.ahead : now == level ? looks.reached : looks.passed);
 }
 
-void GlobalRankPart::Update() { rootUI->SetVisible(false); }
+void GlobalRankPart::Update() {
+    rootUI->SetVisible(false);
+}
 
 }  // namespace tessaly

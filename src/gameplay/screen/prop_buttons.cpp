@@ -19,7 +19,9 @@ constexpr float kShineSeconds = 1.5F;
 constexpr float kFlightSeconds = 0.5F;
 
 // By prop index.
-auto ButtonsOf(const fui_GameScene& view) { return std::array{view.BtnPropMove, view.BtnPropClear, view.BtnPropRefresh}; }
+auto ButtonsOf(const fui_GameScene& view) {
+    return std::array{view.BtnPropMove, view.BtnPropClear, view.BtnPropRefresh};
+}
 
 void OnPropClick(int index) {
     GameMediator& game = GameMediator::Instance();
@@ -38,7 +40,7 @@ void OnPropClick(int index) {
 
 void PropButtons::Init(fui_GameScene& sceneView) {
     view = &sceneView;
-    for (int index = 0; fui_GameSceneProp* button : ButtonsOf(*view)) {
+    for (int index = 0; fui_GameSceneProp * button : ButtonsOf(*view)) {
         button->OnClick().Add([index] { OnPropClick(index); });
         ++index;
     }
@@ -46,7 +48,7 @@ void PropButtons::Init(fui_GameScene& sceneView) {
 
 void PropButtons::RefreshPropState(const std::any& args) {
     const PropShop& props = GameMediator::Instance().Props();
-    for (int index = 0; fui_GameSceneProp* button : ButtonsOf(*view)) {
+    for (int index = 0; fui_GameSceneProp * button : ButtonsOf(*view)) {
         const PropAllowance allowance = props.GetRemainingCropCount(index);
         button->txtCount->SetText(allowance.IsLimited() ? fmt::format("{}/{}", allowance.obtained, allowance.max) : "");
         button->state->SetSelectedIndex(props.ExistProp(index++) ? 1 : 0);
@@ -75,10 +77,12 @@ void PropButtons::PlayFlyPropAni(int index) {
 void PropButtons::FlyToButton(int index) {
     SpineUtil::DestroySpine(view->effect_propLight->effectContent);
     view->propFlyMask->SetVisible(false);
-    Tweens().Start(flight, MoveTo(view->Prop, ButtonsOf(*view).at(index)->Position(), kFlightSeconds)).OnComplete([this, index] {
-        view->g_propFly->SetVisible(false);
-        std::array{view->prop1, view->prop2, view->prop3}[index]->Play();
-    });
+    Tweens()
+        .Start(flight, MoveTo(view->Prop, ButtonsOf(*view).at(index)->Position(), kFlightSeconds))
+        .OnComplete([this, index] {
+            view->g_propFly->SetVisible(false);
+            std::array{view->prop1, view->prop2, view->prop3}[index]->Play();
+        });
 }
 
 }  // namespace tessaly
