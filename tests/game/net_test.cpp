@@ -1,0 +1,233 @@
+#include "game/net/net.h"
+
+#include <future>
+#include <optional>
+
+#include "game/services_fixture.h"
+#include "game/net/http_net_setting.h"
+#include "game/net/server_heart_beat_mgr.h"
+#include "game/notice/win_tip.h"
+#include "game/util/services.h"
+#include "protocol/cash_replies.h"
+#include "protocol/edcode_string.h"
+#include "protocol/level_replies.h"
+#include "protocol/reward_replies.h"
+
+namespace tessaly {
+namespace {
+
+using LevelResult = NetResult<LevelInfoNetReceiveData>;
+constexpr const char* kPath = MessageType::LevelInfo;
+
+class GameServerClient : public ServicesFixture {
+protected:
+    // Every result that one request's callback gets.
+    std::vector<LevelResult> Ask() {
+        std::vector<LevelResult> results;
+        Net::Send<LevelInfoNetReceiveData>(kPath, [&](const LevelResult& result) { results.push_back(result); });
+        Settle();
+        return results;
+    }
+
+    static bool IsPublished(const LevelResult& result) {
+        return result.Data && DataStore().GetObserverData<LevelInfoNetReceiveData>(kPath) == result.Data;
+    }
+};
+
+TEST_F(GameServerClient, SendsFormPairsOrOneScrambledTextWithEveryValueEncoded) {
+    LogIn(R"("nowTime":1700000000000)");
+    HttpNetSetting& setting = HttpNetSetting::Instance();
+    setting.OpenID = "a&b c";
+    setting.GameID = 7;
+    setting.MarketingPlatform = "店";
+    const std::string now = std::to_string(GameMgr::Instance().NowTime());
+
+    Net::Manager().SendObjectAsync("plain", RequestUserLoginData{"k+/=", "u&1 2", false}, {}, false);
+    http::WaitUntilIdle();
+    EXPECT_EQ(server.Requests().back().target,
+              "/plain?token=k%2B%2F%3D&tavoUserId=u%261+2&isdebug=False&openId=a%26b+c&gameId=7"
+              "&marketingPlatform=%E5%BA%97&timeStramp=" + now);
+
+    Net::Post("scrambled", RequestMatchClearData{3});
+    http::WaitUntilIdle();
+    const auto request = server.Requests().back();
+    EXPECT_EQ(request.method, "POST");
+    EXPECT_EQ(request.body, "");
+    EXPECT_TRUE(request.target.ends_with("&openId=a%26b+c&gameId=7")) << request.target;
+    EXPECT_EQ(EDcodeString::DecodeString(request.query.at("parm"), kLoginKey),
+              R"({"type":3,"openId":"a&b c","gameId":7,"marketingPlatform":"店","timeStramp":)" + now + "}");
+}
+
+TEST_F(GameServerClient, EachKindOfReplyHasItsStatusItsRecordAndItsLogLine) {
+    const auto scrambled = [](std::string_view json) { return EDcodeString::EncodeString(json, kLoginKey); };
+    const struct {
+        LoopbackServer::Reply reply;
+        int status;
+        bool record, published, success;
+        std::string logged;
+    } cases[] = {
+        {{200, scrambled(R"({"level":4,"unknown":1})")}, 200, true, true, true, "DecryptMessage->"},
+        {{200, scrambled(R"({"error":9})")}, 200, true, true, false, "DecryptMessage->"},
+        {{200, scrambled(R"({"error":-2})")}, 204, true, false, false, "DecryptMessage->"},
+        {{404, "gone"}, 404, false, false, false, " Send Message Failed , Status Code : NotFound"},
+        {{200, ""}, 204, false, false, false, "receive->tolvar/levelinfo数据为空"},
+        {{200, scrambled("null")}, 417, false, false, false, " Net Error Message : "},
+        {{200, scrambled("{")}, 417, false, false, false, " Net Error Message : "},
+        {{200, scrambled(R"({"level":"four"})")}, 417, false, false, false, " Net Error Message : "},
+    };
+    for (const auto& [reply, status, record, published, success, logged] : cases) {
+        SCOPED_TRACE(reply.body);
+        log.Clear();
+        AnswerRaw(kPath, reply);
+        std::optional<bool> accepted;
+        Net::Request<LevelInfoNetReceiveData>(kPath, [&](const auto* data) { accepted = data != nullptr; });
+        Settle();
+
+        const auto results = Ask();
+        ASSERT_EQ(results.size(), 1U);
+        EXPECT_EQ(results[0].Status, status);
+        EXPECT_EQ(results[0].Data != nullptr, record);
+        EXPECT_EQ(IsPublished(results[0]), published);
+        EXPECT_EQ(accepted, success);
+        EXPECT_TRUE(log.Contains(logged));
+        EXPECT_EQ(TipText(), "");
+    }
+}
+
+TEST_F(GameServerClient, AReportWithoutAReplyRecordGetsItsStatus) {
+    std::vector<int> statuses;
+    const auto report = [&] {
+        Net::Manager().SendObjectAsync(kPath, nullptr, [&](int status) { statuses.push_back(status); });
+        Settle();
+    };
+    report();
+    AnswerRaw(kPath, {500});
+    report();
+    HttpNetSetting::Instance().ServerUrl = LoopbackServer::UrlOf(LoopbackServer::ClosedPort()) + "/";
+    report();
+    EXPECT_EQ(statuses, (std::vector{200, 500, 417}));
+    EXPECT_EQ(Ask().at(0).Status, 417);
+}
+
+TEST_F(GameServerClient, FramesRunWhileTheServerIsSilentAndTheRequestTimesOut) {
+    std::promise<void> release;
+    const LoopbackServer silent([hold = release.get_future().share()](const auto&) {
+        hold.wait();
+        return LoopbackServer::Reply{};
+    });
+    EXPECT_EQ(HttpNetSetting::Instance().Timeout, std::chrono::seconds(5));
+    HttpNetSetting::Instance().ServerUrl = silent.Url() + "/";
+    HttpNetSetting::Instance().Timeout = std::chrono::milliseconds(300);
+    UseClient(std::make_unique<HttpNetManager>());
+
+    std::optional<int> status;
+    Net::Send<LevelInfoNetReceiveData>(kPath, [&](const LevelResult& result) { status = result.Status; });
+    Step();
+    EXPECT_FALSE(status);
+    Settle();
+    release.set_value();
+    EXPECT_EQ(status, 417);
+    EXPECT_TRUE(log.Contains("tolvar/levelinfo Net Error Message : "));
+}
+
+TEST_F(GameServerClient, ALostKeyOrAnOldVersionAsksForARestartAndClosingTheTipQuits) {
+    const struct {
+        std::string body;
+        int status;
+        std::string tip;
+    } cases[] = {
+        {"<html>", 417, "已经和服务器断开连接,请重启游戏后继续游戏"},
+        {EDcodeString::EncodeString(R"({"error":306})", kLoginKey), 200,
+         "为了您更好的体验,游戏版本已更新,请重启游戏后继续游戏"},
+    };
+    for (const auto& [body, status, tip] : cases) {
+        host->calls.clear();
+        Ui().Show<WinTip>(WinTipData{"a lesser matter"});
+        AnswerRaw(kPath, {200, body});
+        const auto result = Ask().at(0);
+        EXPECT_EQ(result.Status, status);
+        EXPECT_EQ(IsPublished(result), status == 200);
+        EXPECT_EQ(TipText(), tip);
+        EXPECT_EQ(host->calls, Texts{"Toast " + tip});
+        Ui().Close<WinTip>();
+        EXPECT_EQ(host->calls.back(), "Exit");
+        EXPECT_TRUE(Engine().QuitRequested());
+    }
+}
+
+TEST_F(GameServerClient, OnlyTheSamePathInTheSameTickIsDropped) {
+    Net::Request<MatchClearReceiveData>(MessageType::Answer2, RequestMatchClearData{1});
+    Net::Request<MatchClearReceiveData>(MessageType::Answer2, RequestMatchClearData{1});
+    EXPECT_EQ(Sent(MessageType::Answer2).size(), 2U) << "two clears in one stepped frame";
+
+    UseClient(std::make_unique<HttpNetManager>([] { return 77; }));
+    EXPECT_EQ(Ask().size(), 1U);
+    EXPECT_EQ(Ask().size(), 0U);
+    Net::Post(kPath, RequestEmptyData{});
+    Net::Post("other", RequestEmptyData{});
+    EXPECT_EQ(Sent(kPath).size(), 1U);
+    EXPECT_EQ(Sent("other").size(), 1U);
+    EXPECT_EQ(log.Count("拦截tolvar/levelinfo,Tick:77"), 1);
+}
+
+TEST_F(GameServerClient, ABodyThatIsNoObjectFailsAtOnceAndIsNotSent) {
+    std::vector<int> statuses;
+    Net::Manager().SendObjectAsync(kPath, std::vector{1}, [&](int status) { statuses.push_back(status); });
+    Net::Manager().SendObjectReceiveAsync<LevelInfoNetReceiveData>(
+        kPath, RawJson{"{"}, [&](const LevelResult& result) { statuses.push_back(result.Status); });
+    EXPECT_EQ(statuses, (std::vector{0, 417}));
+    EXPECT_EQ(log.Count(" Json Parse Error Message : "), 2);
+    EXPECT_EQ(Sent(kPath), Texts{});
+}
+
+TEST_F(GameServerClient, AnObserverThatThrowsEndsOnlyItsOwnDelivery) {
+    DataStore().Subscribe<LevelInfoNetReceiveData>(kPath, [](auto&) { throw std::runtime_error("broken"); });
+    bool otherArrived = false;
+    Net::Request<BaseNetReceiveData>("other", [&](const auto*) { otherArrived = true; });
+    EXPECT_TRUE(Ask().empty());
+    EXPECT_TRUE(otherArrived);
+    EXPECT_TRUE(log.Contains("NetManager Action Error Message : broken , Track : "));
+}
+
+TEST_F(GameServerClient, TheLogHoldsNoSecretInAnyForm) {
+    HttpNetSetting::Instance().OpenID = "SECRET-device";
+    LogIn(R"("redCoin":1.5)");
+    Answer(MessageType::GetPayInfo, R"({"PayInfo":"SECRET-order","more":[{"deep":"SECRET-deep"}]})");
+    Answer(kPath, R"({"level":"SECRET-value")");
+    Net::Request<PayInfoReceiveData>(MessageType::GetPayInfo, RequestBindAlipayData{"SECRET-code"});
+    EXPECT_EQ(Ask().at(0).Status, 417);
+
+    const auto login = DataStore().GetObserverData<UserLoginNetReceiveData>(MessageType::UserLogin);
+    for (const auto& secret : Texts{"SECRET", kLoginKey, login->sk, "parm="}) EXPECT_FALSE(log.Contains(secret)) << secret;
+    EXPECT_TRUE(log.Contains(R"("redCoin":1.5)"));
+}
+
+TEST_F(GameServerClient, AGeneralMessageGivesTheTextOrNothing) {
+    AnswerRaw("page", {200, "text"});
+    AnswerRaw("missing", {404, "text"});
+    Texts texts;
+    for (const auto& [path, method] : {std::pair{"/page", "GET"}, {"/missing", "GET"}, {"/page", "PUT"}, {"/page", "POST"}}) {
+        Net::Manager().SendMessage(server.Url() + path, "content", [&](const auto& text) { texts.push_back(text); },
+                                   method, "text/plain");
+        Settle();
+    }
+    EXPECT_EQ(texts, (Texts{"text", "", "text"}));
+    EXPECT_EQ(server.Requests().back().body, "content");
+    EXPECT_EQ(log.Count("Send Message Failed Method = GET"), 1);
+}
+
+TEST_F(GameServerClient, TheHeartbeatHasOneTimerHoweverOftenItIsStarted) {
+    Answer(MessageType::HeartBeat, R"({"taskRedPoint":true})");
+    ServerHeartBeatMgr& heart = ServerHeartBeatMgr::Instance();
+    EXPECT_EQ(heart.GetData(), nullptr);
+    heart.Init();
+    heart.Init();
+    Wait(29);
+    EXPECT_EQ(Sent(MessageType::HeartBeat).size(), 2U);
+    Wait(32);
+    EXPECT_EQ(Sent(MessageType::HeartBeat).size(), 4U);
+    EXPECT_TRUE(heart.GetData()->taskRedPoint);
+}
+
+}  // namespace
+}  // namespace tessaly

@@ -1,0 +1,137 @@
+#include "game/services_fixture.h"
+#include "game/notice/notice_mgr.h"
+#include "game/notice/play_money_mark.h"
+#include "game/notice/spare_tips.h"
+#include "game/notice/win_notice.h"
+#include "game/notice/win_tip.h"
+#include "game/state/game_def.h"
+#include "platform/toolkit/stage.h"
+
+namespace tessaly {
+namespace {
+
+class Notices : public ServicesFixture {
+protected:
+    static fui_WinNotice& NoticeView() { return *Ui().GetUI<WinNotice>()->GetView(); }
+    static fui_winTip& TipView() { return *Ui().GetUI<WinTip>()->GetView(); }
+
+    template <class T>
+    static T& Frontmost() {
+        return dynamic_cast<T&>(*NoticeView().ChildrenAsDrawn().back());
+    }
+};
+
+TEST_F(Notices, EachToastRisesStandsAndGoesInItsOwnTimeOnAReusedLine) {
+    NoticeMgr::Instance().Show("short", 1);
+    NoticeMgr::Instance().Show("long");
+    Wait(0.5);
+    EXPECT_EQ(Toasts(), (Texts{"short", "long"}));
+    const fui_Tips& line = Frontmost<fui_Tips>();
+    EXPECT_EQ(line.Position(), (engine::Vec2{20, 560}));
+    Wait(1.6);
+    EXPECT_EQ(Toasts(), Texts{"long"});
+    EXPECT_EQ(line.Alpha(), 1);
+    Wait(0.5);
+    EXPECT_EQ(Toasts(), Texts{});
+
+    const int children = NoticeView().ChildCount();
+    NoticeMgr::Instance().Show("again");
+    Settle();
+    EXPECT_EQ(Toasts(), Texts{"again"});
+    EXPECT_EQ(NoticeView().ChildCount(), children);
+}
+
+TEST_F(Notices, TheBannerSpeaksAsTheGameWithTheWholeAmountAndEachGetsItsTime) {
+    GameDef::SetGameName("宝石匣");
+    NoticeMgr::Instance().ShowTipCash(0.3F, false);
+    Wait(3);
+    const auto& banner = Frontmost<fui_CommonTipCashSuccess>();
+    EXPECT_EQ(banner.wxComp->t_cashDesc->Text(), "宝石匣：0.30元提现已发放");
+
+    NoticeMgr::Instance().ShowTipCash(40, true);
+    Wait(3.5);
+    EXPECT_TRUE(banner.alipayComp->IsShown());
+    EXPECT_EQ(banner.alipayComp->t_cashDesc->Text(), "宝石匣：40.00元提现已发放");
+    EXPECT_EQ(banner.Y(), 50);
+    Wait(0.5);
+    EXPECT_FALSE(banner.IsShown());
+}
+
+TEST_F(Notices, EveryWayOutOfTheTipRunsItsActionOnceEvenUnderAToast) {
+    int closed = 0;
+    const auto open = [this](std::any data) {
+        Ui().Show<WinTip>(std::move(data));
+        NoticeMgr::Instance().Show("over it");
+        Wait(0.5);
+    };
+    const WinTipData tip{"text", [&] { ++closed; }};
+    open(tip);
+    EXPECT_EQ(host->expressTops, std::vector{930});
+    Tap(*TipView().tmp->t_value);
+    EXPECT_EQ(closed, 0);
+    Tap(*TipView().tmp->tipComp->btn_iknow);
+    open(tip);
+    Tap(*TipView().tmp->tipComp->btn_close);
+    open(tip);
+    toolkit::Stage::Current().Tap({10, 1200});
+    EXPECT_EQ(closed, 3);
+
+    open({});
+    EXPECT_EQ(TipText(), "text");
+    Ui().Close<WinTip>();
+    EXPECT_EQ(closed, 3);
+}
+
+TEST_F(Notices, TheQueueOpensOnePopUpAtATime) {
+    const Delegate<void()> showA = [] { Ui().Show<WinTip>(WinTipData{"a"}); };
+    const Delegate<void()> showB = [] { Ui().Show<WinTip>(WinTipData{"b"}); };
+    ViewUtil::Init();
+    ViewUtil::ShowWindowByQueue(showA, false);
+    ViewUtil::ShowWindowByQueue(showA, false);
+    ViewUtil::ShowWindowByQueue(showB, true);
+    ViewUtil::ShowWindowByQueue(showB, true);
+    Wait(0.15);
+    EXPECT_FALSE(ViewUtil::isHaveWindowShow()) << "the notice window is no pop-up";
+
+    Texts seen;
+    for (int round = 0; round < 4; ++round) {
+        Wait(0.3);
+        ViewUtil::CheckShowWindowQueue();
+        Wait(0.3);
+        seen.push_back(TipText());
+        Ui().Close<WinTip>();
+    }
+    EXPECT_EQ(seen, (Texts{"a", "b", "b", ""}));
+}
+
+TEST_F(Notices, TheSpareTipsShowTheirDataAndClose) {
+    Ui().Show<WinTipForDifficulty>(std::vector{3, 0, 0, 1});
+    Wait(1);
+    const auto& limits = *Ui().GetUI<WinTipForDifficulty>()->GetView();
+    EXPECT_EQ(limits.TextProp->Text() + limits.TextReLife->Text(), "3次1次");
+    Tap(*limits.ButtonOK);
+
+    Ui().Show<WinLoadingTip>(WinLoadingTipData{"text"});
+    Wait(1);
+    Tap(*Ui().GetUI<WinLoadingTip>()->GetView()->tmp->btn_sure);
+
+    Ui().Show<WinTipCashAlipay>(ShowTipCashAlipayData{"text", [] { ADD_FAILURE() << "closing cashes nothing out"; }});
+    Wait(1);
+    Tap(*Ui().GetUI<WinTipCashAlipay>()->GetView()->content->ButtonGoon);
+    EXPECT_EQ(host->events.back(), R"(core_events_quarn {"button_quarn":"提现失败提示弹窗-关闭"})");
+    EXPECT_FALSE(ViewUtil::isHaveWindowShow());
+}
+
+TEST_F(Notices, ThePlayMoneyMarkStaysAboveEveryWindowAndTakesNoTouch) {
+    ShowPlayMoneyMark();
+    ViewUtil::CloseAllPopWindow();
+    Ui().Show<WinTip>(WinTipData{"text"}, IUIManager::kOnTop, UILayer::Overlay);
+    Settle();
+    toolkit::Stage& stage = toolkit::Stage::Current();
+    EXPECT_EQ(stage.Root().ChildrenAsDrawn().back()->Name(), kPlayMoneyMarkName);
+    EXPECT_TRUE(stage.Root().ChildrenAsDrawn().back()->IsShown());
+    EXPECT_EQ(stage.HitTest({360, 15}), TipView().closeBg);
+}
+
+}  // namespace
+}  // namespace tessaly

@@ -1,0 +1,185 @@
+#include <fmt/core.h>
+
+#include <ctime>
+
+#include "game/services_fixture.h"
+#include "game/net/http_net_setting.h"
+#include "game/net/net.h"
+#include "game/ports/economy_ports.h"
+#include "game/state/time_util.h"
+#include "game/util/helpers.h"
+#include "game/util/math_util.h"
+#include "game/util/services.h"
+#include "platform/base/port.h"
+
+namespace tessaly {
+namespace {
+
+// A moment in March 2026 on this machine's calendar.
+std::int64_t March(int day, int hour, int minute = 0, int second = 0) {
+    std::tm parts{.tm_sec = second, .tm_min = minute, .tm_hour = hour, .tm_mday = day, .tm_mon = 2, .tm_year = 126, .tm_isdst = -1};
+    return std::mktime(&parts) * TimeUtil::kSecondMs;
+}
+
+class PlayerState : public ServicesFixture {
+protected:
+    void LogInAt(std::int64_t now) { LogIn(fmt::format(R"("nowTime":{},"CreateTime":{})", now, March(3, 12))); }
+    static GameMgr& Game() { return GameMgr::Instance(); }
+};
+
+TEST_F(PlayerState, FollowsGoodRepliesAndKeepsWhatTheyLeaveOut) {
+    Player().VideoCount = 5;
+    LogIn(R"("redCoin":2.5,"wxCoin":30,"tolvarLevel":4,"roi":1.5,"playerValue":80,"isBind":true,
+             "userBindInfo":{"nickName":"Mei"},"AppleLevelReward":[{"Id":1}])");
+    LogIn(R"("error":3,"redCoin":99)");
+    EXPECT_EQ(Player().Money(), 2.5F);
+    EXPECT_EQ(Player().Level(), 4);
+    EXPECT_EQ(Player().VideoCount, 5);
+    EXPECT_EQ(Player().AppleLevelReward.size(), 1U);
+    EXPECT_EQ(Tavo::Account().EcpmAve(), 80);
+    EXPECT_EQ(HttpNetSetting::Instance().NickName, "Mei");
+    EXPECT_EQ(HttpNetSetting::Instance().SecretKey(), kLoginKey);
+
+    Answer(MessageType::EndVideo, R"({"VideoCount":6})");
+    Answer(MessageType::Home, R"({"error":1})");
+    Net::Request<EndVideoNetReceiveData>(MessageType::EndVideo);
+    Game().RequestHomeInfo();
+    Settle();
+    EXPECT_EQ(Player().VideoCount, 6);
+    EXPECT_EQ(Player().roi, 1.5);
+    EXPECT_EQ(Player().userNearestEcpm20, 0);
+    EXPECT_EQ(Player().WxCoin(), 30);
+}
+
+TEST_F(PlayerState, BalancesAnnounceEverySetAndTheRestOnlyChanges) {
+    std::map<EventDefine, int> counts;
+    for (const auto event : {EventDefine::MoneyChanged, EventDefine::UpdateLevel, EventDefine::VipStateUpdate}) {
+        Events().Subscribe(event, [&counts, event] { ++counts[event]; });
+    }
+    for (int round = 0; round < 2; ++round) {
+        Player().SetMoney(1);
+        Player().SetWxCoin(1);
+        Player().SetLevel(2);
+        Player().SetIsSign(true);
+    }
+    Step();
+    EXPECT_EQ(counts[EventDefine::MoneyChanged], 4);
+    EXPECT_EQ(counts[EventDefine::UpdateLevel], 1);
+    EXPECT_EQ(counts[EventDefine::VipStateUpdate], 1);
+}
+
+TEST_F(PlayerState, TheServersMidnightResetsTheDailyCountersOnce) {
+    EXPECT_EQ(Game().NowTime(), TimeUtil::DateNow());
+    LogInAt(March(3, 23, 59, 48));
+    Game().Data() = {.PushSignByVideoCount = 3, .TodaySignShowed = true, .ForceEliminateRedVideoCount = 2};
+    Game().InitDataTimer();
+    Game().GuideOpenGame();
+    Wait(11);
+    EXPECT_TRUE(Game().Data().TodaySignShowed);
+    EXPECT_FALSE(Game().Data().HaveSecondDayFirstLogin);
+    EXPECT_EQ(Game().Data().DailyOnLineTime, 11);
+
+    Wait(15);
+    Game().GuideOpenGame();
+    Wait(0.3);
+    EXPECT_EQ(Sent(MessageType::Home).size(), 1U);
+    Reboot();
+    EXPECT_FALSE(Game().Data().TodaySignShowed);
+    EXPECT_EQ(Game().Data().PushSignByVideoCount, 0);
+    EXPECT_LT(Game().Data().DailyOnLineTime, 15);
+    EXPECT_EQ(Game().Data().ForceEliminateRedVideoCount, 2);
+    EXPECT_TRUE(Game().Data().HaveSecondDayFirstLogin);
+}
+
+TEST_F(PlayerState, OnlyDawnAndDuskAreAnnounced) {
+    std::vector<bool> changes;
+    Events().Subscribe(EventDefine::DayNightChange, [&](const std::any& day) { changes.push_back(any_cast<bool>(day)); });
+    for (const int hour : {5, 12, 19}) {
+        LogInAt(March(3, hour, 59, 57));
+        Wait(5);
+    }
+    EXPECT_EQ(changes, (std::vector{true, false}));
+}
+
+TEST_F(PlayerState, ACreditRefreshesTheCashPageAndHandsOnItsCallback) {
+    struct Economy : ICashPort, IRewardFlyPort {
+        int refreshes = 0;
+        std::vector<ShowFlyRewardData> flights;
+        void RefreshCashPage() override { ++refreshes; }
+        void OnCashOutPaid(int) override {}
+        void Fly(ShowFlyRewardData data) override { flights.push_back(data); }
+    } economy;
+    const Port<ICashPort>::Plug cash(economy);
+    const Port<IRewardFlyPort>::Plug fly(economy);
+    const struct {
+        AddRewardData reward;
+        float money;
+        int diamonds, refreshes, callbacks;
+    } cases[] = {
+        {{.OnlyFly = true}, 0, 0, 0, 1},
+        {{.RedCoin = -1, .WxCoin = 5}, 0, 5, 1, 2},
+        {{.RedCoin = 1, .ShowGetRewardWindow = true}, 1, 5, 2, 2},
+        {{.RedCoin = 0.5F, .WxCoin = 2, .OnlyFly = true}, 1.5F, 7, 3, 2},
+    };
+    int called = 0;
+    for (auto [reward, money, diamonds, refreshes, callbacks] : cases) {
+        reward.Callback = [&] { ++called; };
+        Game().AddCoin(reward);
+        EXPECT_EQ(std::tuple(Player().Money(), Player().WxCoin(), economy.refreshes, called),
+                  std::tuple(money, diamonds, refreshes, callbacks));
+    }
+    ASSERT_EQ(economy.flights.size(), 1U);
+    const ShowFlyRewardData& flight = economy.flights[0];
+    EXPECT_EQ(std::tuple(flight.AddMoney, flight.TargetMoney, flight.AddWXCoin, flight.TargetWXCoin),
+              std::tuple(0.5F, 1.5F, 2, 7));
+    flight.Callback();
+    EXPECT_EQ(called, 3);
+}
+
+TEST(TimeUtil, WritesDatesAndDurations) {
+    using namespace TimeUtil;
+    const std::pair<std::string, std::string> cases[] = {
+        {GetYYMMDD(March(7, 23)), "2026年03月07日"},
+        {GetYYMMDD(March(7, 0), "-"), "2026-03-07"},
+        {GetYMDHMS(630'823'790'450'000'000, "/", " ", ":"), "2000/01/02 03:04:05"},
+        {GetTimeMMSS(3'725'999), "62:05"},
+        {GetTimeMMSS(-5000), "00:00"},
+        {GetTimeHHMMSS0(3'599'001), "01:00:00"},
+        {GetTimeHHMM0(90'060'000, "时", "分"), "25时01分"},
+        {GetddHHmmss(999), ""},
+        {GetddHHmmss(61'000), "1分1秒"},
+        {GetddHHmmss(86'404'000), "1天0时0分4秒"},
+        {GameMgr::DotFormat(3.14159), "3.14"},
+        {GameMgr::DotFormat(0.3F), "0.30"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
+
+    EXPECT_TRUE(IsSameDay(March(3, 0), March(3, 23, 59, 59)));
+    EXPECT_TRUE(IsYesterday(March(3, 23), March(4, 0)));
+    EXPECT_FALSE(IsYesterday(March(3, 12), March(5, 12)));
+    EXPECT_EQ(DayCount(March(5, 11), March(3, 12)), 1);
+    EXPECT_TRUE(CheckDayNight(March(3, 19, 59)));
+    EXPECT_FALSE(CheckDayNight(March(3, 5, 59)));
+}
+
+using Helpers = ServicesFixture;
+
+TEST_F(Helpers, KeepTheirEdgeCases) {
+    std::vector pair{1, 2};
+    EXPECT_EQ(MathUtil::ListRandom(pair), (std::vector{2, 1}));
+    EXPECT_THROW(MathUtil::Swap(pair, 0, 2), std::out_of_range);
+    std::array one{1};
+    EXPECT_EQ(MathUtil::ArrayRandom(one)[0], 1);
+
+    EXPECT_EQ(MD5Util::md5("abc"), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(MD5Util::md5("a宝"), MD5Util::md5("a?"));
+    EXPECT_EQ(ColorUtil::GetColorByHtmlString("red"), (engine::Color{1, 0, 0, 1}));
+    EXPECT_EQ(ColorUtil::GetColorByHtmlString("#GG0000"), engine::kWhite);
+
+    EXPECT_EQ(TavoExtension::GetLoadedVideoHighEcpm(*host), 0);
+    host->loadedVideos = {{.ecpm = 12.5}, {.ecpm = 30}, {.ecpm = -1}};
+    EXPECT_EQ(TavoExtension::GetLoadedVideoHighEcpm(*host), 30);
+}
+
+}  // namespace
+}  // namespace tessaly
