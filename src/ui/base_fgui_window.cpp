@@ -57,6 +57,11 @@ void BaseFGUIWindow::MoveInto(toolkit::Component& layerComponent) {
     }
 }
 
+void BaseFGUIWindow::SetData(std::any value) {
+    data = std::move(value);
+    if (Active()) OnDataReplaced();
+}
+
 void BaseFGUIWindow::SetActive(bool active) {
     if (!container || Active() == active) return;
     container->SetVisible(active);

@@ -34,7 +34,7 @@ public:
     [[nodiscard]] UILayer Layer() const final { return layer; }
     void SetLayer(UILayer value) final { layer = value; }
     [[nodiscard]] const std::any& Data() const final { return data; }
-    void SetData(std::any value) final { data = std::move(value); }
+    void SetData(std::any value) final;
     [[nodiscard]] bool IsOpen() const final { return Active(); }
     [[nodiscard]] bool Active() const { return container && container->Visible(); }
 
@@ -72,6 +72,8 @@ protected:
     // These two queue UI_OpenWindow and Ui_Hidewindow, so an override calls them.
     virtual void OnShow();
     virtual void OnClose();
+    // The window was shown again while it was open, and Data() is the new one.
+    virtual void OnDataReplaced() {}
     virtual void AddEvent() {}
     virtual void RemoveEvent() {}
 

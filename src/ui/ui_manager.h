@@ -42,7 +42,8 @@ public:
     [[nodiscard]] virtual engine::Vec2 Resolution() const = 0;
 
     // The window need not be open yet when this returns. One that is open already only takes the new data and place,
-    // and runs no hooks. A scene goes to the Bottom layer and first closes the scene before it, even if that is itself.
+    // and is not opened anew. A scene goes to the Bottom layer and first closes the scene before it, even if that is
+    // itself.
     template <class T>
     void Show(std::any data = {}, int siblingIndex = kOnTop, UILayer layer = UILayer::Normal,
               NavigationMode mode = NavigationMode::Navigation) {

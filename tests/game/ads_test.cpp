@@ -4,8 +4,8 @@
 #include "game/ads/ad_conditions.h"
 #include "game/ads/ad_manager.h"
 #include "game/ads/auto_ad_mgr.h"
-#include "game/services_fixture.h"
 #include "game/ports/economy_ports.h"
+#include "game/services_fixture.h"
 #include "game/state/time_util.h"
 #include "game/util/services.h"
 #include "platform/base/port.h"
@@ -19,7 +19,8 @@ class DisplayAds : public ServicesFixture {
 protected:
     // The three interstitial units, these further members, and a player who may see them.
     void Prepare(std::string_view members) {
-        Configure(fmt::format(R"({{"interstitialads":[{{"code":"clears"}},{{"code":"idle"}},{{"code":"hot"}}],{}}})", members));
+        Configure(fmt::format(R"({{"interstitialads":[{{"code":"clears"}},{{"code":"idle"}},{{"code":"hot"}}],{}}})",
+                              members));
         Sdk::Instance().globalData->marketingPlatform = "shop";
         Player().SetMoney(2);
         Player().SetLevel(2);
@@ -39,8 +40,8 @@ TEST_F(DisplayAds, AnInterstitialNeedsMoneyALowEcpmAndNoMemberOffer) {
         float money;
         double ecpm;
         bool offerOpen, shown;
-    } cases[] = {{"50", 2, 50, false, true},  {"50", 1.99F, 50, false, false},    {"50", 2, 50.1, false, false},
-                 {"50", 2, 0, true, false},   {R"("many")", 2, 300, false, true}, {"null", 2, 301, false, false}};
+    } cases[] = {{"50", 2, 50, false, true}, {"50", 1.99F, 50, false, false},    {"50", 2, 50.1, false, false},
+                 {"50", 2, 0, true, false},  {R"("many")", 2, 300, false, true}, {"null", 2, 301, false, false}};
     for (const auto& [threshold, money, ecpm, offerOpen, shown] : cases) {
         Prepare(fmt::format(R"("ShowInterstitialThreshold":{})", threshold));
         Player().SetMoney(money);

@@ -3,10 +3,10 @@
 #include <future>
 #include <optional>
 
-#include "game/services_fixture.h"
 #include "game/net/http_net_setting.h"
 #include "game/net/server_heart_beat_mgr.h"
 #include "game/notice/win_tip.h"
+#include "game/services_fixture.h"
 #include "game/util/services.h"
 #include "protocol/cash_replies.h"
 #include "protocol/edcode_string.h"
@@ -46,7 +46,8 @@ TEST_F(GameServerClient, SendsFormPairsOrOneScrambledTextWithEveryValueEncoded) 
     http::WaitUntilIdle();
     EXPECT_EQ(server.Requests().back().target,
               "/plain?token=k%2B%2F%3D&tavoUserId=u%261+2&isdebug=False&openId=a%26b+c&gameId=7"
-              "&marketingPlatform=%E5%BA%97&timeStramp=" + now);
+              "&marketingPlatform=%E5%BA%97&timeStramp=" +
+                  now);
 
     Net::Post("scrambled", RequestMatchClearData{3});
     http::WaitUntilIdle();
@@ -198,7 +199,8 @@ TEST_F(GameServerClient, TheLogHoldsNoSecretInAnyForm) {
     EXPECT_EQ(Ask().at(0).Status, 417);
 
     const auto login = DataStore().GetObserverData<UserLoginNetReceiveData>(MessageType::UserLogin);
-    for (const auto& secret : Texts{"SECRET", kLoginKey, login->sk, "parm="}) EXPECT_FALSE(log.Contains(secret)) << secret;
+    for (const auto& secret : Texts{"SECRET", kLoginKey, login->sk, "parm="})
+        EXPECT_FALSE(log.Contains(secret)) << secret;
     EXPECT_TRUE(log.Contains(R"("redCoin":1.5)"));
 }
 
@@ -206,9 +208,10 @@ TEST_F(GameServerClient, AGeneralMessageGivesTheTextOrNothing) {
     AnswerRaw("page", {200, "text"});
     AnswerRaw("missing", {404, "text"});
     Texts texts;
-    for (const auto& [path, method] : {std::pair{"/page", "GET"}, {"/missing", "GET"}, {"/page", "PUT"}, {"/page", "POST"}}) {
-        Net::Manager().SendMessage(server.Url() + path, "content", [&](const auto& text) { texts.push_back(text); },
-                                   method, "text/plain");
+    for (const auto& [path, method] :
+         {std::pair{"/page", "GET"}, {"/missing", "GET"}, {"/page", "PUT"}, {"/page", "POST"}}) {
+        Net::Manager().SendMessage(
+            server.Url() + path, "content", [&](const auto& text) { texts.push_back(text); }, method, "text/plain");
         Settle();
     }
     EXPECT_EQ(texts, (Texts{"text", "", "text"}));

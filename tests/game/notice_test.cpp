@@ -1,9 +1,9 @@
-#include "game/services_fixture.h"
 #include "game/notice/notice_mgr.h"
 #include "game/notice/play_money_mark.h"
 #include "game/notice/spare_tips.h"
 #include "game/notice/win_notice.h"
 #include "game/notice/win_tip.h"
+#include "game/services_fixture.h"
 #include "game/state/game_def.h"
 #include "platform/toolkit/stage.h"
 

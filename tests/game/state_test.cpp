@@ -2,10 +2,10 @@
 
 #include <ctime>
 
-#include "game/services_fixture.h"
 #include "game/net/http_net_setting.h"
 #include "game/net/net.h"
 #include "game/ports/economy_ports.h"
+#include "game/services_fixture.h"
 #include "game/state/time_util.h"
 #include "game/util/helpers.h"
 #include "game/util/math_util.h"
@@ -17,7 +17,13 @@ namespace {
 
 // A moment in March 2026 on this machine's calendar.
 std::int64_t March(int day, int hour, int minute = 0, int second = 0) {
-    std::tm parts{.tm_sec = second, .tm_min = minute, .tm_hour = hour, .tm_mday = day, .tm_mon = 2, .tm_year = 126, .tm_isdst = -1};
+    std::tm parts{.tm_sec = second,
+                  .tm_min = minute,
+                  .tm_hour = hour,
+                  .tm_mday = day,
+                  .tm_mon = 2,
+                  .tm_year = 126,
+                  .tm_isdst = -1};
     return std::mktime(&parts) * TimeUtil::kSecondMs;
 }
 
@@ -93,7 +99,8 @@ TEST_F(PlayerState, TheServersMidnightResetsTheDailyCountersOnce) {
 
 TEST_F(PlayerState, OnlyDawnAndDuskAreAnnounced) {
     std::vector<bool> changes;
-    Events().Subscribe(EventDefine::DayNightChange, [&](const std::any& day) { changes.push_back(any_cast<bool>(day)); });
+    Events().Subscribe(EventDefine::DayNightChange,
+                       [&](const std::any& day) { changes.push_back(any_cast<bool>(day)); });
     for (const int hour : {5, 12, 19}) {
         LogInAt(March(3, hour, 59, 57));
         Wait(5);

@@ -3,8 +3,8 @@
 #include "game/ads/ad_conditions.h"
 #include "game/ads/ad_manager.h"
 #include "game/ads/win_video_loading_effect_container.h"
-#include "game/services_fixture.h"
 #include "game/ports/economy_ports.h"
+#include "game/services_fixture.h"
 #include "platform/base/port.h"
 #include "protocol/message_type.h"
 

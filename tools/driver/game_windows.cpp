@@ -1,11 +1,37 @@
 // The windows of the launch, the notices and the ads, with their sample data.
 
 #include "driver/catalog.h"
+#include "game/ads/win_video_loading_effect_container.h"
+#include "game/flow/loading_scene.h"
+#include "game/notice/notice_mgr.h"
+#include "game/notice/spare_tips.h"
+#include "game/notice/win_notice.h"
+#include "game/notice/win_tip.h"
 
 namespace tessaly::driver {
+namespace {
+
+// The notice window has no data of its own: it draws what it is told.
+std::any RaiseSampleNotices() {
+    NoticeMgr::Instance().Show("视频加载中，再过[color=#ff0000]3.20[/color]秒后可继续观看视频");
+    NoticeMgr::Instance().ShowTipCash(1, true);
+    return {};
+}
+
+}  // namespace
 
 WindowTable GameWindows() {
-    return {};
+    return {
+        Entry<LoadingScene>(),
+        Entry<WinNotice>(RaiseSampleNotices, UILayer::Dynamic),
+        Entry<WinTip>([] { return WinTipData{"为了您更好的体验,游戏版本已更新,请重启游戏后继续游戏"}; }),
+        Entry<WinLoadingTip>([] { return WinLoadingTipData{"网络不太稳定，请稍后再试"}; }),
+        Entry<WinTipCashAlipay>([] { return ShowTipCashAlipayData{"本次提现没有成功，请稍后再试"}; }),
+        Entry<WinTipForDifficulty>([] {
+            return std::vector{2, 2, 2, 2};
+        }),
+        Entry<WinVideoLoadingEffectContainer>({}, UILayer::Top),
+    };
 }
 
 }  // namespace tessaly::driver

@@ -1,15 +1,8 @@
 #include "game/notice/win_tip.h"
 
-#include <utility>
-
 #include "game/ads/ad_manager.h"
 
 namespace tessaly {
-
-void WinTip::Tell(WinTipData tip) {
-    if (Ui().IsOpen<WinTip>()) Ui().GetUI<WinTip>()->Present(tip);
-    Ui().Show<WinTip>(std::move(tip));
-}
 
 void WinTip::OnInitialize() {
     view->closeBg->OnClick().Add({this, &WinTip::Close});
@@ -19,19 +12,18 @@ void WinTip::OnInitialize() {
 
 void WinTip::OnShow() {
     Window::OnShow();
-    if (const WinTipData* tip = Args()) Present(*tip);
+    ShowText();
     ADManager::ShowExpressBelow(view->tmp->Y() + view->tmp->Height());
 }
 
 void WinTip::OnClose() {
     Window::OnClose();
     ADManager::CloseInterstitial();
-    if (const auto action = std::exchange(closeAction, nullptr)) action();
+    if (const auto action = ArgsOrDefault().CloseAction) action();
 }
 
-void WinTip::Present(WinTipData tip) {
-    view->tmp->t_value->SetText(tip.tips);
-    closeAction = std::move(tip.CloseAction);
+void WinTip::ShowText() {
+    if (const WinTipData* tip = Args()) view->tmp->t_value->SetText(tip->tips);
 }
 
 }  // namespace tessaly

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "ui/bindings/fui_winTip.h"
 #include "ui/window.h"
@@ -13,19 +14,18 @@ struct WinTipData {
     std::function<void()> CloseAction;  // Runs once, however the dialog is closed.
 };
 
-// The plain dialog: a text and a button. Shown without data it keeps its last text.
+// The plain dialog: a text and a button. A new tip takes the place of the one on screen, action and all; shown without
+// data it keeps its last text.
 class WinTip final : public Window<fui_winTip, WinTipData> {
 public:
-    // Shows the dialog. Unlike a plain show, it also takes the place of a tip that is on screen.
-    static void Tell(WinTipData tip);
+    static void Tell(WinTipData tip) { Ui().Show<WinTip>(std::move(tip)); }
 
 private:
     void OnInitialize() override;
     void OnShow() override;
     void OnClose() override;
-    void Present(WinTipData tip);
-
-    std::function<void()> closeAction;
+    void OnDataReplaced() override { ShowText(); }
+    void ShowText();
 };
 
 }  // namespace tessaly
