@@ -103,7 +103,11 @@ struct AudioOutput::Device {
 };
 
 AudioOutput::AudioOutput(bool useDevice) : device(std::make_unique<Device>()) {
-    if (useDevice) device->opener = std::thread(&Device::Open, device.get());
+    if (!useDevice) return;
+    device->opener = std::thread([this] {
+        device->Open();
+        SDL_TLSCleanup();  // SDL tidies up only after threads of its own.
+    });
 }
 
 AudioOutput::~AudioOutput() {
