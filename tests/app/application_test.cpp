@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "app/app_launch.h"
+#include "devserver/server.h"
 #include "framework/core/app.h"
 #include "framework/data/app_setting.h"
 #include "platform/base/file.h"
@@ -60,7 +61,8 @@ TEST_F(ApplicationTest, ADamagedSaveIsKeptAndTheGameRuns) {
     Application(options).Engine().Step();
     for (const std::string& path : {data / "Save/GameSetting.bytes", data / "Save/LocalData/GameData.bytes"}) {
         const std::string sound = ReadFile(path);
-        for (const std::string& damaged : {sound.substr(0, sound.size() / 2), std::string(), std::string("\x01 junk")}) {
+        for (const std::string& damaged :
+             {sound.substr(0, sound.size() / 2), std::string(), std::string("\x01 junk")}) {
             SCOPED_TRACE(path + ": " + damaged);
             WriteFile(path, damaged);
             log.Clear();
@@ -75,11 +77,10 @@ TEST_F(ApplicationTest, ADamagedSaveIsKeptAndTheGameRuns) {
     }
 }
 
-TEST_F(ApplicationTest, OnlyTheEmbeddedServerDealsInPlayMoney) {
+TEST_F(ApplicationTest, TheOptionsChooseTheServerAndTheConfiguration) {
     {
         const Application game(options);
-        EXPECT_NE(game.EmbeddedServer(), nullptr);
-        EXPECT_TRUE(Tavo::Settings().playMoney);
+        EXPECT_EQ(Tavo::Settings().serverUrl, game.EmbeddedServer()->Url());
     }
     options.serverUrl = "http://127.0.0.1:1";
     options.configFile = data / "config.json";
@@ -88,7 +89,6 @@ TEST_F(ApplicationTest, OnlyTheEmbeddedServerDealsInPlayMoney) {
     WriteFile(options.configFile, "{}");
     const Application game(options);
     EXPECT_EQ(game.EmbeddedServer(), nullptr);
-    EXPECT_FALSE(Tavo::Settings().playMoney);
     EXPECT_EQ(Tavo::Settings().serverUrl, "http://127.0.0.1:1/");
     EXPECT_EQ(Tavo::Settings().remoteConfig, "{}");
 }
