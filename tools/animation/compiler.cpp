@@ -1,5 +1,8 @@
 #include "animation/compiler.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "layout/atlas_drawing.h"
 #include "platform/base/file.h"
 #include "platform/skeleton/skeleton_template.h"
@@ -10,12 +13,47 @@ namespace {
 namespace fs = std::filesystem;
 using layout_tools::Within;
 
+// Effects move, and their atlases stay in memory, so they do without the finer pixels of the packages.
+constexpr float kMostPixelsPerUnit = 1.25F;
+
+// The largest size that a slot gives the picture, before any scale.
+engine::Vec2 LargestUse(const skeleton::SkeletonData& data, int image, engine::Vec2 ownSize) {
+    engine::Vec2 largest;
+    const auto use = [&](std::size_t bone) {
+        const engine::Vec2 size = data.bones[bone].slot->size.value_or(ownSize);
+        largest = {std::max(largest.x, std::abs(size.x)), std::max(largest.y, std::abs(size.y))};
+    };
+    for (std::size_t bone = 0; bone < data.bones.size(); ++bone) {
+        if (!data.bones[bone].slot) continue;
+        for (const auto& [name, shown] : data.bones[bone].slot->attachments) {
+            if (shown == image) use(bone);
+        }
+    }
+    for (const skeleton::Skin& skin : data.skins) {
+        for (const auto& [bone, shown] : skin.images) {
+            if (shown == image) use(bone);
+        }
+    }
+    return largest;
+}
+
+void LimitPixels(toolkit::layout::Picture& picture, engine::Vec2 drawnSize) {
+    const auto limit = [](int& pixels, float units) {
+        pixels = std::clamp(static_cast<int>(std::ceil(units * kMostPixelsPerUnit)), 1, pixels);
+    };
+    limit(picture.region[2], drawnSize.x);
+    limit(picture.region[3], drawnSize.y);
+}
+
 // The pictures as a package of their own, each named by its place in the list.
-layout_tools::PackageSource AsPackage(const std::string& name, const std::vector<fs::path>& files) {
+layout_tools::PackageSource AsPackage(const std::string& name, const skeleton::SkeletonData& data,
+                                      const std::vector<fs::path>& files) {
     layout_tools::PackageSource package{.name = name};
     for (const fs::path& file : files) {
         auto source = Within(file.string(), [&] { return layout_tools::ReadPicture(file); });
-        source.picture.name = std::to_string(package.pictures.size());
+        const auto image = static_cast<int>(package.pictures.size());
+        LimitPixels(source.picture, LargestUse(data, image, {source.picture.width, source.picture.height}));
+        source.picture.name = std::to_string(image);
         package.pictures[source.picture.name] = source;
     }
     return package;
@@ -40,7 +78,7 @@ CompiledAnimation CompileAnimation(const std::string& converter, const fs::path&
         for (const std::string& image : data.images) {
             compiled.pictures.push_back((file.parent_path() / image).lexically_normal());
         }
-        const auto plan = DrawAtlas(converter, AsPackage(file.stem(), compiled.pictures), scratch);
+        const auto plan = DrawAtlas(converter, AsPackage(file.stem(), data, compiled.pictures), scratch);
         const std::string atlas = ReadFile(scratch / toolkit::layout::kAtlasEntry);
         compiled.bytes = skeleton::SkeletonTemplate::Encode(source, PicturesOf(plan), atlas);
         fs::remove_all(scratch);
