@@ -207,6 +207,7 @@ void GameMediator::OnDead() {
     if (props.CanReLife()) {
         Ui().Show<WinGameReLife>();
     } else {
+        NoticeMgr::Instance().Show("暂存栏满了，本关重新开始");
         passLevelSettlement.OnPassLevelFailed();
     }
 }

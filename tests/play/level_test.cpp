@@ -1,8 +1,9 @@
 #include <algorithm>
 #include <atomic>
 
+#include "game/ports/board_debug_port.h"
 #include "game/state/game_mgr.h"
-#include "gameplay/rules/board_builder.h"
+#include "platform/base/port.h"
 #include "platform/toolkit/progress_bar.h"
 #include "platform/toolkit/stage.h"
 #include "protocol/message_type.h"
@@ -170,6 +171,26 @@ TEST_F(Level, TheProgressBarShowsOnlyTheServersAmounts) {
     EXPECT_EQ(Text("GameScene", "redProg.item_6.txtMoney"), "0.25元");
     EXPECT_EQ(Text("GameScene", "redProg.item_7.txtMoney"), "");
     EXPECT_EQ((std::vector{look(5), look(6), look(7)}), (std::vector{3, 7, 0}));
+}
+
+TEST_F(Level, AComboIsPraisedFromTheSecondClearAndLapsesAfterFiveSeconds) {
+    EnterLevel(4);
+    sounds.clear();
+    for (const double pause : {1.0, 4.0, 4.0, 5.1, 1.0, 1.0}) {
+        Game().PlayCombo();
+        Wait(pause);
+    }
+    EXPECT_EQ(sounds, (std::vector<std::string>{"good", "great", "excellent", "good"}));
+}
+
+TEST_F(Level, TheDebugPanelCanPassIt) {
+    EnterLevel(4);
+    IBoardDebugPort& debug = Port<IBoardDebugPort>::Get();
+    EXPECT_EQ(debug.GetBlockTypeNum(), 5);
+    debug.QuickPass();
+    debug.QuickPass();
+    WaitForLevel(5);
+    EXPECT_EQ(Requests(MessageType::PassLevel2).size(), 1u);
 }
 
 class LevelOnScreen : public LevelFixture, public testing::WithParamInterface<int> {};

@@ -73,6 +73,7 @@ void FuiItemIconPool::Recycle(fui_ItemIcon& obj) {
     obj.SetVisible(false);
     obj.SetRotation(0);
     obj.SetScale(1);
+    obj.back->SetAlpha(1);
     obj.SetData({});
     obj.SetTouchable(true);
     objs.push_back(toolkit::Detach(obj));

@@ -10,6 +10,8 @@ namespace tessaly {
 namespace {
 
 constexpr float kStartScale = 1.2F;
+// Only the gem goes into a box: the tile under it fades over this last share of the flight.
+constexpr float kFaceFadeShare = 0.4F;
 
 // The upright angle that is nearest.
 float Upright(float degrees) {
@@ -19,14 +21,16 @@ float Upright(float degrees) {
 
 }  // namespace
 
-Flights::Flights(fui_GameScene& sceneView, BoardView& tileViews) : scene(sceneView), tiles(tileViews) {}
+Flights::Flights(fui_GameScene& sceneView, BoardView& tileViews) : scene(sceneView), tiles(tileViews) {
+    trails.Preload(MapSetting::selectedAreaLength);
+}
 
 void Flights::ToSlot(const Tile& tile, int slot, Landed landed) {
-    Start({tile, slot, std::move(landed), SlotPosition(slot), kBarTileScale}, *scene.SelectedBox);
+    Start({tile, slot, std::move(landed), SlotPosition(slot), false}, *scene.SelectedBox);
 }
 
 void Flights::ToBox(const Tile& tile, engine::Vec2 globalTarget, int posIndex, Landed landed) {
-    Start({tile, posIndex, std::move(landed), scene.GlobalToLocal(globalTarget), 1}, scene);
+    Start({tile, posIndex, std::move(landed), scene.GlobalToLocal(globalTarget), true}, scene);
 }
 
 void Flights::UpdateAnimation(float deltaTime) {
@@ -66,8 +70,9 @@ void Flights::Pose(const Flight& flight) {
     const float eased = 1 - left * left;
     fui_ItemIcon& view = *tiles.ItemOf(flight.tile).Get();
     view.SetPosition(Lerp(flight.start, flight.target, eased));
-    view.SetScale(std::lerp(kStartScale, flight.endScale, eased));
+    view.SetScale(std::lerp(kStartScale, flight.intoBox ? 1 : kBarTileScale, eased));
     view.SetRotation(std::lerp(flight.rotation, Upright(flight.rotation), eased));
+    if (flight.intoBox) view.back->SetAlpha(std::min(left / kFaceFadeShare, 1.0F));
 }
 
 }  // namespace tessaly

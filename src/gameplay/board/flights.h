@@ -39,7 +39,7 @@ private:
         int place;
         Landed landed;
         engine::Vec2 target;
-        float endScale;
+        bool intoBox;
         engine::Vec2 start{};
         float rotation = 0;
         float usedTime = 0;

@@ -3,6 +3,7 @@
 #include "framework/timers/time_manager.h"
 #include "game/ads/ab_group_mgr.h"
 #include "game/ads/ad_manager.h"
+#include "game/notice/notice_mgr.h"
 #include "gameplay/game_mediator.h"
 #include "gameplay/props/offer_util.h"
 #include "sdk/analytics/report_util.h"
@@ -64,13 +65,18 @@ void WinGameReLife::OnCloseClick() {
 
 // The window stays, locked, until the revive is spent, so that nothing else can be done to the dead board meanwhile.
 void WinGameReLife::OnReLifeCallback(bool obtained) {
-    if (!obtained) return OnCloseClick();
+    if (!obtained) return OnFailed();
     Lock(true);
     PropShop::RequestUseProp(kReviveProp, WhileOpen([this](bool spent) {
-                                 if (!spent) return OnCloseClick();
+                                 if (!spent) return OnFailed();
                                  Close();
                                  GameMediator::Instance().ReLife();
                              }));
+}
+
+void WinGameReLife::OnFailed() {
+    NoticeMgr::Instance().Show("复活失败，本关重新开始");
+    OnCloseClick();
 }
 
 void WinGameRelifeSuccess::OnShow() {

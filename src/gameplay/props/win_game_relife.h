@@ -27,6 +27,7 @@ private:
     void OnGiveUpClick();
     void OnCloseClick();
     void OnReLifeCallback(bool obtained);
+    void OnFailed();
 
     GlobalRankPart globalRankPart;
 };
