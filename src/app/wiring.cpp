@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "devserver/server.h"
+#include "economy/fly/win_fly_reward.h"
+#include "economy/red_packet/red_packet_port.h"
 #include "game/ads/ad_revenue_reporter.h"
 #include "gameplay/gameplay_ports.h"
 #include "platform/base/file.h"
@@ -32,6 +34,8 @@ struct Wiring::Plugs {
     Plugged<IAdRevenueReporter, AdRevenueReporter> adRevenue;
     Plugged<IBoardDebugPort, GameplayPorts> boardDebug;
     Plugged<IGuidePort, GameplayPorts> guide;
+    Plugged<IRewardFlyPort, RewardFlyPort> rewardFly;
+    Plugged<IRedPacketPort, RedPacketPort> redPackets;
 };
 
 Wiring::Wiring(const AppOptions& options) : plugs(std::make_unique<Plugs>()) {

@@ -69,7 +69,8 @@ void BaseFGUIWindow::SetActive(bool active) {
 }
 
 void BaseFGUIWindow::Show() {
-    if (!container || Active()) return;
+    if (!container) return;
+    if (Active()) return OnShowAgain();
     SetActive(true);
     AddEvent();
     OnShow();

@@ -74,6 +74,8 @@ protected:
     virtual void OnClose();
     // The window was shown again while it was open, and Data() is the new one.
     virtual void OnDataReplaced() {}
+    // For a show that finds the window open. Data() is the new one.
+    virtual void OnShowAgain() {}
     virtual void AddEvent() {}
     virtual void RemoveEvent() {}
 

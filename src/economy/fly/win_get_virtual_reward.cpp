@@ -1,0 +1,35 @@
+#include "economy/fly/win_get_virtual_reward.h"
+
+#include "game/state/game_mgr.h"
+#include "sdk/tavo.h"
+
+namespace tessaly {
+
+void WinGetVirtualReward::AutoClose() {
+    if (IsOpen()) Close();
+}
+
+void WinGetVirtualReward::OnInitialize() {
+    view->tmp->btn_Get->OnClick().Add({this, &WinGetVirtualReward::Close});
+    view->tmp->btn_getBG->OnClick().Add({this, &WinGetVirtualReward::Close});
+    view->tmp->btn_close->OnClick().Add({this, &WinGetVirtualReward::Close});
+}
+
+void WinGetVirtualReward::OnShow() {
+    Window::OnShow();
+    if (const GetVirtualRewardData* reward = Args()) UpdateUI(reward->AddMoney);
+    Tavo::PlatformBridge().HideExpressAd(nullptr);
+}
+
+void WinGetVirtualReward::OnClose() {
+    Window::OnClose();
+    if (const auto callback = ArgsOrDefault().Callback) callback(view->Size() * 0.5F);
+}
+
+void WinGetVirtualReward::UpdateUI(int money) {
+    const std::string amount = GameMgr::DotFormat(money);
+    view->tmp->t_number->SetText(amount + "[size=36] 元[/size]");
+    view->tipComp->t_cashDesc->SetText("现金红包入账+" + amount + "元");
+}
+
+}  // namespace tessaly

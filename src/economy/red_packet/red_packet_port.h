@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/ports/level_economy_ports.h"
+
+namespace tessaly {
+
+// The red packets, as a level reaches them.
+class RedPacketPort final : public IRedPacketPort {
+public:
+    void ShowEliminateRed(const MatchClearReceiveData& reply) override;
+    void ShowAppleRed(double redCoin) override;
+    void ShowAppleRed2(float redCoin) override;
+    void RequestInterBtnHome(std::function<void(const InterBtnHomeReceiveData*)> done) override;
+    void ShowInterActionRed(int redCoin, int wxCoin) override;
+};
+
+}  // namespace tessaly

@@ -1,0 +1,72 @@
+#include "economy/red_packet/win_apple_red.h"
+
+#include <algorithm>
+
+#include "game/ads/ad_manager.h"
+#include "game/net/net.h"
+#include "protocol/reward_replies.h"
+
+namespace tessaly {
+namespace {
+
+// The pages of `titlestate`.
+enum Prize { kMoney, kDiamonds };
+
+UISpineContainer* CreateEnvelope(fui_AppleRedComp& content) {
+    return SpineUtil::CreateSpine(content.entityEffect->effectContent, AssetBundleDefine::Red,
+                                  SpineAnimationDefine::FX_TGJL, true);
+}
+
+void OpenEnvelope(fui_AppleRedComp& content, UISpineContainer& envelope, Prize prize) {
+    content.titlestate->SetSelectedIndex(prize);
+    envelope.PlaySpine(prize == kMoney ? "appear" : "appear2").AddSpine(prize == kMoney ? "idle" : "idle2", true);
+}
+
+}  // namespace
+
+void WinAppleRed::OnHandleClose() {
+    ADManager::CloseExpress();
+    Close();
+}
+
+void WinAppleRed::OnInitialize() {
+    entitySpine = CreateEnvelope(*view->content);
+    view->content->btn_close->OnClick().Add({this, &WinAppleRed::Claim});
+}
+
+void WinAppleRed::OnShow() {
+    Window::OnShow();
+    const WinAppleRedData* offer = Args();
+    view->content->TextMoney->SetText(offer ? GameMgr::DotFormat(std::max<double>(offer->redCoin, offer->wxCoin)) : "");
+    OpenEnvelope(*view->content, *entitySpine, !offer || offer->redCoin > offer->wxCoin ? kMoney : kDiamonds);
+}
+
+void WinAppleRed::OnClose() {
+    Window::OnClose();
+    if (const auto callback = ArgsOrDefault().callback) callback();
+}
+
+void WinAppleRed::Claim() {
+    const auto rewardOf = [](const auto& reply) { return AddRewardData{reply.RedCoin, reply.WxCoin}; };
+    Net::Request<GetAppleRedByFreeReceiveData>(MessageType::GetAppleRedByFree, BeginClaim(rewardOf));
+}
+
+void WinAppleRed2::OnInitialize() {
+    entitySpine = CreateEnvelope(*view->content);
+    view->content->btn_close->OnClick().Add({this, &WinAppleRed2::Take});
+}
+
+void WinAppleRed2::OnShow() {
+    Window::OnShow();
+    const WinAppleRed2Context* packet = Args();
+    view->content->TextMoney->SetText(packet ? GameMgr::DotFormat(packet->redCoin) : "");
+    OpenEnvelope(*view->content, *entitySpine, kMoney);
+}
+
+void WinAppleRed2::Take() {
+    const WinAppleRed2Context packet = ArgsOrDefault();
+    Close();
+    Credit({.RedCoin = packet.redCoin, .Callback = packet.callback});
+}
+
+}  // namespace tessaly

@@ -1,0 +1,73 @@
+#include "economy/red_packet/win_eliminate_red.h"
+
+#include <string>
+
+#include "economy/reports.h"
+#include "game/ads/ad_manager.h"
+#include "sdk/tavo.h"
+
+namespace tessaly {
+namespace {
+
+enum VideoButtonPage { kVideoLook, kFreeLook };
+
+}  // namespace
+
+void WinEliminateRed::OnInitialize() {
+    view->content->btn_close->OnClick().Add({this, &WinEliminateRed::OnClickClose});
+    view->content->btn_normal1->OnClick().Add({this, &WinEliminateRed::OnClickNormal});
+    view->content->btn_video1->OnClick().Add({this, &WinEliminateRed::OnClickVideo});
+}
+
+void WinEliminateRed::OnShow() {
+    Window::OnShow();
+    const MatchClearReceiveData reply = ArgsOrDefault();
+    isForce = RedBagMgr::Instance().isForceVideo();
+    hasVideo = reply.showVideo != 0;
+
+    fui_EliminateRedComp& content = *view->content;
+    content.TextMoney->SetText(GameMgr::DotFormat(reply.currentRedCoin) + "元");
+    content.TextWX->SetText(std::to_string(reply.currentWxCoin));
+    content.btn_video1->c1->SetSelectedIndex(hasVideo ? kVideoLook : kFreeLook);
+    content.btn_normal1->SetVisible(hasVideo && !isForce);
+    Shine(*content.lightEffect);
+    Shine(*content.lightEffect2);
+    ReportTitle("消除红包弹窗");
+}
+
+void WinEliminateRed::OnClickClose() { isForce ? Close() : OnClickNormal(); }
+
+void WinEliminateRed::OnClickNormal() {
+    Claim(ClearRedType::Plain);
+    ReportButton("消除红包弹窗-直接领取");
+}
+
+void WinEliminateRed::OnClickVideo() {
+    if (!hasVideo) {
+        Claim(ClearRedType::Video);
+        return Close();
+    }
+    AwaitVideo();
+    ADManager::ShowVideo({
+        .PositionID = RewardAdPositionID::EliminateRed,
+        .Failed = WhileOpen([this] { Close(); }),
+        .EndVideoNetCallback = WhileOpen([this](bool success, const auto*) { OnVideoReported(success); }),
+    });
+}
+
+void WinEliminateRed::OnVideoReported(bool success) {
+    if (success) {
+        Claim(ClearRedType::Video);
+    } else {
+        Tavo::PlatformBridge().ShowToast("观看视频失败,请下次再试");
+    }
+    Close();
+}
+
+void WinEliminateRed::Claim(ClearRedType type) {
+    RedBagMgr::Instance().getClearRed(type, BeginClaim([](const ClearRedReceiveData& reply) {
+                                          return AddRewardData{reply.currentRedCoin, reply.currentWxCoin};
+                                      }));
+}
+
+}  // namespace tessaly

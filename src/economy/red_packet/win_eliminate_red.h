@@ -1,0 +1,26 @@
+#pragma once
+
+#include "economy/red_packet/red_bag_mgr.h"
+#include "economy/red_packet/red_packet_window.h"
+#include "ui/bindings/fui_WinEliminateRed.h"
+
+namespace tessaly {
+
+// The red packet of a clear, shown with that clear's reply. It is claimed plainly, which closing it does too, or after
+// a video. An opening that is forced to the video has no plain button, and closing it claims nothing.
+class WinEliminateRed final : public RedPacketWindow<fui_WinEliminateRed, MatchClearReceiveData> {
+private:
+    void OnInitialize() override;
+    void OnShow() override;
+
+    void OnClickClose();
+    void OnClickNormal();
+    void OnClickVideo();
+    void OnVideoReported(bool success);
+    void Claim(ClearRedType type);
+
+    bool isForce = false;
+    bool hasVideo = false;
+};
+
+}  // namespace tessaly

@@ -1,0 +1,29 @@
+#include "economy/red_packet/win_inter_action_red.h"
+
+#include <string>
+
+#include "game/net/net.h"
+#include "protocol/reward_replies.h"
+
+namespace tessaly {
+
+void WinInterActionRed::OnInitialize() {
+    view->content->btn_close->OnClick().Add({this, &WinInterActionRed::Claim});
+    view->content->btn_video1->OnClick().Add({this, &WinInterActionRed::Claim});
+}
+
+void WinInterActionRed::OnShow() {
+    Window::OnShow();
+    const WinInterActionRedData* offer = Args();
+    view->content->TextMoney->SetText(offer ? std::to_string(offer->wxCoin) : "");
+    Shine(*view->content->lightEffect);
+}
+
+void WinInterActionRed::Claim() {
+    const auto rewardOf = [](const InterBtnGetReceiveData& reply) {
+        return AddRewardData{static_cast<float>(reply.redCoin), reply.wxCoin};
+    };
+    Net::Request<InterBtnGetReceiveData>(MessageType::GetInterBtnFreeReward, BeginClaim(rewardOf));
+}
+
+}  // namespace tessaly

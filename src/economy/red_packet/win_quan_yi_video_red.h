@@ -1,0 +1,18 @@
+#pragma once
+
+#include "economy/red_packet/red_packet_window.h"
+#include "ui/bindings/fui_WinQuanYiRed.h"
+
+namespace tessaly {
+
+// The red packet of the first levels. Its card shows what the video pays, and its plain button what that button pays.
+// Closing it is the plain claim. It stays open after a video that fails or is skipped.
+class WinQuanYiVideoRed final : public RedPacketWindow<fui_WinQuanYiRed> {
+private:
+    void OnInitialize() override;
+    void OnShow() override;
+    void OnClickNormal();
+    void OnClickVideo();
+};
+
+}  // namespace tessaly

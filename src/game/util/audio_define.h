@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+
+#include "framework/audio/audio_manager.h"
+#include "framework/core/app.h"
+
+namespace tessaly {
+
+// The names of the sounds. Their sources are under assets/sounds.
+namespace AudioDefine {
+
+inline constexpr std::string_view Click = "click.ogg";
+inline constexpr std::string_view RedpackageFly = "redpackage_fly.ogg";
+inline constexpr std::string_view money = "money.ogg";
+inline constexpr std::string_view Caishen = "caishen.ogg";
+inline constexpr std::string_view FruitFall1 = "fruit_fall_1.ogg";
+inline constexpr std::string_view FruitFly1 = "fruit_fly_1.ogg";
+
+}  // namespace AudioDefine
+
+[[nodiscard]] inline IAudioManager& Audio() { return *App::GetSystem<IAudioManager>(); }
+
+inline void PlaySound(std::string_view name) { Audio().PlaySound(name); }
+
+}  // namespace tessaly
