@@ -44,7 +44,9 @@ void WinFlyReward::OnInitialize() {
     CounterOf(RewardType::Gold) = {view->CompWechat->TextCoin, view->CompWechat->t0};
 }
 
-void WinFlyReward::AddEvent() { Listen(EventDefine::MoneyChanged, {this, &WinFlyReward::FollowBalances}); }
+void WinFlyReward::AddEvent() {
+    Listen(EventDefine::MoneyChanged, {this, &WinFlyReward::FollowBalances});
+}
 
 void WinFlyReward::OnShow() {
     Window::OnShow();
@@ -52,7 +54,9 @@ void WinFlyReward::OnShow() {
     TakeCredit();
 }
 
-void WinFlyReward::OnShowAgain() { TakeCredit(); }
+void WinFlyReward::OnShowAgain() {
+    TakeCredit();
+}
 
 void WinFlyReward::OnClose() {
     Window::OnClose();

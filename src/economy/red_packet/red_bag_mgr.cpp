@@ -58,7 +58,9 @@ int ConfiguredForceEvery() {
 
 }  // namespace
 
-void RedBagMgr::ShowEliminateRed(const MatchClearReceiveData& data) { Ui().Show<WinEliminateRed>(data); }
+void RedBagMgr::ShowEliminateRed(const MatchClearReceiveData& data) {
+    Ui().Show<WinEliminateRed>(data);
+}
 
 bool RedBagMgr::isForceVideo() {
     int& count = GameMgr::Instance().Data().ForceEliminateRedVideoCount;
@@ -73,14 +75,14 @@ void RedBagMgr::getClearRed(ClearRedType type, ReplyHandler<ClearRedReceiveData>
 }
 
 void RedBagMgr::RequestInterBtnHome(ReplyHandler<InterBtnHomeReceiveData> callBack) {
-    Net::Send<InterBtnHomeReceiveData>(
-        MessageType::InterBtnRewardHome, [callBack = std::move(callBack)](const auto& result) {
-            if (!result.Success()) {
-                LogUtil::Log("ChuXuJinMediator::RequestInterBtnHome->数据异常,error: " +
-                             (result.Data ? std::to_string(result.Data->error) : ""));
-            }
-            if (callBack) callBack(result.Success() ? result.Data.get() : nullptr);
-        });
+    Net::Send<InterBtnHomeReceiveData>(MessageType::InterBtnRewardHome,
+                                       [callBack = std::move(callBack)](const auto& result) {
+                                           if (!result.Success()) {
+                                               LogUtil::Log("ChuXuJinMediator::RequestInterBtnHome->数据异常,error: " +
+                                                            (result.Data ? std::to_string(result.Data->error) : ""));
+                                           }
+                                           if (callBack) callBack(result.Success() ? result.Data.get() : nullptr);
+                                       });
 }
 
 }  // namespace tessaly

@@ -10,9 +10,13 @@ void RedPacketPort::ShowEliminateRed(const MatchClearReceiveData& reply) {
     RedBagMgr::Instance().ShowEliminateRed(reply);
 }
 
-void RedPacketPort::ShowAppleRed(double redCoin) { Ui().Show<WinAppleRed>(WinAppleRedData{redCoin}); }
+void RedPacketPort::ShowAppleRed(double redCoin) {
+    Ui().Show<WinAppleRed>(WinAppleRedData{redCoin});
+}
 
-void RedPacketPort::ShowAppleRed2(float redCoin) { Ui().Show<WinAppleRed2>(WinAppleRed2Context{redCoin}); }
+void RedPacketPort::ShowAppleRed2(float redCoin) {
+    Ui().Show<WinAppleRed2>(WinAppleRed2Context{redCoin});
+}
 
 void RedPacketPort::RequestInterBtnHome(std::function<void(const InterBtnHomeReceiveData*)> done) {
     RedBagMgr::Instance().RequestInterBtnHome(std::move(done));

@@ -35,7 +35,9 @@ void WinEliminateRed::OnShow() {
     ReportTitle("消除红包弹窗");
 }
 
-void WinEliminateRed::OnClickClose() { isForce ? Close() : OnClickNormal(); }
+void WinEliminateRed::OnClickClose() {
+    isForce ? Close() : OnClickNormal();
+}
 
 void WinEliminateRed::OnClickNormal() {
     Claim(ClearRedType::Plain);

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+
+#include "platform/engine/geometry.h"
 
 // What the player's state and the ads need of the economy. With nothing plugged in, the game goes on without it.
 namespace tessaly {
@@ -22,6 +25,9 @@ struct ShowFlyRewardData {
     int AddWXCoin = 0;
     int TargetWXCoin = 0;
     std::function<void()> Callback;  // Runs when the flight is over.
+    // Where the icons set out, on the screen. Otherwise at its centre.
+    std::optional<engine::Vec2> MoneyStartGlobalPos;
+    std::optional<engine::Vec2> GoldStartGlobalPos;
 };
 
 class IRewardFlyPort {

@@ -19,8 +19,12 @@ inline constexpr std::string_view FruitFly1 = "fruit_fly_1.ogg";
 
 }  // namespace AudioDefine
 
-[[nodiscard]] inline IAudioManager& Audio() { return *App::GetSystem<IAudioManager>(); }
+[[nodiscard]] inline IAudioManager& Audio() {
+    return *App::GetSystem<IAudioManager>();
+}
 
-inline void PlaySound(std::string_view name) { Audio().PlaySound(name); }
+inline void PlaySound(std::string_view name) {
+    Audio().PlaySound(name);
+}
 
 }  // namespace tessaly
