@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "game/net/http_net_setting.h"
+#include "game/net/net_receive_data_collector.h"
 #include "game/net/server_heart_beat_mgr.h"
 #include "game/notice/win_tip.h"
 #include "game/services_fixture.h"
@@ -110,7 +111,7 @@ TEST_F(GameServerClient, AReportWithoutAReplyRecordGetsItsStatus) {
     EXPECT_EQ(Ask().at(0).Status, 417);
 }
 
-TEST_F(GameServerClient, FramesRunWhileTheServerIsSilentAndTheRequestTimesOut) {
+TEST_F(GameServerClient, FramesRunWhileTheServerIsSilentAndARequestTimesOut) {
     std::promise<void> release;
     const LoopbackServer silent([hold = release.get_future().share()](const auto&) {
         hold.wait();
@@ -118,17 +119,25 @@ TEST_F(GameServerClient, FramesRunWhileTheServerIsSilentAndTheRequestTimesOut) {
     });
     EXPECT_EQ(HttpNetSetting::Instance().Timeout, std::chrono::seconds(5));
     HttpNetSetting::Instance().ServerUrl = silent.Url() + "/";
-    HttpNetSetting::Instance().Timeout = std::chrono::milliseconds(300);
-    UseClient(std::make_unique<HttpNetManager>());
-
     std::optional<int> status;
-    Net::Send<LevelInfoNetReceiveData>(kPath, [&](const LevelResult& result) { status = result.Status; });
-    Step();
-    EXPECT_FALSE(status);
+    const auto askWithin = [&](std::chrono::milliseconds timeout) {
+        HttpNetSetting::Instance().Timeout = timeout;
+        UseClient(std::make_unique<HttpNetManager>());
+        status.reset();
+        Net::Send<LevelInfoNetReceiveData>(kPath, [&](const LevelResult& result) { status = result.Status; });
+    };
+
+    askWithin(std::chrono::milliseconds(200));
     Settle();
-    release.set_value();
     EXPECT_EQ(status, 417);
     EXPECT_TRUE(log.Contains("tolvar/levelinfo Net Error Message : "));
+
+    askWithin(std::chrono::minutes(1));
+    Step(120);
+    EXPECT_EQ(status, std::nullopt);
+    release.set_value();
+    Settle();
+    EXPECT_EQ(status, 204);
 }
 
 TEST_F(GameServerClient, ALostKeyOrAnOldVersionAsksForARestartAndClosingTheTipQuits) {
@@ -230,6 +239,18 @@ TEST_F(GameServerClient, TheHeartbeatHasOneTimerHoweverOftenItIsStarted) {
     Wait(32);
     EXPECT_EQ(Sent(MessageType::HeartBeat).size(), 4U);
     EXPECT_TRUE(heart.GetData()->taskRedPoint);
+}
+
+struct NamedReply : BaseNetReceiveData {
+    static constexpr const char* MsgType = "named";
+};
+
+TEST(NetReceiveDataCollector, KnowsOnlyTheRecordsThatNameTheirPath) {
+    NetReceiveDataCollector collector;
+    collector.Collect<HomeInfoReceiveData, NamedReply>();
+    EXPECT_EQ(collector.GetType(MessageType::Home), nullptr);
+    ASSERT_NE(collector.GetType("named"), nullptr);
+    EXPECT_EQ(collector.GetType("named")->parse(R"({"error":3})")->error, 3);
 }
 
 }  // namespace

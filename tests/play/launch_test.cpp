@@ -8,7 +8,10 @@
 
 #include "game/ads/ad_manager.h"
 #include "game/net/http_net_setting.h"
+#include "game/notice/notice_mgr.h"
 #include "game/notice/play_money_mark.h"
+#include "game/notice/view_util.h"
+#include "game/notice/win_tip.h"
 #include "game/state/game_def.h"
 #include "game/state/game_mgr.h"
 #include "game/util/services.h"
@@ -191,6 +194,24 @@ TEST_F(Launch, ARewardedVideoRunsFromTheRequestToTheEndReport) {
     EXPECT_EQ(Server().CurrentPlayer().props[2], devserver::tariff::kStartingProps[2] + 1);
     EXPECT_EQ(GameMgr::Instance().RemoteData().VideoCount, 1);
     EXPECT_EQ(Tavo::Account().EcpmAve(), 200) << "the impression was reported";
+}
+
+TEST_F(Launch, QueuedPopUpsTakeTurnsOverTheLevelAndAToastShowsAboveThem) {
+    Server().EditPlayer([](devserver::Player& player) { player.level = 4; });
+    WaitForWindow("GameScene");
+    for (const std::string text : {"第一条提示", "第二条提示"}) {
+        ViewUtil::ShowWindowByQueue([text] { WinTip::Tell({text}); }, true);
+    }
+    for (const std::string text : {"第一条提示", "第二条提示"}) {
+        WaitForWindow("WinTip");
+        NoticeMgr::Instance().Show("提示条");
+        Wait(1);
+        Shot("queue_" + text);
+        EXPECT_TRUE(Shows("WinTip", text));
+        EXPECT_TRUE(Shows("WinNotice", "提示条"));
+        EXPECT_EQ(Windows().back(), "WinNotice");
+        Tap("WinTip", "tmp.tipComp.btn_iknow");
+    }
 }
 
 class PhoneLaunch : public Launch {

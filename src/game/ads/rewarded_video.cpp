@@ -72,12 +72,13 @@ void RewardedVideo::ShowVideo(ShowVideoContext context) {
 
 RewardAdInfo RewardedVideo::RequestFor(const ShowVideoContext& context) {
     RewardAdInfo request;
+    request.LoadSuccess = [context] { OnRewardADLoadSuccess(context); };
     request.LoadFail = [this, context] { OnRewardADLoadFailed(context); };
     request.Error = [this, context] { OnRewardADError(context); };
     request.Start = [this, context] { OnRewardADStart(context); };
     request.Close = [context](bool reward) { Close(context, reward); };
-    request.Click = context.Click;
-    request.AdPlayInfo = context.ADPlayInfo;
+    request.Click = [context] { OnRewardADClick(context); };
+    request.AdPlayInfo = [context](const AdPlayInfo& info) { OnRewardADGetPlayInfo(context, info); };
     request.Title = "温馨提示";
     request.Message = "观看完整视频才能获得视频奖励哦~";
     return request;
@@ -110,6 +111,14 @@ void RewardedVideo::OnRewardADError(const ShowVideoContext& context) {
     StopWaiting();
     ReportProgress(context, "没看完视频");
     Run(context.Failed);
+}
+
+void RewardedVideo::OnRewardADClick(const ShowVideoContext& context) {
+    Run(context.Click);
+}
+
+void RewardedVideo::OnRewardADGetPlayInfo(const ShowVideoContext& context, const AdPlayInfo& info) {
+    if (context.ADPlayInfo) context.ADPlayInfo(info);
 }
 
 void RewardedVideo::Close(const ShowVideoContext& context, bool reward) {

@@ -34,6 +34,9 @@ private:
     void OnRewardADStart(const ShowVideoContext& context);
     void OnRewardADLoadFailed(const ShowVideoContext& context);
     void OnRewardADError(const ShowVideoContext& context);
+    static void OnRewardADLoadSuccess(const ShowVideoContext& /*context*/) {}
+    static void OnRewardADClick(const ShowVideoContext& context);
+    static void OnRewardADGetPlayInfo(const ShowVideoContext& context, const AdPlayInfo& info);
     static void Close(const ShowVideoContext& context, bool reward);
 
     void OnRewardADClosed(const std::any& args);

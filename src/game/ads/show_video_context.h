@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -37,9 +38,13 @@ struct ShowVideoContext {
     AdCallback OnCustomRequestServer;
     // The video was watched and reported. The reply is null unless `success`.
     std::function<void(bool success, const EndVideoNetReceiveData* reply)> EndVideoNetCallback;
+    std::function<void(const std::any&)> GetPkgInfo;  // Only carried along.
     // The video did not start in time, and the server's consolation has been credited. It may still start later.
     AdCallback TimeOut;
     bool IsCustomRequestServer = false;
+    // Only carried along: the host is given fixed texts.
+    std::string ToastTitle;
+    std::string ToastMessage;
     std::string VideoStartMessageType;  // The path of the start report, when it is not the usual one.
     VideoEndType EndVideoType = VideoEndType::Default;
     std::string ReportEventName;
