@@ -18,6 +18,8 @@ namespace {
 
 constexpr int kLevels = devserver::tariff::kLevelCount;
 constexpr int kSeeds = 200;
+// Past those on which the level maker chose the maps.
+constexpr int kFirstSeed = 1000;
 constexpr int kLastGentleLevel = 3;
 constexpr double kFrameSeconds = 1.0 / 60;
 
@@ -29,8 +31,9 @@ void WinRate(benchmark::State& state) {
     double unaided = 0;
     double aided = 0;
     for ([[maybe_unused]] auto _ : state) {
-        unaided = bot::WinRate(map, level, {}, kSeeds);
-        aided = bot::WinRate(map, level, {.unlocks = true, .props = devserver::tariff::kPropsPerBoard}, kSeeds);
+        unaided = bot::WinRate(map, level, {}, kSeeds, kFirstSeed);
+        aided =
+            bot::WinRate(map, level, {.unlocks = true, .props = devserver::tariff::kPropsPerBoard}, kSeeds, kFirstSeed);
     }
     state.counters["tiles"] = static_cast<double>(map.BlockDataArray.size());
     state.counters["unaided%"] = 100 * unaided;

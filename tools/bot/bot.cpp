@@ -114,9 +114,9 @@ bool Play(const BaseMapData& map, int level, Help help, int seed) {
     return true;
 }
 
-double WinRate(const BaseMapData& map, int level, const Help& help, int seeds) {
+double WinRate(const BaseMapData& map, int level, const Help& help, int seeds, int firstSeed) {
     int won = 0;
-    for (int seed = 0; seed < seeds; ++seed) won += Play(map, level, help, seed);
+    for (int seed = 0; seed < seeds; ++seed) won += Play(map, level, help, firstSeed + seed);
     return static_cast<double>(won) / seeds;
 }
 

@@ -31,7 +31,7 @@ struct Choice {
 // Plays one board over the plain rules, and answers whether it was won.
 [[nodiscard]] bool Play(const BaseMapData& map, int level, Help help, int seed);
 
-// The share of the seeds 0 to `seeds` - 1 that are won.
-[[nodiscard]] double WinRate(const BaseMapData& map, int level, const Help& help, int seeds);
+// The share of so many consecutive seeds that are won.
+[[nodiscard]] double WinRate(const BaseMapData& map, int level, const Help& help, int seeds, int firstSeed = 0);
 
 }  // namespace tessaly::bot
