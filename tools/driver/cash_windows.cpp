@@ -1,11 +1,59 @@
 // The windows of the cash-out and the membership, with their sample data.
 
 #include "driver/catalog.h"
+#include "economy/cash/binding_windows.h"
+#include "economy/cash/cash_dialogs.h"
+#include "economy/cash/result_windows.h"
+#include "economy/cash/win_cash_main.h"
+#include "economy/cash/win_cash_main_record.h"
+#include "economy/member/offer_windows.h"
+#include "economy/member/win_level_turn_table.h"
+#include "economy/member/win_quan_yi.h"
+#include "game/state/game_mgr.h"
+#include "game/state/time_util.h"
 
 namespace tessaly::driver {
+namespace {
+
+// They go into a list that the game does not use, so that the player's own records stay true.
+std::any SampleRecords() {
+    const std::int64_t now = GameMgr::Instance().NowTime();
+    LoadCashRecords()[CashRecordType::Default] = {
+        {.time = now - 2 * TimeUtil::kDayMs, .money = 0.06F, .type = DrawCashType::WX},
+        {.time = now - TimeUtil::kDayMs, .money = 0.3F, .type = DrawCashType::Alipay},
+        {.time = now, .money = 2, .type = DrawCashType::Alipay, .isFalse = true},
+    };
+    return ShowCashMainRecordData{CashRecordType::Default};
+}
+
+std::any SampleResult() {
+    return ShowSuccessDrawCashData{.money = 0.36F};
+}
+
+std::any SampleOffer() {
+    return WinQuanYiContext{.currentRedCoin = 18.3F, .vipRatio = 10, .noVipRatio = 2, .signType = 1};
+}
+
+}  // namespace
 
 WindowTable CashWindows() {
-    return {};
+    return {
+        Entry<WinLoginWXTips>([] { return WinLoginWXTipsData{}; }),
+        Entry<WinTipForBindWX>([] { return ShowTipForBindWXData{}; }),
+        Entry<WinCashMainRecord>(SampleRecords),
+        Entry<WinSuccessDrawCash>(SampleResult),
+        Entry<WinSuccessDrawCashAlipay>(SampleResult),
+        Entry<WinCashMain>([] { return WinCashMainData{}; }),
+        Entry<WinCashCloseTips>(),
+        Entry<WinCashTip>(),
+        Entry<WinCashMainNotice>(),
+        Entry<WinCashDrawRule>(),
+        Entry<WinQuanYi>(SampleOffer),
+        Entry<WinInflateRed>(),
+        Entry<WinSign>(),
+        Entry<WinVip>(),
+        Entry<WinLevelTurnTable>(),
+    };
 }
 
 }  // namespace tessaly::driver

@@ -11,8 +11,6 @@ namespace tessaly {
 
 struct MainCashInfoReceiveData;
 struct MainCashOutReceiveData;
-struct PlatformData;
-struct RequestWeiXinBindData;
 template <class T>
 struct NetResult;
 

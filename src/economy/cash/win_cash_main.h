@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -45,7 +46,7 @@ private:
     // The level whose rate holds.
     [[nodiscard]] int RateLevel();
 
-    int soundId = -1;
+    std::optional<bool> firstSound;  // Which of the two sounds played last.
     std::vector<RateConfig> rateConfigs;
 };
 

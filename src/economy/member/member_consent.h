@@ -13,6 +13,9 @@ namespace tessaly {
 // order only for terms that it has shown and that the player has ticked. One tick is good for one order.
 class MemberConsent {
 public:
+    // For a tap that has to wait for an order.
+    static constexpr char kPendingText[] = "正在处理中，请稍候";
+
     struct Controls {
         toolkit::Component* terms;
         toolkit::Component* tick;
@@ -27,7 +30,7 @@ public:
     // At every showing: clears the tick, and writes the terms and the button's caption. False when the route has no
     // terms, and then the window must make no offer.
     bool Present(MemberRoute route);
-    // For a showing without an offer.
+    // Ends the offer. An order that still waits for the account to be bound is not placed.
     void Withdraw();
 
     // Without the tick it only toasts `untickedText`. Otherwise it orders and tells the player the outcome. Then

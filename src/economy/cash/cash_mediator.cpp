@@ -1,0 +1,188 @@
+#include "economy/cash/cash_mediator.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "economy/cash/amounts.h"
+#include "economy/cash/result_windows.h"
+#include "economy/member/win_quan_yi.h"
+#include "game/net/net.h"
+#include "game/notice/notice_mgr.h"
+#include "game/notice/win_tip.h"
+#include "game/state/game_def.h"
+#include "game/state/game_mgr.h"
+#include "game/util/services.h"
+#include "protocol/cash_replies.h"
+#include "sdk/analytics/report_util.h"
+#include "sdk/tavo.h"
+
+namespace tessaly {
+namespace {
+
+using CoreEvents = ReportDefine2::CORE_EVENTS_QUARN;
+
+GameRemoteData& Player() {
+    return GameMgr::Instance().RemoteData();
+}
+
+void Tell(const CashMediator::Answer& callback, bool answer) {
+    if (callback) callback(answer);
+}
+
+void ReportCashSuccess(const MainCashOutReceiveData& data) {
+    ReportUtil2::Report(CoreEvents::EventName, CoreEvents::current_limit_quarn, fmt::format("{}", data.money));
+    ReportUtil2::Report(CoreEvents::EventName, CoreEvents::current_limit_quarn_all, data.drawSum);
+    ReportUtil2::Report(CoreEvents::EventName, CoreEvents::current_limit_quarn_all_today, data.dailyDrawSum);
+}
+
+// True, with a tip, when the server has refused the cash-out.
+bool OnMainCashError(const MainCashOutReceiveData& data) {
+    if (data.Success()) return false;
+    WinTip::Tell({.tips = "提现失败\n出现数据错误"});
+    Events().Dispatch(EventDefine::CashOutFailed);
+    return true;
+}
+
+}  // namespace
+
+void CashMediator::OnInit() {
+    DataStore().SetPreProcessing<MainCashInfoReceiveData>(
+        MessageType::MainCashInfo, [this](const MainCashInfoReceiveData& data) { MainCashInfoPreProcess(data); });
+}
+
+void CashMediator::RequestMainCashInfo(Action callback) {
+    Net::Request<MainCashInfoReceiveData>(MessageType::MainCashInfo, [callback = std::move(callback)](const auto*) {
+        if (callback) callback();
+    });
+}
+
+void CashMediator::MainCashInfoPreProcess(const MainCashInfoReceiveData& data) {
+    if (!data.Success()) return;
+    Player().SetMoney(data.uMoney);
+    Player().SetWxCoin(data.wxCoin);
+    HasDrawed = data.mCount > 0;
+}
+
+void CashMediator::DrawHandle(Answer callback) {
+    if (Player().Money() >= GameDef::MinDrawMoneyNum) return RequestCashOut(std::move(callback), DrawCashType::Alipay);
+    WinTip::Tell({fmt::format("满[color=#FF4800]{}[/color]可提现到支付宝", YuanText(GameDef::MinDrawMoneyNum)),
+                  [callback = std::move(callback)] { Tell(callback, false); }});
+}
+
+void CashMediator::RequestCashOut(Answer callback, DrawCashType type) {
+    if (CheckCashCondition(true)) return;
+    if (type == DrawCashType::WX) {
+        DrawCashFilterBindWX([=, this] { MainCashOut(callback, type); });
+    } else if (type == DrawCashType::Alipay) {
+        DrawCashFilterBindAlipay([=, this] {
+            if (Player().IsBindQuanYiAlipay) return MainCashOut(callback, type);
+            NoticeMgr::Instance().Show("提现失败，支付宝账号未能绑定");
+            Tell(callback, false);
+        });
+    }
+}
+
+bool CashMediator::CheckCashCondition(bool isResetTime) {
+    if (IsCashCD() || RefuseWhileWaiting()) return true;
+    if (isResetTime) preCashOutTime = GameMgr::Instance().NowTime();
+    return false;
+}
+
+bool CashMediator::IsCashCD() const {
+    if (!IsCD()) return false;
+    NoticeMgr::Instance().Show("两次点击间隔的时间太短，请稍后再试");
+    return true;
+}
+
+bool CashMediator::IsCD() const {
+    return GameMgr::Instance().NowTime() - preCashOutTime < GameDef::CashOutInterval;
+}
+
+bool CashMediator::RefuseWhileWaiting() const {
+    if (awaitingReply) NoticeMgr::Instance().Show("提现正在处理中，请稍候");
+    return awaitingReply;
+}
+
+void CashMediator::MainCashOut(Answer callback, DrawCashType type) {
+    // Asked again, as two clicks may have waited for the same binding.
+    if (RefuseWhileWaiting()) return;
+    awaitingReply = true;
+    Net::Send<MainCashOutReceiveData>(MessageType::MainCashOutAlipay, [=, this](const auto& result) {
+        awaitingReply = false;
+        OnMainCashCallback(result, callback, type);
+    });
+}
+
+void CashMediator::OnMainCashCallback(const NetResult<MainCashOutReceiveData>& result, const Answer& callback,
+                                      DrawCashType type) {
+    // Also without a reply: the server may have acted on the request.
+    RequestMainCashInfo();
+    if (result.Status != NetStatus::kOk || !result.Data) {
+        NoticeMgr::Instance().Show("网络异常，未能确认提现结果，请稍后再试");
+        return Tell(callback, false);
+    }
+
+    Ui().Close<WinQuanYi>();
+    const MainCashOutReceiveData& data = *result.Data;
+    if (OnMainCashError(data)) return Tell(callback, false);
+
+    Player().DrawSum = data.drawSum;
+    if (data.money > 0) {
+        ShowCashOutSuccess(data.money, CashRecordType::MainCash, type == DrawCashType::Alipay, data.fake, 0, true);
+        if (!data.fake) ReportCashSuccess(data);
+    }
+    Tell(callback, !data.fake);
+}
+
+void CashMediator::ShowCashOutSuccess(float money, CashRecordType cashType, bool isAlipay, bool isFalse, int titleType,
+                                      bool isShowWin) {
+    if (isShowWin) {
+        const ShowSuccessDrawCashData data{money, isFalse};
+        isAlipay ? Ui().Show<WinSuccessDrawCashAlipay>(data) : Ui().Show<WinSuccessDrawCash>(data);
+    }
+    setRecord(money, cashType, isAlipay, isFalse, titleType);
+}
+
+void CashMediator::setRecord(float money, CashRecordType cashType, bool isAlipay, bool isFalse, int titleType) {
+    std::vector<CashLogVO>& records = LoadCashRecords()[cashType];
+    if (records.size() >= kMostCashRecords) records.erase(records.begin());
+    records.push_back({.time = GameMgr::Instance().NowTime(),
+                       .money = money,
+                       .type = isAlipay ? DrawCashType::Alipay : DrawCashType::WX,
+                       .isFalse = isFalse,
+                       .titleType = titleType});
+}
+
+void CashMediator::FakeDrawCacheSuccess(int drawmoney) {
+    CashRecords& lists = LoadCashRecords();
+    const auto list = lists.find(CashRecordType::MainCash);
+    if (list == lists.end()) return;
+    const auto record = std::ranges::find_if(list->second, [drawmoney](const CashLogVO& each) {
+        return each.isFalse && ToHundredths(each.money) == ToHundredths(drawmoney);
+    });
+    if (record == list->second.end()) return;
+
+    record->isFalse = false;
+    NoticeMgr::Instance().ShowTipCash(record->money, record->IsAlipay());
+    ReportUtil2::Report(CoreEvents::EventName, CoreEvents::activity_ststus, fmt::format("发放假提现_{}", drawmoney));
+}
+
+void CashMediator::RequestGetVideoValue(std::function<void(int)> callback) {
+    RequestCashMainGetVideoValue request{.videoValue = -1};
+    if (const LoadedAds videos = Tavo::PlatformBridge().GetRewardLoadedInfo()) {
+        for (const AdPlayInfo& video : *videos) request.videoValue = std::max<double>(request.videoValue, video.ecpm);
+    }
+    Net::Request<MainCashGetVideoValueReceiveData>(MessageType::MainCashGetVideoValue, request,
+                                                   [callback = std::move(callback)](const auto* reply) {
+                                                       if (callback) callback(reply ? reply->noVideoMoney : -1);
+                                                   });
+}
+
+int CashMediator::GetCurConfigIndex() const {
+    const auto stop = std::ranges::lower_bound(LevelConfig, Player().Level());
+    return std::max(0, static_cast<int>(stop - LevelConfig.begin()) - 1);
+}
+
+}  // namespace tessaly

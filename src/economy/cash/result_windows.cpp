@@ -1,0 +1,55 @@
+#include "economy/cash/result_windows.h"
+
+#include "economy/cash/amounts.h"
+#include "economy/reports.h"
+#include "framework/timers/time_manager.h"
+#include "game/ads/ad_manager.h"
+#include "game/util/audio_define.h"
+
+namespace tessaly {
+namespace {
+
+constexpr float kTransferSeconds = 1.2F;
+enum Face { kTransferFace, kResultFace };
+
+}  // namespace
+
+template <class View>
+void CashResultWindow<View>::OnInitialize() {
+    this->view->tmp->btn_GetCash->OnClick().Add([this] { this->Close(); });
+    this->view->tmp->btn_close->OnClick().Add([this] { this->Close(); });
+}
+
+template <class View>
+void CashResultWindow<View>::OnShow() {
+    BaseFGUIWindow::OnShow();
+    auto& content = *this->view->tmp;
+    if (const ShowSuccessDrawCashData* data = this->Args()) {
+        isFalse = data->IsFalse;
+        content.t_number->SetText(YuanText(data->money));
+        if (!isFalse) PlaySound(paidSound);
+    }
+    content.isFalseCash->SetSelectedIndex(isFalse ? 1 : 0);
+    content.c1->SetSelectedIndex(isFalse ? kResultFace : kTransferFace);
+
+    ExpressAdInfo ad;
+    ad.Top = static_cast<int>(content.Y() + content.Height());
+    ADManager::ShowExpress(ad);
+
+    if (isFalse) return;
+    PlayTransfer();
+    ReportTitle("提现成功弹窗");
+}
+
+template <class View>
+void CashResultWindow<View>::PlayTransfer() {
+    TimeManager::Start(kTransferSeconds, this->WhileOpen([&content = *this->view->tmp] {
+        content.c1->SetSelectedIndex(kResultFace);
+        content.appear->Play();
+    }));
+}
+
+template class CashResultWindow<fui_winSuccessDrawCash>;
+template class CashResultWindow<fui_winSuccessDrawCashAlipay>;
+
+}  // namespace tessaly

@@ -1,0 +1,114 @@
+#include "economy/cash/win_cash_main.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "economy/cash/amounts.h"
+#include "economy/cash/cash_dialogs.h"
+#include "economy/cash/cash_rates.h"
+#include "economy/cash/win_cash_main_record.h"
+#include "economy/reports.h"
+#include "framework/timers/time_manager.h"
+#include "game/notice/notice_mgr.h"
+#include "game/state/game_mgr.h"
+#include "game/util/audio_define.h"
+#include "platform/engine/engine.h"
+#include "ui/bindings/fui_CashRateItem.h"
+
+namespace tessaly {
+namespace {
+
+constexpr float kSecondsUntilAsked = 4;
+
+}  // namespace
+
+std::string RateConfig::getText1(int currentLevel) const {
+    std::string text = fmt::format("{}关", levelList.front());
+    if (levelList.size() > 1) text += fmt::format("-{}关", levelList.back());
+    return isCurrent(currentLevel) ? text + " (当前)" : text;
+}
+
+std::string RateConfig::getText2() const {
+    return fmt::format("{}%", rate);
+}
+
+std::vector<RateConfig> getRateList(std::span<const LevelRewardDraw> rows) {
+    std::vector<RateConfig> list;
+    for (const LevelRewardDraw& row : rows) {
+        if (list.empty() || list.back().rate != row.RateValue) list.push_back({.rate = row.RateValue});
+        list.back().levelList.push_back(row.Id);
+    }
+    return list;
+}
+
+void WinCashMain::OnInitialize() {
+    const auto& content = *view->Content;
+    content.rateList->SetItemRenderer({this, &WinCashMain::RenderRate});
+    content.btnClose->OnClick().Add({this, &WinCashMain::OnClickClose});
+    content.btnGreen->OnClick().Add({this, &WinCashMain::AskToCashOut});
+    content.btnGray->OnClick().Add([] { NoticeMgr::Instance().Show(NotQualifiedText()); });
+    content.btnRecord->OnClick().Add(
+        [] { Ui().Show<WinCashMainRecord>(ShowCashMainRecordData{CashRecordType::MainCash}); });
+}
+
+void WinCashMain::OnShow() {
+    Window::OnShow();
+    const auto& content = *view->Content;
+    const GameRemoteData& player = GameMgr::Instance().RemoteData();
+    const int level = std::max(RateLevel(), 1);
+    const Hundredths payOut = RewardRowOf(level) != nullptr ? PayOut(player.Money(), RatesAt(level).Own()) : 0;
+    content.txtMoney->SetText(YuanText(player.Money()));
+    content.txtCash->SetText("¥" + YuanText(static_cast<double>(payOut) / 100));
+
+    rateConfigs = getRateList(player.AppleLevelReward);
+    content.rateList->SetItemCount(static_cast<int>(rateConfigs.size()));
+
+    const bool canDraw = ArgsOrDefault().CanDraw;
+    content.c1->SetSelectedIndex(canDraw ? 0 : 1);
+    if (canDraw) TimeManager::Start(kSecondsUntilAsked, WhileOpen([this] { AskToCashOut(); }));
+    ShowDistanceToCashOut();
+    PlayNextSound();
+}
+
+void WinCashMain::OnClose() {
+    Window::OnClose();
+    ReportButton("提现记录弹窗-返回");
+}
+
+void WinCashMain::ShowDistanceToCashOut() {
+    const std::optional<int> next = NextCashOutLevel();
+    view->Content->distance->SetVisible(next.has_value());
+    if (!next) return;
+    const int distance = *next - GameMgr::Instance().RemoteData().Level();
+    view->Content->txtHasLevel->SetText(distance == 0 ? "本" : std::to_string(distance));
+}
+
+void WinCashMain::PlayNextSound() {
+    firstSound = firstSound ? !*firstSound : engine::Rng().Range(0, 2) == 0;
+    PlaySound(*firstSound ? "cash1.ogg" : "cash2.ogg");
+}
+
+void WinCashMain::RenderRate(int index, toolkit::Component& row) {
+    auto* item = dynamic_cast<fui_CashRateItem*>(&row);
+    if (item == nullptr) return;
+    const RateConfig& rate = rateConfigs.at(index);
+    item->txt1->SetText(rate.getText1(RateLevel()));
+    item->txt2->SetText(rate.getText2());
+    item->c1->SetSelectedIndex(rate.isCurrent(RateLevel()) ? 1 : 0);
+}
+
+void WinCashMain::AskToCashOut() {
+    if (Ui().IsOpen<WinCashTip>()) return;
+    Ui().Show<WinCashTip>(std::function<void()>([] { Ui().Close<WinCashMain>(); }));
+}
+
+void WinCashMain::OnClickClose() {
+    ArgsOrDefault().CanDraw ? Ui().Show<WinCashCloseTips>() : Close();
+}
+
+int WinCashMain::RateLevel() {
+    return GameMgr::Instance().RemoteData().Level() - (ArgsOrDefault().CanDraw ? 1 : 0);
+}
+
+}  // namespace tessaly

@@ -1,0 +1,69 @@
+#include "economy/cash/win_cash_main_record.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "economy/cash/amounts.h"
+#include "economy/reports.h"
+#include "game/state/game_mgr.h"
+#include "game/state/time_util.h"
+#include "ui/bindings/fui_CashMainRecordItem.h"
+
+namespace tessaly {
+namespace {
+
+constexpr int kExtraRewardTitle = 1;
+
+std::vector<CashLogVO> NewestFirst(CashRecordType type) {
+    const CashRecords& lists = LoadCashRecords();
+    const auto list = lists.find(type);
+    if (list == lists.end()) return {};
+    std::vector records(list->second.rbegin(), list->second.rend());
+    std::ranges::stable_sort(records, std::ranges::greater{}, &CashLogVO::time);
+    return records;
+}
+
+}  // namespace
+
+void WinCashMainRecord::OnInitialize() {
+    view->record->recordList->SetItemRenderer({this, &WinCashMainRecord::RenderRow});
+    view->record->recordList->SetVirtual();
+    view->record->btn_back->OnClick().Add({this, &WinCashMainRecord::OnClickBack});
+}
+
+void WinCashMainRecord::OnShow() {
+    Window::OnShow();
+    const auto& page = *view->record;
+    dataList = NewestFirst(ArgsOrDefault().cashRecordType);
+    page.recordList->SetItemCount(static_cast<int>(dataList.size()));
+    if (!dataList.empty()) page.recordList->ScrollToView(0);
+    page.emptyHint->SetVisible(dataList.empty());
+
+    const GameRemoteData& player = GameMgr::Instance().RemoteData();
+    page.tfTotal->SetText(YuanText(player.DrawSum));
+    page.tfRoi->SetText(GameMgr::DotFormat(player.roi));
+    page.tfRoi2->SetText(GameMgr::DotFormat(player.videoRevenue));
+    page.tfRoi3->SetText(GameMgr::DotFormat(player.userNearestEcpm20));
+    ReportTitle("提现记录弹窗");
+}
+
+void WinCashMainRecord::RenderRow(int index, toolkit::Component& row) {
+    auto* item = dynamic_cast<fui_CashMainRecordItem*>(&row);
+    if (item == nullptr) return;
+    const CashLogVO& record = dataList.at(index);
+    const LocalDateTime when = TimeUtil::TickToDate(record.time);
+    item->TextTitle->SetText(record.titleType == kExtraRewardTitle ? "支付宝提现额外奖励" : "每轮提现");
+    item->money->SetText(YuanText(record.money));
+    item->timeYear->SetText(TimeUtil::GetYYMMDD(record.time, "-"));
+    item->time->SetText(fmt::format("{:02}:{:02}:{:02}", when.Hour, when.Minute, when.Second));
+    item->state->SetSelectedIndex(record.IsAlipay() ? 1 : 0);
+    item->hasCashState->SetSelectedIndex(record.isFalse ? 0 : 1);
+}
+
+void WinCashMainRecord::OnClickBack() {
+    Close();
+    ReportButton("返回");
+}
+
+}  // namespace tessaly

@@ -1,0 +1,76 @@
+#include "economy/member/member_consent.h"
+
+#include <utility>
+
+#include "economy/cash/cash_mediator.h"
+#include "economy/member/quan_yi_mediator.h"
+#include "game/notice/notice_mgr.h"
+#include "platform/toolkit/elements.h"
+
+namespace tessaly {
+namespace {
+
+const char* OutcomeText(MemberRoute route, OrderOutcome outcome) {
+    if (outcome == OrderOutcome::Unconfirmed) return "暂时无法确认结果，请勿重复付款";
+    const bool confirmed = outcome == OrderOutcome::Confirmed;
+    if (route == MemberRoute::Sign) return confirmed ? "签约成功" : "签约失败";
+    return confirmed ? "支付成功" : "支付失败";
+}
+
+}  // namespace
+
+void MemberConsent::Attach(const Controls& windowControls) {
+    controls = windowControls;
+    controls.tick->OnClick().Add([this] { SetTicked(!Ticked()); });
+    controls.memberLink->OnClick().Add([] { QuanYiMediator::Instance().ShowVipProtocol(); });
+    controls.renewalLink->OnClick().Add([] { QuanYiMediator::Instance().ShowRenewalProtocol(); });
+}
+
+bool MemberConsent::Present(MemberRoute route) {
+    Withdraw();
+    const std::optional<MemberTerms> terms = MemberTerms::Of(route);
+    if (!terms) return false;
+    controls.terms->GetChild<toolkit::TextField>("price")->SetText(terms->price);
+    controls.terms->GetChild<toolkit::TextField>("renewal")->SetText(terms->renewal);
+    controls.terms->GetChild<toolkit::TextField>("cancel")->SetText(terms->cancel);
+    controls.button->SetTitle(terms->action);
+    offered = route;
+    return true;
+}
+
+void MemberConsent::Withdraw() {
+    showing.Renew();
+    offered.reset();
+    pending = false;
+    SetTicked(false);
+}
+
+void MemberConsent::Order(const char* untickedText, std::function<void(bool)> done) {
+    if (!offered) return;
+    if (pending) return NoticeMgr::Instance().Show(kPendingText);
+    if (!Ticked()) return NoticeMgr::Instance().Show(untickedText);
+    SetTicked(false);
+
+    const auto settle = [route = *offered, done = std::move(done),
+                         stopWaiting = showing.Guard([this] { pending = false; })](OrderOutcome outcome) mutable {
+        stopWaiting();
+        NoticeMgr::Instance().Show(OutcomeText(route, outcome));
+        done(outcome == OrderOutcome::Confirmed);
+    };
+    // The binding comes first, because its prompt may be closed without an answer, and then nothing is pending.
+    const auto place = showing.Guard([this, settle] {
+        pending = true;
+        QuanYiMediator::Instance().Order(*offered, settle);
+    });
+    CashMediator::Instance().LoginByBindQuanYiAlipay(place, std::bind_front(settle, OrderOutcome::Failed));
+}
+
+bool MemberConsent::Ticked() const {
+    return controls.tick->GetController("state")->SelectedIndex() == 1;
+}
+
+void MemberConsent::SetTicked(bool ticked) const {
+    controls.tick->GetController("state")->SetSelectedIndex(ticked ? 1 : 0);
+}
+
+}  // namespace tessaly

@@ -1,0 +1,44 @@
+#include "economy/member/member_port.h"
+
+#include "economy/cash/cash_rates.h"
+#include "economy/member/offer_windows.h"
+#include "economy/member/quan_yi_mediator.h"
+#include "economy/member/win_level_turn_table.h"
+#include "economy/member/win_quan_yi.h"
+#include "game/state/game_mgr.h"
+
+namespace tessaly {
+
+void MemberPort::OnClear() {
+    QuanYiMediator::Instance().OnClear();
+}
+
+void MemberPort::OnRestartOrStart() {
+    QuanYiMediator::Instance().OnRestartOrStart();
+}
+
+float MemberPort::CurrentCashOutRate() {
+    return RatesAt(GameMgr::Instance().RemoteData().Level()).Own();
+}
+
+bool MemberPort::HasVipPage() {
+    return GameMgr::Instance().RemoteData().IsSign() || MemberTerms::Of(MemberRoute::Pay);
+}
+
+void MemberPort::ShowCashOut(const CashOutOffer& offer) {
+    Ui().Show<WinQuanYi>(offer);
+}
+
+void MemberPort::ShowVip() {
+    Ui().Show<WinVip>();
+}
+
+void MemberPort::ShowLevelTurnTable() {
+    Ui().Show<WinLevelTurnTable>();
+}
+
+bool MemberPort::IsOfferOpen() const {
+    return Ui().IsOpen<WinQuanYi>();
+}
+
+}  // namespace tessaly

@@ -1,0 +1,113 @@
+#include "economy/member/offer_windows.h"
+
+#include "economy/member/quan_yi_mediator.h"
+#include "game/notice/notice_mgr.h"
+#include "game/state/game_mgr.h"
+#include "ui/tweens.h"
+
+namespace tessaly {
+namespace {
+
+constexpr char kUntickedText[] = "请先阅读并同意《会员协议》和《续费协议》";
+constexpr float kDetailPeek = 160;
+constexpr float kDetailSlideSeconds = 0.2F;
+
+template <class View>
+MemberConsent::Controls ControlsOf(const View& view, toolkit::Component* button) {
+    return {view.Terms, view.ConfirmBox, button, view.VipProtocol, view.RenewalProtocol};
+}
+
+void ClaimInflatedPacket() {
+    QuanYiMediator::Instance().RequestGetInflateRed([](const auto& result) {
+        if (!result.Success()) return NoticeMgr::Instance().Show("会员红包领取失败");
+        GameMgr::Instance().AddCoin({.RedCoin = result.Data->addRedCoin, .OnlyFly = true});
+    });
+}
+
+std::string MemberStatusText() {
+    std::string text = "您已是会员，提现按会员比例折算";
+    if (const auto terms = MemberTerms::Of(MemberRoute::Sign)) text += "\n订阅的" + terms->cancel;
+    return text;
+}
+
+}  // namespace
+
+void WinSign::OnInitialize() {
+    consent.Attach(ControlsOf(*view, view->Get));
+    view->Close->OnClick().Add({this, &WinSign::Close});
+    view->Decline->OnClick().Add({this, &WinSign::Close});
+    view->Get->OnClick().Add([this] { consent.Order(kUntickedText, WhileOpen([this](bool) { Close(); })); });
+}
+
+void WinSign::OnShow() {
+    Window::OnShow();
+    AtClose([this] { consent.Withdraw(); });
+    if (!consent.Present(MemberRoute::Sign)) Close();
+}
+
+void WinInflateRed::OnInitialize() {
+    consent.Attach(ControlsOf(*view, view->VipConfirm));
+    view->GiveUp->OnClick().Add({this, &WinInflateRed::Close});
+    view->VipConfirm->OnClick().Add({this, &WinInflateRed::OnClickConfirm});
+    view->Detail->OnClick().Add({this, &WinInflateRed::ToggleDetail});
+}
+
+void WinInflateRed::OnShow() {
+    Window::OnShow();
+    AtClose([this] { consent.Withdraw(); });
+    detailOpen = false;
+    view->Detail->SetY(OriginY());
+    if (!consent.Present(MemberRoute::Sign)) Close();
+}
+
+void WinInflateRed::OnClickConfirm() {
+    consent.Order(kUntickedText, [close = WhileOpen([this] { Close(); })](bool confirmed) mutable {
+        close();
+        if (confirmed) ClaimInflatedPacket();
+    });
+}
+
+void WinInflateRed::ToggleDetail() {
+    detailOpen = !detailOpen;
+    const float y = detailOpen ? view->Height() - view->Detail->Height() : OriginY();
+    KillTweensOf(view->Detail);
+    Tweens().Start(Showing(), MoveYTo(view->Detail, y, kDetailSlideSeconds, Ease::OutQuad));
+}
+
+float WinInflateRed::OriginY() const {
+    return view->Height() - kDetailPeek;
+}
+
+void WinVip::OnInitialize() {
+    consent.Attach(ControlsOf(*view, view->VipSign));
+    view->Close->OnClick().Add({this, &WinVip::Close});
+    view->Decline->OnClick().Add({this, &WinVip::Close});
+    view->VipSign->OnClick().Add([this] {
+        consent.Order(kUntickedText, WhileOpen([this](bool confirmed) {
+            if (confirmed) ShowStatus(MemberStatusText());
+        }));
+    });
+}
+
+void WinVip::OnShow() {
+    Window::OnShow();
+    AtClose([this] { consent.Withdraw(); });
+    ShowStatus("正在查询会员状态…");
+    QuanYiMediator::Instance().HadSign(WhileOpen([this](const NetResult<HadSignReceiveData>& result) {
+        result.Success() ? OnHadSign(result.Data->hadSign) : ShowStatus("会员状态查询失败，请稍后再试");
+    }));
+}
+
+void WinVip::OnHadSign(bool hadSign) {
+    if (GameMgr::Instance().RemoteData().IsSign()) return ShowStatus(MemberStatusText());
+    if (hadSign) return ShowStatus("您已办理过会员");
+    if (!consent.Present(MemberRoute::Pay)) return ShowStatus("会员服务暂未开放");
+    view->offer->SetSelectedIndex(1);
+}
+
+void WinVip::ShowStatus(const std::string& text) {
+    view->Status->SetText(text);
+    view->offer->SetSelectedIndex(0);
+}
+
+}  // namespace tessaly

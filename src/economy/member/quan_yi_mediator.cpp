@@ -1,0 +1,181 @@
+#include "economy/member/quan_yi_mediator.h"
+
+#include <utility>
+
+#include "economy/cash/cash_mediator.h"
+#include "economy/member/offer_windows.h"
+#include "economy/red_packet/win_quan_yi_video_red.h"
+#include "game/ads/ad_manager.h"
+#include "game/state/game_mgr.h"
+#include "game/util/services.h"
+#include "sdk/tavo.h"
+
+namespace tessaly {
+namespace {
+
+using OrderCallback = std::function<void(OrderOutcome)>;
+
+constexpr int kLastEarlyLevel = 3;
+constexpr int kOrderOpen = 0;
+constexpr int kHoldsRights = 1;
+
+GameRemoteData& Player() {
+    return GameMgr::Instance().RemoteData();
+}
+
+// Whatever the host has said, the server decides who is a member.
+void AskServerAbout(MemberRoute route, bool hostAgreed, const OrderCallback& done) {
+    const RequestSignStateData request{static_cast<int>(route)};
+    Net::Request<SignStateReceiveData>(MessageType::GetSignState, request, [=](const auto* reply) {
+        if (!reply) return done(hostAgreed ? OrderOutcome::Unconfirmed : OrderOutcome::Failed);
+        Player().SetIsSign(reply->state == kHoldsRights);
+        done(Player().IsSign() ? OrderOutcome::Confirmed : OrderOutcome::Failed);
+    });
+}
+
+void PlacePayment(const OrderCallback& done) {
+    Net::Request<PayInfoReceiveData>(MessageType::GetPayInfo, [done](const auto* order) {
+        if (!order || order->PayState != kOrderOpen) return done(OrderOutcome::Failed);
+        Tavo::PlatformBridge().Pay(order->PayInfo, [done](bool paid) {
+            paid ? AskServerAbout(MemberRoute::Pay, paid, done) : done(OrderOutcome::Failed);
+        });
+    });
+}
+
+void PlaceSigning(const OrderCallback& done) {
+    Net::Request<SignInfoReceiveData>(MessageType::GetSignInfo, [done](const auto* order) {
+        if (!order || order->SignState != kOrderOpen) return done(OrderOutcome::Failed);
+        Tavo::PlatformBridge().Sign(order->SignInfo,
+                                    [done](bool agreed) { AskServerAbout(MemberRoute::Sign, agreed, done); });
+    });
+}
+
+OrderCallback AsYesOrNo(QuanYiMediator::Answer callback) {
+    return [callback = std::move(callback)](OrderOutcome outcome) {
+        if (callback) callback(outcome == OrderOutcome::Confirmed);
+    };
+}
+
+}  // namespace
+
+void QuanYiMediator::QuanYiData::Fields(RecordIo& io) {
+    io("AccumulationClearCount", AccumulationClearCount)("Level1RedCount", Level1RedCount);
+    io("Level2RedCount", Level2RedCount)("Level3RedCount", Level3RedCount)("InflateRedShowCount", InflateRedShowCount);
+}
+
+void QuanYiMediator::OnInit() {
+    quanYiData = &DataStore().LoadData<QuanYiData>(LocalDataKey::QuanYiData);
+}
+
+void QuanYiMediator::Auth(Answer callback) {
+    if (!callback) callback = [](bool) {};
+    if (Player().IsBindQuanYiAlipay) return callback(true);
+    Net::Request<AuthInfoReceiveData>(MessageType::GetAuthInfo, [callback](const auto* info) {
+        if (!info) return callback(false);
+        // The server judges the code, also after a refusal.
+        Tavo::PlatformBridge().Auth(info->AuthInfo, [callback](bool, const std::string& authCode) {
+            Net::Request<BaseNetReceiveData>(MessageType::BindAlipay, RequestBindAlipayData{authCode},
+                                             [callback](const auto* reply) { callback(reply != nullptr); });
+        });
+    });
+}
+
+void QuanYiMediator::Order(MemberRoute route, OrderCallback callback) {
+    if (!callback) callback = [](OrderOutcome) {};
+    if (!MemberTerms::Of(route)) return callback(OrderOutcome::Failed);
+    CashMediator::Instance().LoginByBindQuanYiAlipay(
+        [=] { route == MemberRoute::Pay ? PlacePayment(callback) : PlaceSigning(callback); },
+        [=] { callback(OrderOutcome::Failed); });
+}
+
+void QuanYiMediator::Pay(Answer callback) {
+    Order(MemberRoute::Pay, AsYesOrNo(std::move(callback)));
+}
+
+void QuanYiMediator::Sign(Answer callback) {
+    Order(MemberRoute::Sign, AsYesOrNo(std::move(callback)));
+}
+
+void QuanYiMediator::GetRed(ResultHandler<GetPayRedReceiveData> callback, int redType) {
+    Net::Send(MessageType::GetRed, RequestPayRedData{redType}, std::move(callback));
+}
+
+void QuanYiMediator::HadSign(ResultHandler<HadSignReceiveData> callback) {
+    Net::Send(MessageType::HadSign, std::move(callback));
+}
+
+void QuanYiMediator::RequestGetInflateRed(ResultHandler<GetInflateRedRewardReceiveData> callback) {
+    Net::Send(MessageType::GetExpansionRedReward, std::move(callback));
+}
+
+void QuanYiMediator::RequestNormalGet(ResultHandler<QuanYiNormalGetReceiveData> callback) {
+    Net::Send(MessageType::GetNoVideoReward, std::move(callback));
+}
+
+void QuanYiMediator::RequestVideoGet(ResultHandler<QuanYiVideoGetReceiveData> callback) {
+    ShowVideoContext video;
+    video.PositionID = RewardAdPositionID::EliminateRed;
+    video.IsCustomRequestServer = true;
+    video.OnCustomRequestServer = [callback = std::move(callback)] { Net::Send(MessageType::GetVideoReward, callback); };
+    ADManager::ShowVideo(std::move(video));
+}
+
+void QuanYiMediator::ShowVipProtocol() {
+    Tavo::PlatformBridge().OpenAgreement(AgreementPage::kMember);
+}
+
+void QuanYiMediator::ShowRenewalProtocol() {
+    Tavo::PlatformBridge().OpenAgreement(AgreementPage::kRenewal);
+}
+
+void QuanYiMediator::OnClear() {
+    if (Player().Level() > kLastEarlyLevel) return;
+    ++quanYiData->AccumulationClearCount;
+    const LevelEarlyConfig* config = LevelEarlyConfig::OfLevel(Player().Level());
+    if (InflatedRedCheck(config)) {
+        ShowInflatedRed();
+    } else if (QuanYiVideoCheck(config)) {
+        ShowQuanYiVideoRed();
+    }
+}
+
+void QuanYiMediator::OnRestartOrStart() {
+    quanYiData->AccumulationClearCount = 0;
+}
+
+bool QuanYiMediator::InflatedRedCheck(const LevelEarlyConfig* config) {
+    const int level = Player().Level();
+    if (config == nullptr || Player().IsSign() || level > kLastEarlyLevel) return false;
+    // None on level 1, one by the end of level 2, and two in all.
+    if (quanYiData->InflateRedShowCount >= level - 1) return false;
+    if (quanYiData->AccumulationClearCount != config->ShowInflateClearCount) return false;
+    if (!MemberTerms::Of(MemberRoute::Sign)) return false;
+    ++quanYiData->InflateRedShowCount;
+    return true;
+}
+
+bool QuanYiMediator::QuanYiVideoCheck(const LevelEarlyConfig* config) {
+    constexpr int kMostOnLastLevel = 2;
+    const int level = Player().Level();
+    if (config == nullptr || level < 1 || level > kLastEarlyLevel) return false;
+    int* const counters[] = {&quanYiData->Level1RedCount, &quanYiData->Level2RedCount, &quanYiData->Level3RedCount};
+    int& shown = *counters[level - 1];
+    const std::vector<int>& clears = config->ShowVideoRedClearCount;
+    if (shown < 0 || shown >= std::ssize(clears)) return false;
+
+    // The last of these levels walks through its entries. The others keep to their first, once in each play.
+    const int entry = level == kLastEarlyLevel ? shown : 0;
+    if (entry >= kMostOnLastLevel || quanYiData->AccumulationClearCount != clears[entry]) return false;
+    ++shown;
+    return true;
+}
+
+void QuanYiMediator::ShowInflatedRed() {
+    Ui().Show<WinInflateRed>();
+}
+
+void QuanYiMediator::ShowQuanYiVideoRed() {
+    Ui().Show<WinQuanYiVideoRed>();
+}
+
+}  // namespace tessaly

@@ -1,0 +1,138 @@
+#include "economy/member/win_quan_yi.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+
+#include "economy/cash/amounts.h"
+#include "economy/cash/cash_mediator.h"
+#include "economy/cash/win_cash_main_record.h"
+#include "economy/member/quan_yi_mediator.h"
+#include "economy/red_packet/win_apple_red.h"
+#include "game/notice/notice_mgr.h"
+#include "game/state/game_mgr.h"
+
+namespace tessaly {
+namespace {
+
+constexpr std::array kFirstLevelOfStage = {1, 4, 16};
+
+const GameRemoteData& Player() {
+    return GameMgr::Instance().RemoteData();
+}
+
+int PassedLevel() {
+    return std::max(Player().Level() - 1, 0);
+}
+
+}  // namespace
+
+void WinQuanYi::OnInitialize() {
+    consent.Attach({view->Terms, view->ProtocolSwitch, view->Cash, view->VipProtocol, view->VipProtocol2});
+    view->Close->OnClick().Add({this, &WinQuanYi::Close});
+    view->Decline->OnClick().Add({this, &WinQuanYi::Close});
+    view->NormalCash->OnClick().Add({this, &WinQuanYi::OnClickNormalCash});
+    view->Cash->OnClick().Add({this, &WinQuanYi::OnClickCash});
+    view->Expand->OnClick().Add([this] { view->expand->SetSelectedIndex(1 - view->expand->SelectedIndex()); });
+    view->CashRecord->OnClick().Add(
+        [] { Ui().Show<WinCashMainRecord>(ShowCashMainRecordData{CashRecordType::MainCash}); });
+}
+
+void WinQuanYi::OnShow() {
+    Window::OnShow();
+    AtClose([this] { consent.Withdraw(); });
+    offer = Args() != nullptr ? *Args() : WinQuanYiContext{.currentRedCoin = Player().Money()};
+    claimingPacket = false;
+    // The rules lie over the amounts, which every showing has to begin with.
+    view->expand->SetSelectedIndex(0);
+    Refresh();
+}
+
+void WinQuanYi::Refresh() {
+    const Page page = ChoosePage();
+    view->state->SetSelectedIndex(static_cast<int>(page));
+    view->Cash->state->SetSelectedIndex(Qualified() ? 0 : 1);
+    view->NormalCash->state->SetSelectedIndex(Qualified() ? 0 : 1);
+    if (page != Page::Offer) view->Cash->SetTitle("会员提现");
+
+    // An open cash-out belongs to the level just passed. Without one, the rates are those of the level in play.
+    const int level = Qualified() ? PassedLevel() : Player().Level();
+    const CashRates offered{static_cast<float>(offer.noVipRatio), static_cast<float>(offer.vipRatio)};
+    ShowAmounts(Qualified() ? offered : RatesAt(level), page != Page::NoOffer);
+    ShowStages(level, page != Page::NoOffer);
+}
+
+WinQuanYi::Page WinQuanYi::ChoosePage() {
+    if (Player().IsSign()) return Page::Member;
+    if (!Qualified()) {
+        const bool sold = MemberTerms::Of(MemberRoute::Pay) || MemberTerms::Of(MemberRoute::Sign);
+        return sold ? Page::NotQualified : Page::NoOffer;
+    }
+    const auto route = static_cast<MemberRoute>(offer.signType);
+    const bool known = route == MemberRoute::Pay || route == MemberRoute::Sign;
+    return known && consent.Present(route) ? Page::Offer : Page::NoOffer;
+}
+
+void WinQuanYi::ShowAmounts(const CashRates& rates, bool withMemberRate) {
+    const Hundredths normal = PayOut(offer.currentRedCoin, rates.normal);
+    const Hundredths member = PayOut(offer.currentRedCoin, rates.member);
+    view->Money->SetText(ShortAmountText(ToHundredths(offer.currentRedCoin)));
+    view->RealMoneyNoVip->SetText(ShortAmountText(normal));
+    view->RealMoney->SetText(ShortAmountText(member));
+    view->RewardTip->SetText(fmt::format("升级本次多提[color=#FF2400]{}[/color]元", ShortAmountText(member - normal)));
+
+    std::string describe = fmt::format("当前已通[color=#BB0000]{}关[/color],普通用户按[color=#BB0000]{}%[/color]提现",
+                                       PassedLevel(), rates.normal);
+    if (withMemberRate) describe += fmt::format(",VIP用户按[color=#BB0000]{}%[/color]提现", rates.member);
+    view->Describe->SetText(describe);
+}
+
+void WinQuanYi::ShowStages(int level, bool withMemberRate) {
+    view->LevelImage->SetUrl(fmt::format("ui://QuanYi/Level_Image_{}", GetLevelType(level)));
+    view->RuleExpand->level->SetSelectedIndex(GetLevelType(level) - 1);
+    for (std::size_t stage = 0; stage < kFirstLevelOfStage.size(); ++stage) {
+        const CashRates rates = RatesAt(kFirstLevelOfStage[stage]);
+        std::string text = fmt::format("普通 {}%", rates.normal);
+        if (withMemberRate) text += fmt::format("，付费会员 {}%", rates.member);
+        view->RuleExpand->GetChild<toolkit::TextField>(fmt::format("rates{}", stage))->SetText(text);
+    }
+}
+
+bool WinQuanYi::MayCashOut() const {
+    const bool busy = consent.Pending() || claimingPacket;
+    if (Qualified() && !busy) return true;
+    NoticeMgr::Instance().Show(busy ? MemberConsent::kPendingText : NotQualifiedText());
+    return false;
+}
+
+void WinQuanYi::OnClickNormalCash() {
+    if (MayCashOut()) CashMediator::Instance().DrawHandle();
+}
+
+void WinQuanYi::OnClickCash() {
+    if (!MayCashOut()) return;
+    if (Player().IsSign()) return CashOutAsMember();
+    // The window stays open whatever the outcome: after a failure the normal cash-out is still to be had.
+    consent.Order("请先同意协议", WhileAlive([this](bool confirmed) {
+        if (!confirmed) return;
+        Refresh();
+        CashOutAsMember();
+    }));
+}
+
+// A member may be due a red packet first.
+void WinQuanYi::CashOutAsMember() {
+    claimingPacket = true;
+    const std::function<void()> cashOut = WhileAlive([this] {
+        claimingPacket = false;
+        CashMediator::Instance().DrawHandle();
+    });
+    const auto onPacket = [cashOut](const NetResult<GetPayRedReceiveData>& result) {
+        if (!result.Success()) return cashOut();
+        Ui().Show<WinAppleRed2>(WinAppleRed2::WinAppleRed2Context{result.Data->reward, cashOut});
+    };
+    QuanYiMediator::Instance().GetRed(onPacket, PassedLevel() == 1 ? 0 : 1);
+}
+
+}  // namespace tessaly
