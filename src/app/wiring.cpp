@@ -5,7 +5,10 @@
 #include "devserver/server.h"
 #include "economy/fly/win_fly_reward.h"
 #include "economy/red_packet/red_packet_port.h"
+#include "economy/cash/cash_port.h"
+#include "economy/member/member_port.h"
 #include "game/ads/ad_revenue_reporter.h"
+#include "game/notice/host_toasts.h"
 #include "gameplay/gameplay_ports.h"
 #include "platform/base/file.h"
 #include "platform/base/port.h"
@@ -32,6 +35,10 @@ struct Plugged {
 
 struct Wiring::Plugs {
     Plugged<IAdRevenueReporter, AdRevenueReporter> adRevenue;
+    Plugged<IToastPort, HostToasts> hostToasts;
+    Plugged<ICashPort, CashPort> cash;
+    Plugged<IMemberRightsPort, MemberPort> memberRights;
+    Plugged<IMemberOfferPort, MemberPort> memberOffer;
     Plugged<IBoardDebugPort, GameplayPorts> boardDebug;
     Plugged<IGuidePort, GameplayPorts> guide;
     Plugged<IRewardFlyPort, RewardFlyPort> rewardFly;

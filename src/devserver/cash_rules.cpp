@@ -38,10 +38,10 @@ MainCashOutReceiveData CashOut(Visit visit) {
     } else {
         RecordPayOut(visit, amount);
     }
-    return {.drawSum = static_cast<int>(player.paidOut),
+    return {.drawSum = WholeYuan(player.paidOut),
             .money = Yuan(amount),
             .dailyDrawCount = player.cashOutsOnLastDay,
-            .dailyDrawSum = static_cast<int>(player.paidOutOnLastDay),
+            .dailyDrawSum = WholeYuan(player.paidOutOnLastDay),
             .sumDrawCount = player.cashOuts,
             .fake = player.holdCashOuts};
 }

@@ -110,7 +110,7 @@ UserLoginNetReceiveData Login(Visit visit) {
     if (player.createTime == 0) player.createTime = visit.now;
     UserLoginNetReceiveData reply{.nowTime = visit.now,
                                   .CreateTime = player.createTime,
-                                  .drawSum = static_cast<int>(player.paidOut),
+                                  .drawSum = WholeYuan(player.paidOut),
                                   .redCoin = Yuan(player.money),
                                   .wxCoin = player.diamonds,
                                   .isBind = player.weChatBound,

@@ -23,6 +23,11 @@ void Require(bool condition, Refusal refusal = Refusal::NotAllowed);
     return static_cast<float>(amount) / 100;
 }
 
+// For the totals, which the wire carries as integers.
+[[nodiscard]] inline int WholeYuan(Cents amount) {
+    return static_cast<int>(amount / 100);
+}
+
 // One request of one player.
 struct Visit {
     Player& player;

@@ -20,7 +20,7 @@ struct MainCashInfoReceiveData : BaseNetReceiveData {
 struct MainCashOutReceiveData : BaseNetReceiveData {
     double ecpmSum = 0;
     double ecpmVal = 0;
-    int drawSum = 0;
+    int drawSum = 0;  // Whole yuan, like dailyDrawSum.
     float money = 0;  // The pay-out.
     int dailyDrawCount = 0;
     int dailyDrawSum = 0;

@@ -37,7 +37,7 @@ struct LevelRewardDraw {
 struct UserLoginNetReceiveData : BaseNetReceiveData {
     std::int64_t nowTime = 0;
     std::int64_t CreateTime = 0;
-    int drawSum = 0;
+    int drawSum = 0;  // Cashed out so far, in whole yuan.
     float redCoin = 0;
     int wxCoin = 0;
     bool isBind = false;

@@ -26,7 +26,7 @@ void ClaimInflatedPacket() {
 
 std::string MemberStatusText() {
     std::string text = "您已是会员，提现按会员比例折算";
-    if (const auto terms = MemberTerms::Of(MemberRoute::Sign)) text += "\n订阅的" + terms->cancel;
+    if (const auto terms = MemberTerms::Of(MemberRoute::Sign)) text += "\n" + terms->cancel;
     return text;
 }
 
@@ -47,6 +47,7 @@ void WinSign::OnShow() {
 
 void WinInflateRed::OnInitialize() {
     consent.Attach(ControlsOf(*view, view->VipConfirm));
+    view->Close->OnClick().Add({this, &WinInflateRed::Close});
     view->GiveUp->OnClick().Add({this, &WinInflateRed::Close});
     view->VipConfirm->OnClick().Add({this, &WinInflateRed::OnClickConfirm});
     view->Detail->OnClick().Add({this, &WinInflateRed::ToggleDetail});

@@ -24,7 +24,7 @@ constexpr char kVersionOutdated[] = "为了您更好的体验,游戏版本已更
 
 void Quit() {
     Tavo::PlatformBridge().Exit();
-    engine::Engine::Current().RequestQuit();  // Off the phone there is no host to end the game.
+    engine::Engine::Current().RequestQuit();  // Whether or not the host ends the game.
 }
 
 void AskForRestart(const std::string& reason) {

@@ -29,6 +29,8 @@ public:
 
     // The share of the balance, in percent, that a cash-out pays this player at the present level.
     [[nodiscard]] virtual float CurrentCashOutRate() = 0;
+    // False when the player is no member and no membership is on sale.
+    [[nodiscard]] virtual bool HasVipPage() = 0;
 
     virtual void ShowCashOut(const CashOutOffer& offer) = 0;
     virtual void ShowVip() = 0;

@@ -158,6 +158,8 @@ void GameScene::UpdateHeadComp() {
 }
 
 void GameScene::UpdateVipState() {
+    auto* memberRights = Port<IMemberRightsPort>::Find();
+    view->Vip->SetVisible(memberRights && memberRights->HasVipPage());
     view->Vip->state->SetSelectedIndex(Player().IsSign() ? 1 : 0);
     UpdateRate();
 }

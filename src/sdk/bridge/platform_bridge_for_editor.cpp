@@ -6,9 +6,11 @@
 
 #include "framework/core/log_util.h"
 #include "framework/timers/time_manager.h"
+#include "platform/base/port.h"
 #include "platform/engine/engine.h"
 #include "sdk/bridge/simulated_video.h"
 #include "sdk/bridge/tavo_common_config.h"
+#include "sdk/bridge/toast_port.h"
 #include "sdk/sdk.h"
 
 namespace tessaly {
@@ -97,8 +99,27 @@ void PlatformBridgeForEditor::ShowInterstitialAd(const InterstitialAdInfo& info)
     After(kInterstitialSeconds, info.Close);
 }
 
+void PlatformBridgeForEditor::Exit() {
+    engine::Engine::Current().RequestQuit();
+}
+
 void PlatformBridgeForEditor::ShowToast(const std::string& text) {
     Note("ShowToast->:", text);
+    if (auto* toasts = Port<IToastPort>::Find()) toasts->Show(text);
+}
+
+void PlatformBridgeForEditor::OpenAgreement(const std::string&) {
+    ShowToast("协议页面由手机端提供，桌面版暂无");
+}
+
+bool PlatformBridgeForEditor::Logout() {
+    ShowToast("注销账号由手机端提供，桌面版暂无");
+    return false;
+}
+
+bool PlatformBridgeForEditor::FeedBack() {
+    ShowToast("反馈页面由手机端提供，桌面版暂无");
+    return false;
 }
 
 void PlatformBridgeForEditor::reportEventByShenCe(const std::string& eventName, const std::string& eventProp) {

@@ -26,8 +26,17 @@ public:
     void LoadInterstitialAd(const InterstitialAdInfo& info) override;
     void ShowInterstitialAd(const InterstitialAdInfo& info) override;
 
-    // Only logged.
+    // Quits at the end of the frame.
+    void Exit() override;
+    // Logged, and shown through IToastPort.
     void ShowToast(const std::string& text) override;
+
+    // These pages belong to a phone's host, so a toast says that there are none here.
+    void OpenAgreement(const std::string& scene) override;
+    bool Logout() override;
+    bool FeedBack() override;
+
+    // Only logged.
     void reportEventByShenCe(const std::string& eventName, const std::string& eventProp) override;
     void LoadBannerAd(const BannerAdInfo& info) override;
     void ShowBannerAd(const BannerAdInfo& info) override;
@@ -46,8 +55,6 @@ public:
     bool CheckAppInstall(const std::string&) override { return false; }
     bool CheckFileIsExist(const std::string&) override { return false; }
     bool IsBannerAdShowing(const BannerAdInfo*) override { return false; }
-    bool Logout() override { return false; }
-    bool FeedBack() override { return false; }
     std::optional<std::string> GetClipboardData() override { return std::string(); }
     std::optional<PackageInfo> GetPackInfo(const std::string&) override { return {}; }
     std::optional<std::string> CallBridgeDirect(const CallBridgeInfo&) override { return {}; }
@@ -62,7 +69,6 @@ public:
 
     // Ignored: no callback is called.
     void CallBridge(const CallBridgeInfo&) override {}
-    void Exit() override {}
     void Vibrate(int) override {}
     void SetClipboardData(const SetClipboardInfo&) override {}
     void DownloadApp(const DownLoadAppInfo&) override {}
@@ -76,7 +82,6 @@ public:
     void GetABTestGroup(const ABTestGroupInfo&) override {}
     void GetABTestConfig(const ABTestConfigInfo&) override {}
     void ReportTransformLevel(int) override {}
-    void OpenAgreement(const std::string&) override {}
     void ReportSafeData() override {}
     void SyncEcpmAve(float) override {}
 

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "economy/cash/cash_record.h"
+#include "economy/member/win_quan_yi.h"
+#include "game/state/game_mgr.h"
+#include "sdk/scripted_host.h"
+#include "support/game_fixture.h"
+
+namespace tessaly {
+
+// A player who has just passed level 3 with 50 yuan, of which a cash-out pays 1 yuan, or 5 to a member.
+class CashFixture : public GameFixture {
+protected:
+    void BeforeBoot() override { host = &ScriptedHost::Install(); }
+
+    // Boots up to the level screen. `change` has the last word on the player.
+    void Enter(const std::function<void(devserver::Player&)>& change = {}) {
+        Server().EditPlayer([&](devserver::Player& player) {
+            player.level = 4;
+            player.money = 5000;
+            player.cashOffer = devserver::CashOffer{player.money, 3};
+            if (change) change(player);
+        });
+        WaitForLevel();
+    }
+
+    void WaitForLevel() {
+        WaitForWindow("GameScene");
+        Wait(2);
+    }
+
+    void OpenCashOut(MemberRoute route = MemberRoute::Sign) {
+        Ui().Show<WinQuanYi>(WinQuanYiContext{50, 10, 2, static_cast<int>(route)});
+        WaitForWindow("WinQuanYi");
+    }
+
+    // Passes the binding prompt.
+    void AgreeToBind() {
+        WaitForWindow("WinLoginWXTips");
+        Tap("WinLoginWXTips", "Content.txtBtn");
+        Tap("WinLoginWXTips", "Content.wxLogin");
+    }
+
+    // From now on that path gets this reply, without the server's rules, and all others the true one.
+    void ReplyTo(std::string path, devserver::Reply reply) {
+        Intercept([=](const devserver::Call& call, const auto& serve) { return call.path == path ? reply : serve(); });
+    }
+
+    void WaitForNotice(std::string_view text) {
+        WaitUntil([&] { return Shows("WinNotice", text); }, text, 3);
+    }
+
+    [[nodiscard]] bool Reported(std::string_view text) const {
+        return std::ranges::any_of(host->events, [&](const auto& event) { return event.find(text) != event.npos; });
+    }
+
+    [[nodiscard]] bool Played(std::string_view sound) const {
+        return std::ranges::any_of(sounds, [&](const auto& name) { return name.find(sound) != name.npos; });
+    }
+
+    [[nodiscard]] static GameRemoteData& Player() { return GameMgr::Instance().RemoteData(); }
+    [[nodiscard]] static std::vector<CashLogVO>& Records() { return LoadCashRecords()[CashRecordType::MainCash]; }
+
+    ScriptedHost* host = nullptr;
+};
+
+}  // namespace tessaly

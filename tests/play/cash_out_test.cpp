@@ -1,0 +1,253 @@
+#include "economy/cash/amounts.h"
+#include "economy/cash/cash_mediator.h"
+#include "economy/cash/win_cash_main.h"
+#include "economy/cash/win_cash_main_record.h"
+#include "game/ads/ad_manager.h"
+#include "game/net/http_net_setting.h"
+#include "play/cash_fixture.h"
+#include "protocol/message_type.h"
+
+namespace tessaly {
+namespace {
+
+constexpr char kOffer[] = "WinQuanYi";
+constexpr char kResult[] = "WinSuccessDrawCashAlipay";
+constexpr char kRecords[] = "WinCashMainRecord";
+
+class CashOut : public CashFixture {
+protected:
+    void CashOutNormally() {
+        OpenCashOut();
+        Tap(kOffer, "NormalCash");
+    }
+
+    // The texts of the newest record's row.
+    std::string NewestRow() {
+        Ui().Show<WinCashMainRecord>(ShowCashMainRecordData{CashRecordType::MainCash});
+        WaitForWindow(kRecords);
+        std::string row = Text(kRecords, "record.recordList.[0].money") + Text(kRecords, "record.recordList.[0].status");
+        Tap(kRecords, "record.btn_back");
+        return row;
+    }
+
+    [[nodiscard]] std::size_t CashOutRequests() const { return Requests(MessageType::MainCashOutAlipay).size(); }
+};
+
+TEST(CashAmounts, PayOutIsTheShareRoundedDownWithoutDrift) {
+    const struct {
+        float balance, percent;
+        const char* text;
+    } cases[] = {{3.2F, 50, "1.6"}, {3.2F, 5, "0.16"}, {0.7F, 10, "0.07"}, {18.3F, 2, "0.36"},
+                 {0.49F, 2, "0"},   {100, 100, "100"}, {10, 1.2F, "0.12"}};
+    for (const auto& [balance, percent, text] : cases) {
+        EXPECT_EQ(ShortAmountText(PayOut(balance, percent)), text) << balance << " at " << percent;
+    }
+}
+
+TEST(CashRateTable, JoinsNeighboursAndAddsNothing) {
+    const std::vector<LevelRewardDraw> rows = {
+        {.Id = 1, .RateValue = 10}, {.Id = 2, .RateValue = 10}, {.Id = 3, .RateValue = 2.5}, {.Id = 4, .RateValue = 10}};
+    std::vector<std::string> texts;
+    for (const RateConfig& row : getRateList(rows)) texts.push_back(row.getText1(2) + " " + row.getText2());
+    EXPECT_EQ(texts, (std::vector<std::string>{"1关-2关 (当前) 10%", "3关 2.5%", "4关 10%"}));
+    EXPECT_TRUE(getRateList({}).empty());
+}
+
+TEST_F(CashOut, NeedsNoTickAndHasOneAmountInOfferResultAndRecord) {
+    Enter();
+    OpenCashOut();
+    EXPECT_EQ(Text(kOffer, "RealMoneyNoVip"), "1");
+    EXPECT_EQ(Text(kOffer, "RealMoney"), "5");
+    EXPECT_EQ(Text(kOffer, "RewardTip"), "升级本次多提4元");
+    EXPECT_EQ(Text(kOffer, "Describe"), "当前已通3关,普通用户按2%提现,VIP用户按10%提现");
+
+    Tap(kOffer, "NormalCash");
+    WaitForWindow(kResult);
+    Wait(2);
+    Shot("cash_paid");
+    EXPECT_FALSE(IsOpen(kOffer));
+    EXPECT_EQ(Text(kResult, "tmp.t_number"), "1.00元");
+    EXPECT_TRUE(Played("alipay"));
+    EXPECT_TRUE(Reported("current_limit_quarn"));
+    EXPECT_TRUE(host->calls.empty());
+    EXPECT_FLOAT_EQ(Player().Money(), 49);
+
+    Tap(kResult, "tmp.btn_GetCash");
+    Restart();
+    WaitForLevel();
+    EXPECT_EQ(NewestRow(), "1.00元已到账");
+    EXPECT_EQ(Player().DrawSum, 1);
+}
+
+TEST_F(CashOut, UnpaidStaysUnpaidUntilTheServerReportsThePayment) {
+    Enter([](devserver::Player& player) { player.holdCashOuts = true; });
+    CashOutNormally();
+    WaitForWindow(kResult);
+    EXPECT_FALSE(IsShown(kResult, "tmp.cashLoading"));
+    Wait(2);
+    Shot("cash_unpaid");
+    for (const char* text : {"提现未到账", "款项尚未支付", "1.00元"}) EXPECT_TRUE(Shows(kResult, text)) << text;
+    for (const char* text : {"成功", "已发放"}) EXPECT_FALSE(Shows(kResult, text)) << text;
+    EXPECT_FALSE(IsShown(kResult, "tmp.tick"));
+    EXPECT_FALSE(Played("alipay"));
+    EXPECT_FALSE(Reported("current_limit_quarn") || Reported("提现成功"));
+
+    Tap(kResult, "tmp.btn_close");
+    Wait(1);
+    EXPECT_FALSE(Shows("WinNotice", "已发放"));
+
+    Restart(30 * 86'400);
+    WaitForLevel();
+    EXPECT_EQ(NewestRow(), "1.00元未到账");
+
+    Server().EditPlayer([](devserver::Player& player) { player.holdCashOuts = false; });
+    ADManager::ShowVideo({});
+    WaitUntil([] { return Shows("WinNotice", "：1.00元提现已发放"); }, "the banner");
+    EXPECT_EQ(NewestRow(), "1.00元已到账");
+}
+
+TEST_F(CashOut, APaymentReportSettlesOnlyTheOldestUnpaidRecordOfItsAmount) {
+    Enter();
+    Records() = {{.money = 1}, {.money = 0.3F, .isFalse = true}, {.money = 1, .isFalse = true}, {.money = 1, .isFalse = true}};
+    CashMediator::Instance().FakeDrawCacheSuccess(2);
+    Wait(1);
+    EXPECT_FALSE(Shows("WinNotice", "已发放"));
+
+    CashMediator::Instance().FakeDrawCacheSuccess(1);
+    std::vector<bool> unpaid;
+    for (const CashLogVO& record : Records()) unpaid.push_back(record.isFalse);
+    EXPECT_EQ(unpaid, (std::vector{false, true, false, true}));
+}
+
+TEST_F(CashOut, EachListKeepsItsLastTwentyRecords) {
+    Enter();
+    CashMediator& cash = CashMediator::Instance();
+    cash.setRecord(0.5F, CashRecordType::SignCash, true, false, 0);
+    for (int yuan = 1; yuan <= 21; ++yuan) cash.setRecord(yuan, CashRecordType::MainCash, true, false, 0);
+    ASSERT_EQ(Records().size(), 20U);
+    EXPECT_EQ(Records().front().money, 2);
+    EXPECT_EQ(NewestRow(), "21.00元已到账");
+    EXPECT_TRUE(ToJsonText(LoadCashRecords()).ends_with(R"("money":0.5,"type":1,"isFalse":false,"titleType":0}]})"));
+}
+
+TEST_F(CashOut, AFailureIsToldAndLeavesNoRecord) {
+    AllowError("mainCashDrawAlipay");
+    Enter();
+    // The server acts, and its reply is lost.
+    Intercept([](const devserver::Call& call, const auto& serve) {
+        const devserver::Reply reply = serve();
+        return call.path == MessageType::MainCashOutAlipay ? devserver::Reply{.status = 500} : reply;
+    });
+    CashOutNormally();
+    WaitForNotice("未能确认提现结果");
+    Wait(1);
+    EXPECT_TRUE(IsOpen(kOffer));
+    EXPECT_FLOAT_EQ(Player().Money(), 49);
+
+    ReplyTo(MessageType::MainCashOutAlipay, {.body = R"({"error":1,"money":0.5,"fake":true})"});
+    Tap(kOffer, "NormalCash");
+    WaitForWindow("WinTip");
+    EXPECT_TRUE(Shows("WinTip", "提现失败"));
+    EXPECT_FALSE(IsOpen(kOffer) || IsOpen(kResult));
+    EXPECT_TRUE(Records().empty());
+}
+
+TEST_F(CashOut, RefusesAQuickSecondClickAndOneWhileAReplyIsAwaited) {
+    Enter();
+    CashMediator::Instance().DrawHandle();
+    CashMediator::Instance().DrawHandle();
+    Driver().Skip(2);
+    CashMediator::Instance().DrawHandle();
+    WaitForNotice("正在处理中");
+    EXPECT_TRUE(Shows("WinNotice", "间隔的时间太短"));
+    Wait(1);
+    EXPECT_EQ(CashOutRequests(), 1U);
+}
+
+TEST_F(CashOut, TheTipNamesTheMinimumThatIsApplied) {
+    Enter();
+    std::optional<bool> answer;
+    Player().SetMoney(0.0099F);
+    CashMediator::Instance().DrawHandle([&](bool paid) { answer = paid; });
+    WaitForWindow("WinTip");
+    EXPECT_TRUE(Shows("WinTip", "满0.01元"));
+    Tap("WinTip", "tmp.tipComp.btn_iknow");
+    EXPECT_EQ(answer, false);
+    EXPECT_EQ(CashOutRequests(), 0U);
+
+    Player().SetMoney(0.01F);
+    CashMediator::Instance().DrawHandle([&](bool paid) { answer = paid; });
+    WaitForWindow(kResult);
+    EXPECT_EQ(answer, true);
+}
+
+TEST_F(CashOut, BindsTheAlipayAccountFirst) {
+    Enter([](devserver::Player& player) { player.alipayBound = false; });
+    host->authorises = false;
+    CashOutNormally();
+    AgreeToBind();
+    WaitForNotice("未能绑定");
+    EXPECT_EQ(CashOutRequests(), 0U);
+
+    host->authorises = true;
+    Wait(1);
+    Tap(kOffer, "NormalCash");
+    WaitForWindow("WinLoginWXTips");
+    EXPECT_EQ(Page("WinLoginWXTips", "Content.txtBtn.c1"), 0);
+    EXPECT_FALSE(CanTap("WinLoginWXTips", "Content.wxLogin"));
+    AgreeToBind();
+    WaitForWindow(kResult);
+    EXPECT_TRUE(Server().CurrentPlayer().alipayBound);
+}
+
+TEST_F(CashOut, AFailedWeChatBindingCanBeTriedAgain) {
+    Enter();
+    bool bound = false;
+    ReplyTo(MessageType::BindWeiXin, {.body = R"({"error":1})"});
+    CashMediator::Instance().DrawCashFilterBindWX([&] { bound = true; });
+    AgreeToBind();
+    WaitForWindow("WinTipForBindWX");
+    EXPECT_FALSE(bound || Player().IsBind);
+
+    Intercept({});
+    Tap("WinTipForBindWX", "content.btn_bindWX");
+    AgreeToBind();
+    WaitUntilClosed("WinTipForBindWX");
+    EXPECT_TRUE(bound && Player().IsBind);
+    EXPECT_EQ(Server().CurrentPlayer().nickName, HttpNetSetting::Instance().NickName);
+}
+
+TEST_F(CashOut, BetweenCashOutsTheWindowOnlyExplains) {
+    Enter([](devserver::Player& player) { player.level = 16; });
+    EXPECT_EQ(Text("GameScene", "rateComp.Rate"), "10%");
+    Tap("GameScene", "CompCashRed");
+    WaitForWindow(kOffer);
+    EXPECT_EQ(Text(kOffer, "Describe"), "当前已通15关,普通用户按10%提现,VIP用户按100%提现");
+    Tap(kOffer, "Expand");
+    Wait(0.5);
+    Shot("cash_rules");
+    Tap(kOffer, "NormalCash");
+    Tap(kOffer, "Cash");
+    WaitForNotice("未达成领取条件,通过第二十关即可提现");
+    EXPECT_EQ(CashOutRequests(), 0U);
+    EXPECT_TRUE(host->calls.empty());
+}
+
+TEST_F(CashOut, TheRatePageAsksAndThenPaysWhatItShows) {
+    Enter();
+    Ui().Show<WinCashMain>(WinCashMainData{.CanDraw = true});
+    WaitForWindow("WinCashMain");
+    EXPECT_EQ(Text("WinCashMain", "Content.txtCash"), "¥1.00元");
+    Tap("WinCashMain", "Content.btnClose");
+    WaitForWindow("WinCashCloseTips");
+    Tap("WinCashCloseTips", "g_all.btn_close");
+
+    WaitForWindow("WinCashTip");
+    Tap("WinCashTip", "Comp.Agree");
+    WaitForWindow(kResult);
+    EXPECT_EQ(Text(kResult, "tmp.t_number"), "1.00元");
+    EXPECT_FALSE(IsOpen("WinCashMain"));
+}
+
+}  // namespace
+}  // namespace tessaly

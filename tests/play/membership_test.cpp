@@ -1,0 +1,308 @@
+#include <set>
+
+#include "driver/catalog.h"
+#include "economy/member/quan_yi_mediator.h"
+#include "game/ports/board_debug_port.h"
+#include "platform/base/file.h"
+#include "platform/base/port.h"
+#include "play/cash_fixture.h"
+
+namespace tessaly {
+namespace {
+
+constexpr char kResult[] = "WinSuccessDrawCashAlipay";
+constexpr char kTurntable[] = "WinLevelTurnTable";
+
+class Membership : public CashFixture {
+protected:
+    [[nodiscard]] std::size_t Orders() const {
+        return Requests(MessageType::GetPayInfo).size() + Requests(MessageType::GetSignInfo).size();
+    }
+
+    // Before the boot: terms that lack the period of the payment and the price of the subscription.
+    void UseIncompleteTerms() {
+        options.configFile = dataDir.Path() + "/config.json";
+        WriteFile(options.configFile, R"({"member_terms": {"pay_price": 29.9, "sign_period": "月", "cancel": "随时"}})");
+    }
+
+    // Reports so many clears of a fresh board, and gives those at which that window came up.
+    std::vector<int> ClearsThatOpen(std::string_view window, int level, int clears) {
+        std::vector<int> opened;
+        Player().SetLevel(level);
+        QuanYiMediator::Instance().OnRestartOrStart();
+        for (int clear = 1; clear <= clears; ++clear) {
+            QuanYiMediator::Instance().OnClear();
+            Step(5);
+            if (IsOpen(window)) opened.push_back(clear);
+            for (const char* offer : {"WinInflateRed", "WinQuanYiVideoRed"}) Ui().CloseWindow(offer, NavigationMode::None);
+        }
+        return opened;
+    }
+};
+
+// A window with a button that charges the player.
+struct Route {
+    const char* name;
+    MemberRoute route;
+    const char *window, *tick, *button, *renewalLink, *decline;
+};
+
+class MemberOffer : public Membership, public testing::WithParamInterface<Route> {
+protected:
+    void Open() {
+        std::string_view(offer.window) == "WinQuanYi" ? OpenCashOut(offer.route) : ShowSample(offer.window);
+        WaitUntil([&] { return CanTap(offer.window, offer.button); }, "the offer");
+    }
+
+    void Buy() {
+        Tap(offer.window, offer.tick);
+        Tap(offer.window, offer.button);
+    }
+
+    void ExpectNothingFollowed() {
+        Wait(3);
+        EXPECT_FALSE(Player().IsSign());
+        EXPECT_TRUE(Requests(MessageType::MainCashOutAlipay).empty());
+        EXPECT_TRUE(Requests(MessageType::StartVideo).empty());
+        EXPECT_EQ(std::ranges::count_if(host->calls, [](const auto& call) { return call.starts_with("Video"); }), 0);
+    }
+
+    const Route& offer = GetParam();
+    const bool renews = offer.route == MemberRoute::Sign;
+};
+
+TEST_P(MemberOffer, ShowsItsTermsAndOrdersOnlyWithAFreshTick) {
+    Enter();
+    Open();
+    Wait(0.5);
+    Shot(std::string("offer_") + offer.name);
+    EXPECT_TRUE(Shows(offer.window, renews ? "29.9元/月" : "29.9元/30天"));
+    EXPECT_TRUE(Shows(offer.window, renews ? "到期自动续费" : "不会自动续费"));
+    EXPECT_TRUE(Shows(offer.window, "自动扣款设置中取消"));
+    EXPECT_TRUE(Text(offer.window, offer.button).starts_with(renews ? "订阅" : "购买"));
+    Tap(offer.window, "VipProtocol");
+    Tap(offer.window, offer.renewalLink);
+    EXPECT_EQ(host->calls, (std::vector<std::string>{"Agreement 3", "Agreement 4"}));
+
+    Tap(offer.window, offer.tick);
+    Tap(offer.window, offer.decline);
+    EXPECT_FALSE(IsOpen(offer.window));
+    Open();
+    Tap(offer.window, offer.button);
+    WaitForNotice("请先");
+    ExpectNothingFollowed();
+    EXPECT_EQ(Orders(), 0U);
+
+    Buy();
+    Tap(offer.window, offer.button);
+    WaitForNotice(renews ? "签约成功" : "支付成功");
+    EXPECT_EQ(Orders(), 1U);
+    EXPECT_EQ(host->calls.back(), renews ? "Sign" : "Pay");
+    EXPECT_TRUE(Player().IsSign());
+    EXPECT_EQ(Text("GameScene", "rateComp.Rate"), "50%");
+}
+
+TEST_P(MemberOffer, AFailedOrderIsToldAndLeadsToNothingElse) {
+    Enter([](devserver::Player& player) { player.declineOrders = true; });
+    for (const bool hostAgrees : {false, true}) {
+        host->pays = host->signs = hostAgrees;
+        Open();
+        Buy();
+        WaitForNotice(renews ? "签约失败" : "支付失败");
+        ExpectNothingFollowed();
+    }
+    EXPECT_EQ(Orders(), 2U);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Routes, MemberOffer,
+    testing::Values(
+        Route{"CashOutPay", MemberRoute::Pay, "WinQuanYi", "ProtocolSwitch", "Cash", "VipProtocol2", "Decline"},
+        Route{"CashOutSign", MemberRoute::Sign, "WinQuanYi", "ProtocolSwitch", "Cash", "VipProtocol2", "Decline"},
+        Route{"Sign", MemberRoute::Sign, "WinSign", "ConfirmBox", "Get", "RenewalProtocol", "Decline"},
+        Route{"Inflate", MemberRoute::Sign, "WinInflateRed", "ConfirmBox", "VipConfirm", "RenewalProtocol", "GiveUp"},
+        Route{"Vip", MemberRoute::Pay, "WinVip", "ConfirmBox", "VipSign", "RenewalProtocol", "Decline"}),
+    [](const auto& route) { return route.param.name; });
+
+TEST_F(Membership, TheHostsWordAloneMakesNoMember) {
+    AllowError("getSignState");
+    Enter();
+    ReplyTo(MessageType::GetSignState, {.status = 500});
+    OpenCashOut(MemberRoute::Pay);
+    Tap("WinQuanYi", "ProtocolSwitch");
+    Tap("WinQuanYi", "Cash");
+    WaitForNotice("无法确认");
+    EXPECT_FALSE(Player().IsSign());
+
+    // The normal cash-out is still to be had.
+    Tap("WinQuanYi", "NormalCash");
+    WaitForWindow(kResult);
+}
+
+TEST_F(Membership, ClosingTheBindingPromptOrdersNothingAndBlocksNothing) {
+    Enter([](devserver::Player& player) { player.alipayBound = false; });
+    ShowSample("WinSign");
+    Tap("WinSign", "ConfirmBox");
+    Tap("WinSign", "Get");
+    WaitForWindow("WinLoginWXTips");
+    Tap("WinLoginWXTips", "Content.btn_close");
+    Wait(1);
+    EXPECT_EQ(Orders(), 0U);
+
+    Tap("WinSign", "ConfirmBox");
+    Tap("WinSign", "Get");
+    AgreeToBind();
+    WaitForNotice("签约成功");
+    EXPECT_EQ(host->calls, (std::vector<std::string>{"Auth", "Sign"}));
+}
+
+TEST_F(Membership, ANewMemberIsPaidWhatTheSettlementOffered) {
+    Enter([](devserver::Player& player) { player.level = 15; });
+    Port<IBoardDebugPort>::Get().QuickPass();
+    WaitForWindow("WinAppleRed2");
+    Tap("WinAppleRed2", "content.btn_close");
+    WaitForWindow("WinQuanYi");
+    EXPECT_EQ(Text("WinQuanYi", "Describe"), "当前已通15关,普通用户按5%提现,VIP用户按50%提现");
+    EXPECT_EQ(Text("WinQuanYi", "RealMoney"), "26");
+
+    Tap("WinQuanYi", "ProtocolSwitch");
+    Tap("WinQuanYi", "Cash");
+    WaitForWindow("WinAppleRed2");
+    Tap("WinAppleRed2", "content.btn_close");
+    Shot("cash_member");
+    // A member would be paid the members' rate by either button, so only one is left.
+    EXPECT_FALSE(IsShown("WinQuanYi", "NormalCash"));
+    Tap("WinQuanYi", "Cash");
+    WaitForWindow(kResult);
+    EXPECT_EQ(Text(kResult, "tmp.t_number"), "26.00元");
+    Wait(3);
+    EXPECT_EQ(Requests(MessageType::MainCashOutAlipay).size(), 1U);
+    EXPECT_EQ(std::lround(Player().Money() * 100), Server().CurrentPlayer().money);
+}
+
+TEST_F(Membership, TheInflatedPacketNamesNoAmountAndCreditsTheServers) {
+    Enter();
+    ShowSample("WinInflateRed");
+    EXPECT_FALSE(Shows("WinInflateRed", "18"));
+    Tap("WinInflateRed", "ConfirmBox");
+    Tap("WinInflateRed", "VipConfirm");
+    Wait(3);
+    EXPECT_FLOAT_EQ(Player().Money(), 50 + devserver::tariff::kInflatedPacket / 100);
+}
+
+TEST_F(Membership, TheMemberPageSellsOnlyAfterTheServerSaysNotSigned) {
+    AllowError("hadSign");
+    Enter();
+    for (const devserver::Reply& reply : {devserver::Reply{.status = 500}, {.body = R"({"hadSign":true})"}}) {
+        ReplyTo(MessageType::HadSign, reply);
+        Tap("GameScene", "Vip");
+        Wait(1);
+        EXPECT_FALSE(IsShown("WinVip", "VipSign"));
+        Tap("WinVip", "Close");
+    }
+}
+
+TEST_F(Membership, WithoutCompleteTermsNoOfferIsMade) {
+    UseIncompleteTerms();
+    Enter([](devserver::Player& player) { player.level = 12; });
+    EXPECT_FALSE(IsShown("GameScene", "Vip"));
+
+    // The turntable follows level 12. The settlement passes over it.
+    Port<IBoardDebugPort>::Get().QuickPass();
+    WaitForWindow("WinAppleRed");
+    Tap("WinAppleRed", "content.btn_close");
+    EXPECT_FALSE(Driver().WaitUntil([] { return IsOpen(kTurntable); }, 5));
+    EXPECT_EQ(Requests(MessageType::LevelInfo).size(), 2U);
+
+    for (const char* window : {"WinSign", "WinInflateRed"}) {
+        driver::ShowSample(driver::FindInCatalog(window));
+        EXPECT_FALSE(Driver().WaitUntil([&] { return IsOpen(window); }, 1)) << window;
+    }
+    QuanYiMediator::Instance().Pay();
+    QuanYiMediator::Instance().Sign();
+
+    OpenCashOut();
+    Shot("cash_no_offer");
+    EXPECT_FALSE(Shows("WinQuanYi", "会员") || Shows("WinQuanYi", "VIP"));
+    Tap("WinQuanYi", "NormalCash");
+    WaitForWindow(kResult);
+    EXPECT_EQ(Orders(), 0U);
+}
+
+TEST_F(Membership, TheTurntableLeadsToALabelledOfferUnlessItIsClosed) {
+    Enter();
+    ShowSample(kTurntable);
+    EXPECT_TRUE(Shows(kTurntable, "会员推荐") && Shows(kTurntable, "付费"));
+    EXPECT_FALSE(Shows(kTurntable, "元") || Shows(kTurntable, "恭喜"));
+    Tap(kTurntable, "Content.getRew");
+    Tap(kTurntable, "Content.getRew");
+    WaitForNotice("别点太快啦");
+    Wait(1);
+    Shot("turntable_walk");
+    Tap(kTurntable, "Content.btn_close");
+    Wait(5);
+    EXPECT_FALSE(IsOpen("WinSign") || IsOpen("WinInflateRed"));
+
+    std::set<std::string> offers;
+    for (int turn = 0; turn < 60 && offers.size() < 2; ++turn) {
+        ShowSample(kTurntable);
+        Tap(kTurntable, "Content.getRew");
+        WaitUntil([] { return IsOpen("WinSign") || IsOpen("WinInflateRed"); }, "an offer", 4);
+        const std::string offer = IsOpen("WinSign") ? "WinSign" : "WinInflateRed";
+        offers.insert(offer);
+        Tap(offer, "Close");
+    }
+    EXPECT_EQ(offers.size(), 2U);
+    EXPECT_EQ(Orders(), 0U);
+}
+
+TEST_F(Membership, EarlyOffersComeUpAtTheirClearsAndOnlyOnce) {
+    using Clears = std::vector<int>;
+    Enter();
+    EXPECT_EQ(ClearsThatOpen("WinQuanYiVideoRed", 1, 8), Clears{5});
+    EXPECT_EQ(ClearsThatOpen("WinInflateRed", 2, 14), Clears{8});
+    EXPECT_EQ(ClearsThatOpen("WinInflateRed", 2, 14), Clears{});
+    Player().SetIsSign(true);
+    EXPECT_EQ(ClearsThatOpen("WinQuanYiVideoRed", 3, 18), (Clears{4, 14}));
+
+    Restart();
+    WaitForLevel();
+    EXPECT_EQ(ClearsThatOpen("WinQuanYiVideoRed", 1, 8), Clears{});
+    // A member was offered nothing above, so level 3 still has its showing.
+    EXPECT_EQ(ClearsThatOpen("WinInflateRed", 3, 18), Clears{9});
+    EXPECT_EQ(ClearsThatOpen("WinInflateRed", 3, 18), Clears{});
+}
+
+TEST_F(Membership, TheEarlyTableAgreesWithTheServer) {
+    namespace tariff = devserver::tariff;
+    Enter();
+    std::size_t packets = 0;
+    for (int level = 1; level <= 3; ++level) {
+        const LevelEarlyConfig* row = LevelEarlyConfig::OfLevel(level);
+        ASSERT_NE(row, nullptr);
+        EXPECT_FLOAT_EQ(row->AnswerReward * 100, tariff::BandOf(level).clear);
+        EXPECT_FLOAT_EQ(row->RedVideoRed.at(0) * 100, tariff::kEarlyPacketWithVideo);
+        EXPECT_FLOAT_EQ(row->RedNoVideoRed.at(0) * 100, tariff::kEarlyPacket);
+        packets += row->ShowVideoRedClearCount.size();
+    }
+    EXPECT_LE(packets, tariff::kEarlyPacketCount);
+    for (int level = 1; level <= tariff::kLevelCount; ++level) {
+        EXPECT_EQ(RatesAt(level).member, tariff::BandOf(level).memberPercent) << level;
+    }
+}
+
+using OffDevice = GameFixture;
+
+TEST_F(OffDevice, AnAgreementLinkSaysWhyNothingOpensAndExitQuits) {
+    Server().EditPlayer([](devserver::Player& player) { player.level = 4; });
+    WaitForWindow("GameScene");
+    ShowSample("WinSign");
+    Tap("WinSign", "VipProtocol");
+    WaitUntil([] { return Shows("WinNotice", "协议页面由手机端提供"); }, "the toast");
+
+    Tavo::PlatformBridge().Exit();
+    EXPECT_TRUE(Driver().Game().Engine().QuitRequested());
+}
+
+}  // namespace
+}  // namespace tessaly
