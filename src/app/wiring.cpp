@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "devserver/server.h"
-#include "economy/fly/win_fly_reward.h"
-#include "economy/red_packet/red_packet_port.h"
 #include "economy/cash/cash_port.h"
+#include "economy/fly/win_fly_reward.h"
 #include "economy/member/member_port.h"
+#include "economy/red_packet/red_packet_port.h"
 #include "game/ads/ad_revenue_reporter.h"
 #include "game/notice/host_toasts.h"
 #include "gameplay/gameplay_ports.h"

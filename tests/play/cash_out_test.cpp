@@ -25,7 +25,8 @@ protected:
     std::string NewestRow() {
         Ui().Show<WinCashMainRecord>(ShowCashMainRecordData{CashRecordType::MainCash});
         WaitForWindow(kRecords);
-        std::string row = Text(kRecords, "record.recordList.[0].money") + Text(kRecords, "record.recordList.[0].status");
+        std::string row =
+            Text(kRecords, "record.recordList.[0].money") + Text(kRecords, "record.recordList.[0].status");
         Tap(kRecords, "record.btn_back");
         return row;
     }
@@ -45,8 +46,10 @@ TEST(CashAmounts, PayOutIsTheShareRoundedDownWithoutDrift) {
 }
 
 TEST(CashRateTable, JoinsNeighboursAndAddsNothing) {
-    const std::vector<LevelRewardDraw> rows = {
-        {.Id = 1, .RateValue = 10}, {.Id = 2, .RateValue = 10}, {.Id = 3, .RateValue = 2.5}, {.Id = 4, .RateValue = 10}};
+    const std::vector<LevelRewardDraw> rows = {{.Id = 1, .RateValue = 10},
+                                               {.Id = 2, .RateValue = 10},
+                                               {.Id = 3, .RateValue = 2.5},
+                                               {.Id = 4, .RateValue = 10}};
     std::vector<std::string> texts;
     for (const RateConfig& row : getRateList(rows)) texts.push_back(row.getText1(2) + " " + row.getText2());
     EXPECT_EQ(texts, (std::vector<std::string>{"1关-2关 (当前) 10%", "3关 2.5%", "4关 10%"}));
@@ -108,7 +111,8 @@ TEST_F(CashOut, UnpaidStaysUnpaidUntilTheServerReportsThePayment) {
 
 TEST_F(CashOut, APaymentReportSettlesOnlyTheOldestUnpaidRecordOfItsAmount) {
     Enter();
-    Records() = {{.money = 1}, {.money = 0.3F, .isFalse = true}, {.money = 1, .isFalse = true}, {.money = 1, .isFalse = true}};
+    Records() = {
+        {.money = 1}, {.money = 0.3F, .isFalse = true}, {.money = 1, .isFalse = true}, {.money = 1, .isFalse = true}};
     CashMediator::Instance().FakeDrawCacheSuccess(2);
     Wait(1);
     EXPECT_FALSE(Shows("WinNotice", "已发放"));

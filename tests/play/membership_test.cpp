@@ -22,7 +22,8 @@ protected:
     // Before the boot: terms that lack the period of the payment and the price of the subscription.
     void UseIncompleteTerms() {
         options.configFile = dataDir.Path() + "/config.json";
-        WriteFile(options.configFile, R"({"member_terms": {"pay_price": 29.9, "sign_period": "月", "cancel": "随时"}})");
+        WriteFile(options.configFile,
+                  R"({"member_terms": {"pay_price": 29.9, "sign_period": "月", "cancel": "随时"}})");
     }
 
     // Reports so many clears of a fresh board, and gives those at which that window came up.
@@ -34,7 +35,8 @@ protected:
             QuanYiMediator::Instance().OnClear();
             Step(5);
             if (IsOpen(window)) opened.push_back(clear);
-            for (const char* offer : {"WinInflateRed", "WinQuanYiVideoRed"}) Ui().CloseWindow(offer, NavigationMode::None);
+            for (const char* offer : {"WinInflateRed", "WinQuanYiVideoRed"})
+                Ui().CloseWindow(offer, NavigationMode::None);
         }
         return opened;
     }

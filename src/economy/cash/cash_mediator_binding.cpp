@@ -63,7 +63,9 @@ void AuthoriseAlipay(const Action& success, const Action& fail) {
 }  // namespace
 
 void CashMediator::DrawCashFilterBindWX(Action callBack) {
-    LoginByBindWX(callBack, [callBack] { Ui().Show<WinTipForBindWX>(ShowTipForBindWXData{DrawCashType::WX, callBack}); });
+    LoginByBindWX(callBack, [callBack] {
+        Ui().Show<WinTipForBindWX>(ShowTipForBindWXData{DrawCashType::WX, callBack});
+    });
 }
 
 void CashMediator::DrawCashFilterBindAlipay(const Action& callBack) {
@@ -72,7 +74,8 @@ void CashMediator::DrawCashFilterBindAlipay(const Action& callBack) {
 
 void CashMediator::LoginByBindWX(Action successCallBack, Action failCallBack) {
     if (GameMgr::Instance().CheckIsBindWX()) return Run(successCallBack);
-    Ui().Show<WinLoginWXTips>(WinLoginWXTipsData{DrawCashType::WX, [=] { LoginWeChat(successCallBack, failCallBack); }});
+    Ui().Show<WinLoginWXTips>(
+        WinLoginWXTipsData{DrawCashType::WX, [=] { LoginWeChat(successCallBack, failCallBack); }});
 }
 
 void CashMediator::LoginByBindQuanYiAlipay(Action successCallback, Action failCallback) {

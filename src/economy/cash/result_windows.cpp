@@ -4,7 +4,6 @@
 #include "economy/reports.h"
 #include "framework/timers/time_manager.h"
 #include "game/ads/ad_manager.h"
-#include "game/util/audio_define.h"
 
 namespace tessaly {
 namespace {

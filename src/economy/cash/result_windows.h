@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "game/util/audio_define.h"
 #include "ui/bindings/fui_winSuccessDrawCash.h"
 #include "ui/bindings/fui_winSuccessDrawCashAlipay.h"
 #include "ui/window.h"
@@ -35,12 +36,12 @@ extern template class CashResultWindow<fui_winSuccessDrawCashAlipay>;
 
 class WinSuccessDrawCash final : public CashResultWindow<fui_winSuccessDrawCash> {
 public:
-    WinSuccessDrawCash() : CashResultWindow("wxCash.ogg") {}
+    WinSuccessDrawCash() : CashResultWindow(AudioDefine::WxCash) {}
 };
 
 class WinSuccessDrawCashAlipay final : public CashResultWindow<fui_winSuccessDrawCashAlipay> {
 public:
-    WinSuccessDrawCashAlipay() : CashResultWindow("alipay.ogg") {}
+    WinSuccessDrawCashAlipay() : CashResultWindow(AudioDefine::Alipay) {}
 };
 
 }  // namespace tessaly

@@ -86,7 +86,7 @@ void WinCashMain::ShowDistanceToCashOut() {
 
 void WinCashMain::PlayNextSound() {
     firstSound = firstSound ? !*firstSound : engine::Rng().Range(0, 2) == 0;
-    PlaySound(*firstSound ? "cash1.ogg" : "cash2.ogg");
+    PlaySound(*firstSound ? AudioDefine::Cash1 : AudioDefine::Cash2);
 }
 
 void WinCashMain::RenderRate(int index, toolkit::Component& row) {

@@ -85,8 +85,8 @@ void WinVip::OnInitialize() {
     view->Decline->OnClick().Add({this, &WinVip::Close});
     view->VipSign->OnClick().Add([this] {
         consent.Order(kUntickedText, WhileOpen([this](bool confirmed) {
-            if (confirmed) ShowStatus(MemberStatusText());
-        }));
+                          if (confirmed) ShowStatus(MemberStatusText());
+                      }));
     });
 }
 

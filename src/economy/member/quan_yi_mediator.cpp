@@ -116,7 +116,9 @@ void QuanYiMediator::RequestVideoGet(ResultHandler<QuanYiVideoGetReceiveData> ca
     ShowVideoContext video;
     video.PositionID = RewardAdPositionID::EliminateRed;
     video.IsCustomRequestServer = true;
-    video.OnCustomRequestServer = [callback = std::move(callback)] { Net::Send(MessageType::GetVideoReward, callback); };
+    video.OnCustomRequestServer = [callback = std::move(callback)] {
+        Net::Send(MessageType::GetVideoReward, callback);
+    };
     ADManager::ShowVideo(std::move(video));
 }
 

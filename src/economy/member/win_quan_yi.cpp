@@ -115,10 +115,10 @@ void WinQuanYi::OnClickCash() {
     if (Player().IsSign()) return CashOutAsMember();
     // The window stays open whatever the outcome: after a failure the normal cash-out is still to be had.
     consent.Order("请先同意协议", WhileAlive([this](bool confirmed) {
-        if (!confirmed) return;
-        Refresh();
-        CashOutAsMember();
-    }));
+                      if (!confirmed) return;
+                      Refresh();
+                      CashOutAsMember();
+                  }));
 }
 
 // A member may be due a red packet first.
