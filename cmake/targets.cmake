@@ -15,3 +15,25 @@ function(tessaly_library name folder)
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
 endfunction()
+
+# tessaly_module(<name> <source>...)
+#
+# The script module <name>.so. It links to none of our libraries: a second copy would have a kernel and a stage of its
+# own. It finds them in the program that loads it, which is also why its symbols must stay visible.
+function(tessaly_module name)
+    add_library(${name} MODULE ${ARGN})
+    set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/modules)
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PRIVATE fmt::fmt)
+    # Or a module's new version would share the inline variables of the one loaded before it.
+    target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
+endfunction()
+
+# tessaly_host_modules(<program>)
+#
+# Lets the program load script modules: it exports its symbols, and holds the whole of the floors up to `ui`, also what
+# it does not call itself.
+function(tessaly_host_modules program)
+    set(floors base,crypto,http,engine,ease,tween,skeleton,toolkit,framework,ui)
+    set_target_properties(${program} PROPERTIES ENABLE_EXPORTS ON LINK_LIBRARY_OVERRIDE "WHOLE_ARCHIVE,${floors}")
+endfunction()

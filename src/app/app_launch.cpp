@@ -16,13 +16,7 @@ void AppLaunch::OnCreate() {
     Owner().KeepAcrossScenes();
 }
 
-void AppLaunch::Initialize() {
-    App::OnAppInitializeCompleted.Add({this, &AppLaunch::OnInitializeComplete});
-    App::Bootstrap(GetBootstraps());
-    App::Initialize();
-}
-
-std::vector<IBootstrap*> AppLaunch::GetBootstraps() const {
+std::vector<IBootstrap*> AppLaunch::GetBootstraps() {
     return {bootstraps.begin(), bootstraps.end()};
 }
 
@@ -31,23 +25,15 @@ void AppLaunch::OnInitializeComplete() {
 }
 
 void AppLaunch::OnFrame() {
-    App::Update(Time().DeltaTime(), Time().UnscaledDeltaTime());
+    OnUpdate(Time().DeltaTime(), Time().UnscaledDeltaTime());
 }
 
 void AppLaunch::OnFixedStep() {
-    App::FixedUpdate(Time().FixedDeltaTime(), Time().FixedUnscaledDeltaTime());
+    OnFixedUpdate(Time().FixedDeltaTime(), Time().FixedUnscaledDeltaTime());
 }
 
 void AppLaunch::OnLateFrame() {
-    App::LateUpdate(Time().DeltaTime(), Time().UnscaledDeltaTime());
-}
-
-void AppLaunch::OnPause(bool paused) {
-    App::Pause(paused);
-}
-
-void AppLaunch::OnQuit() {
-    App::Terminate();
+    OnLateUpdate(Time().DeltaTime(), Time().UnscaledDeltaTime());
 }
 
 void AppLaunch::OnAndroidInitialize() {

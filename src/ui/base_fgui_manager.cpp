@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "framework/core/app.h"
@@ -12,8 +11,6 @@
 
 namespace tessaly {
 namespace {
-
-constexpr std::array kLayerNames = {"Bottom", "Normal", "Top", "Dynamic", "Overlay"};
 
 struct DesignResolution {
     engine::Vec2 size{720, 1280};
@@ -37,7 +34,10 @@ DesignResolution ReadDesignResolution() {
 }  // namespace
 
 BaseFGUIManager::BaseFGUIManager() = default;
-BaseFGUIManager::~BaseFGUIManager() = default;
+
+BaseFGUIManager::~BaseFGUIManager() {
+    DeleteWindows();
+}
 
 void BaseFGUIManager::Initialize() {
     if (!stage) stage = std::make_unique<toolkit::Stage>();
@@ -49,15 +49,14 @@ void BaseFGUIManager::Initialize() {
 void BaseFGUIManager::InitializeUILayer() {
     for (std::size_t i = 0; i < uiLayers.size(); ++i) {
         toolkit::Component& layer = gRoot().AddChild(std::make_unique<toolkit::Component>());
-        layer.SetName(kLayerNames.at(i));
+        layer.SetName(kUILayerNames.at(i));
         layer.MakeFullScreen();
         uiLayers[i] = &layer;
     }
 }
 
 void BaseFGUIManager::Update(float deltaTime) {
-    dueForDeletion.clear();
-    dueForDeletion.swap(justDestroyed);
+    WindowOwner::Update(deltaTime);
     tweens.Update(deltaTime);
 }
 
@@ -88,23 +87,12 @@ engine::Vec2 BaseFGUIManager::Resolution() const {
     return gRoot().Size();
 }
 
-IUIWindow* BaseFGUIManager::FindWindow(std::string_view name) const {
-    const auto found = std::ranges::find(uiDic, name, &Entry::name);
-    return found == uiDic.end() ? nullptr : found->window.get();
-}
-
-std::vector<IUIWindow*> BaseFGUIManager::Windows() const {
-    std::vector<IUIWindow*> windows;
-    for (const Entry& entry : uiDic) windows.push_back(entry.window.get());
-    return windows;
-}
-
 std::vector<BaseFGUIManager::OpenWindow> BaseFGUIManager::OpenWindows() const {
     std::vector<OpenWindow> open;
     for (const auto& layer : uiLayers) {
         if (!layer) continue;
         for (const toolkit::Element* container : layer->ChildrenAsDrawn()) {
-            for (const auto& [name, window] : uiDic) {
+            for (const auto& [name, window] : Registered()) {
                 const auto* built = dynamic_cast<const BaseFGUIWindow*>(window.get());
                 if (built && built->IsOpen() && built->GetContainer() == container)
                     open.push_back({name, built->Component()});
@@ -114,22 +102,8 @@ std::vector<BaseFGUIManager::OpenWindow> BaseFGUIManager::OpenWindows() const {
     return open;
 }
 
-IUIWindow& BaseFGUIManager::Register(std::string_view name, std::unique_ptr<IUIWindow> window) {
-    return *uiDic.emplace_back(Entry{name, std::move(window)}).window;
-}
-
-IUIWindow* BaseFGUIManager::GetOrCreatorUIWindow(WindowClass type) {
-    if (IUIWindow* registered = FindWindow(type.name)) return registered;
-    auto created = CreateUIObject(type);
-    return created ? &Register(type.name, std::move(created)) : nullptr;
-}
-
-void BaseFGUIManager::PreloadWindow(WindowClass type) {
-    GetOrCreatorUIWindow(type);
-}
-
 void BaseFGUIManager::ShowWindow(WindowClass type, std::any data, int siblingIndex, UILayer layer, NavigationMode) {
-    if (IUIWindow* window = GetOrCreatorUIWindow(type)) Present(*window, layer, siblingIndex, std::move(data));
+    if (IUIWindow* window = GetOrCreate(type)) Present(*window, layer, siblingIndex, std::move(data));
 }
 
 void BaseFGUIManager::Present(IUIWindow& ui, UILayer layer, int siblingIndex, std::any data) {
@@ -157,40 +131,8 @@ void BaseFGUIManager::CloseWindow(std::string_view name, NavigationMode) {
     if (IUIWindow* window = FindWindow(name); window != nullptr && window->IsOpen()) window->Close();
 }
 
-bool BaseFGUIManager::IsOpenByPredicate(const Predicate& predicate) const {
-    return predicate && std::ranges::any_of(uiDic, [&](const Entry& entry) { return predicate(*entry.window); });
-}
-
-void BaseFGUIManager::CloseAll() {
-    for (IUIWindow* window : Windows()) window->Close();
-}
-
-void BaseFGUIManager::CloseAllByCondition(const Predicate& condition) {
-    if (!condition) return;
-    for (IUIWindow* window : Windows()) {
-        if (condition(*window)) window->Close();
-    }
-}
-
-void BaseFGUIManager::SetAllAlpha(float alpha) {
-    for (const Entry& entry : uiDic) entry.window->SetAlpha(alpha);
-}
-
-void BaseFGUIManager::LockAll(bool isLock) {
-    for (const Entry& entry : uiDic) entry.window->Lock(isLock);
-}
-
-void BaseFGUIManager::DestroyWindow(std::string_view name) {
-    const auto found = std::ranges::find(uiDic, name, &Entry::name);
-    if (found == uiDic.end()) return;
-    IUIWindow* window = justDestroyed.emplace_back(std::move(found->window)).get();
-    uiDic.erase(found);
-    if (fguiScene == window) fguiScene = nullptr;
-    window->Destroy();
-}
-
-void BaseFGUIManager::DestroyAll() {
-    while (!uiDic.empty()) DestroyWindow(uiDic.front().name);
+void BaseFGUIManager::Forget(IUIWindow& window) {
+    if (fguiScene == &window) fguiScene = nullptr;
 }
 
 }  // namespace tessaly

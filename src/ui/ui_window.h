@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <array>
 #include <functional>
 #include <memory>
 #include <variant>
@@ -15,6 +16,7 @@ class SceneObject;
 
 // A higher layer is drawn above a lower one. `Max` is their number.
 enum class UILayer { Bottom, Normal, Top, Dynamic, Overlay, Max };
+inline constexpr std::array kUILayerNames = {"Bottom", "Normal", "Top", "Dynamic", "Overlay"};
 
 // What a window is built around, and what it can be hung under: the toolkit's objects, or the engine's.
 using UIObject = std::variant<std::unique_ptr<toolkit::Element>, engine::SceneObject*>;

@@ -108,9 +108,11 @@ TEST_F(Audio, ASoundEndsWithTheObjectThatItIsAttachedTo) {
 }
 
 TEST_F(Audio, WithoutItsMixerItKeepsTheSwitchesAndPlaysNothing) {
+    EXPECT_NE(System<AudioManager>().LoadAudioPlayer(), nullptr);
     options.assetDir = dataDir / "empty";
     Reboot();
     EXPECT_EQ(log.Count("AudioManager initialize error"), 1);
+    EXPECT_EQ(System<AudioManager>().LoadAudioPlayer(), nullptr);
     EXPECT_EQ(Manager().PlaySound(beep), IAudioManager::kNoSound);
     Manager().SetMusicOn(false);
     EXPECT_TRUE(Manager().SoundOn() && !Manager().MusicOn());

@@ -155,6 +155,10 @@ void AudioManager::Terminate() {
     if (poolManager) std::exchange(poolManager, nullptr)->DestroyPool<AudioPlayer>();
 }
 
+std::shared_ptr<AudioPlayer> AudioManager::LoadAudioPlayer() {
+    return assetsManager ? assetsManager->Load<AudioPlayer>(AudioPlayer::kPoolAsset.Path) : nullptr;
+}
+
 BaseAudioPlayer* AudioManager::Get() {
     return poolManager ? poolManager->Get<AudioPlayer>() : nullptr;
 }

@@ -87,6 +87,9 @@ public:
     void Initialize() override;
     void Terminate() override;
 
+    // The template from which the pool clones its players. Null before Initialize, and when it is missing.
+    [[nodiscard]] std::shared_ptr<AudioPlayer> LoadAudioPlayer();
+
 private:
     BaseAudioPlayer* Get() override;
     void Recycle(BaseAudioPlayer& audioPlayer) override;

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <concepts>
-#include <cstddef>
-#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -11,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/config/config_table.h"
+#include "framework/config/config_lookup.h"
 #include "framework/core/system.h"
 
 namespace tessaly {
@@ -23,67 +20,11 @@ class Routine;
 struct TextAsset;
 }  // namespace engine
 
-// The built-in, read-only tables. A lookup never throws: for a missing table or row, or a table of another class, it
-// answers null or no rows. Rows stay where they are until the system terminates. Main thread only.
-class ILocalConfigManager : public ISystem {
+// The built-in, read-only tables. Main thread only.
+class ILocalConfigManager : public ISystem, public ConfigLookup<ILocalConfig> {
 public:
-    // It is not asked about null rows. An empty one matches nothing.
-    template <class T>
-    using Match = std::function<bool(const T&)>;
-
     // True once every load that was started with the system has ended, well or not.
     [[nodiscard]] virtual bool Loaded() const = 0;
-
-    // The row at an index.
-    template <LocalConfig T>
-    [[nodiscard]] const T* GetConfig(int key) {
-        return GetConfig<T>(TypeName<T>(), key);
-    }
-
-    template <LocalConfig T>
-    [[nodiscard]] const T* GetConfig(std::string_view configName, int key) {
-        const ConfigRows<T> rows = GetConfigList<T>(configName);
-        return key >= 0 && key < std::ssize(rows) ? rows[static_cast<std::size_t>(key)] : nullptr;
-    }
-
-    // The first row that matches.
-    template <LocalConfig T>
-    [[nodiscard]] const T* GetConfig(const Match<T>& match) {
-        return GetConfig<T>(TypeName<T>(), match);
-    }
-
-    template <LocalConfig T>
-    [[nodiscard]] const T* GetConfig(std::string_view configName, const Match<T>& match) {
-        for (const T* row : GetConfigList<T>(configName)) {
-            if (row && match && match(*row)) return row;
-        }
-        return nullptr;
-    }
-
-    // The whole table, without a copy.
-    template <LocalConfig T>
-    [[nodiscard]] ConfigRows<T> GetConfigList(std::string_view configName = TypeName<T>()) {
-        const auto* table = static_cast<const ConfigTable<T>*>(FindTable(configName, ConfigType::Of<T>()));
-        return table ? ConfigRows<T>(table->rows) : ConfigRows<T>();
-    }
-
-    // The rows that match.
-    template <LocalConfig T>
-    [[nodiscard]] std::vector<const T*> GetConfigList(const Match<T>& match) {
-        return GetConfigList<T>(TypeName<T>(), match);
-    }
-
-    template <LocalConfig T>
-    [[nodiscard]] std::vector<const T*> GetConfigList(std::string_view configName, const Match<T>& match) {
-        std::vector<const T*> matching;
-        for (const T* row : GetConfigList<T>(configName)) {
-            if (row && match && match(*row)) matching.push_back(row);
-        }
-        return matching;
-    }
-
-protected:
-    virtual const void* FindTable(std::string_view configName, const ConfigType& type) = 0;
 };
 
 // Loads the tables that it is constructed with side by side, over the frames after its initialization:

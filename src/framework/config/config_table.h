@@ -1,6 +1,5 @@
 #pragma once
 
-#include <concepts>
 #include <memory>
 #include <optional>
 #include <span>
@@ -16,9 +15,6 @@ namespace tessaly {
 
 // Marks a record that is a row of a built-in table: the JSON array in the resource "Config/<the class's name>".
 struct ILocalConfig {};
-
-template <class T>
-concept LocalConfig = std::derived_from<T, ILocalConfig> && Record<T>;
 
 // The rows of a table in file order. A row that is `null` in the file is null here.
 template <class T>
@@ -37,7 +33,7 @@ struct ConfigType {
     // Makes the ConfigTable. Null for the text "null"; throws JsonError.
     std::shared_ptr<void> (*parse)(std::string_view json);
 
-    template <LocalConfig T>
+    template <Record T>
     [[nodiscard]] static ConfigType Of() {
         return {TypeName<T>(), typeid(T), [](std::string_view json) -> std::shared_ptr<void> {
                     auto records = FromJsonText<std::optional<std::vector<std::unique_ptr<T>>>>(json);
@@ -49,7 +45,7 @@ struct ConfigType {
                 }};
     }
 
-    template <LocalConfig... T>
+    template <Record... T>
     [[nodiscard]] static std::vector<ConfigType> ListOf() {
         return {Of<T>()...};
     }

@@ -10,7 +10,8 @@
 namespace tessaly {
 namespace {
 
-constexpr int kFirstErrorStatus = 400;
+// A redirect arrives only when it has not been followed.
+constexpr int kFirstErrorStatus = 300;
 
 IDownloader::Body BodyOf(const std::string& url, const http::Response& response) {
     if (response.status != 0 && response.status < kFirstErrorStatus) {
@@ -44,6 +45,19 @@ void Downloader::MultithreadingDownload(const std::string& url, Callback callbac
 std::shared_ptr<AsyncOperation<IDownloader::Body>> Downloader::MultithreadingDownload(const std::string& url) {
     auto operation = std::make_shared<AsyncOperation<Body>>();
     Download(url, [operation](Body body) { operation->SetResult(std::move(body)); });
+    return operation;
+}
+
+std::shared_ptr<AsyncOperation<IDownloader::Body>> Downloader::TrustedDownload(const std::string& url) {
+    auto operation = std::make_shared<AsyncOperation<Body>>();
+    const auto finish = [url, operation](const http::Response& response) {
+        operation->SetResult(BodyOf(url, response));
+    };
+    if (http::IsSecureOrLoopback(url)) {
+        client.Send({.url = url, .followRedirects = false}, finish);
+    } else {
+        finish({.error = "the address is neither https nor on this machine"});
+    }
     return operation;
 }
 

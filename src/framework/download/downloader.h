@@ -27,6 +27,9 @@ public:
     // The callback runs once, on a worker.
     virtual void MultithreadingDownload(const std::string& url, Callback callback) = 0;
     [[nodiscard]] virtual std::shared_ptr<AsyncOperation<Body>> MultithreadingDownload(const std::string& url) = 0;
+    // For a file whose origin matters. It fails unless the address is an https one or on this machine, and it follows
+    // no redirect.
+    [[nodiscard]] virtual std::shared_ptr<AsyncOperation<Body>> TrustedDownload(const std::string& url) = 0;
 };
 
 // Collects finished downloads in its update. Those still under way when the game quits are abandoned, so that a
@@ -36,6 +39,7 @@ public:
     void Download(const std::string& url, Callback callback) override;
     void MultithreadingDownload(const std::string& url, Callback callback) override;
     [[nodiscard]] std::shared_ptr<AsyncOperation<Body>> MultithreadingDownload(const std::string& url) override;
+    [[nodiscard]] std::shared_ptr<AsyncOperation<Body>> TrustedDownload(const std::string& url) override;
 
     [[nodiscard]] std::string_view Name() const override { return "Downloader"; }
     [[nodiscard]] int Priority() const override { return 12; }

@@ -10,9 +10,6 @@
 namespace tessaly {
 namespace {
 
-// The component that the routines belong to. They stop when it is destroyed.
-class CoroutineInstance final : public engine::Component {};
-
 struct Runner {
     ~Runner() {
         if (host) host->Owner().DestroyNow();
@@ -57,7 +54,7 @@ int CoroutineUtil::StartCoroutine(engine::Routine routine) {
     Runner& runner = AppStatic<Runner>::Get();
     const int id = runner.idPool.Get();
     runner.coroutines.emplace(id, engine::RoutineId::None);
-    const engine::RoutineId handle = runner.Host().StartRoutine(ExecuteCoroutine(std::move(routine), id));
+    const engine::RoutineId handle = runner.Host().CoroutineStart(ExecuteCoroutine(std::move(routine), id));
     // The record is gone if the routine has ended in its first step.
     if (const auto record = runner.coroutines.find(id); record != runner.coroutines.end()) record->second = handle;
     return id;
@@ -68,7 +65,7 @@ void CoroutineUtil::StopCoroutine(int id) {
     Runner& runner = AppStatic<Runner>::Get();
     const engine::RoutineId handle = runner.coroutines.at(id);
     runner.Release(id);
-    if (runner.host) runner.host->StopRoutine(handle);
+    if (runner.host) runner.host->CoroutineStop(handle);
 }
 
 bool CoroutineUtil::IsRunning(int id) {

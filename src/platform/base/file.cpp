@@ -2,11 +2,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <system_error>
+
+#include "platform/base/text.h"
 
 namespace tessaly {
 namespace {
@@ -56,6 +59,12 @@ void WriteFile(const std::string& path, std::string_view bytes) {
         unlink(temporary.c_str());
         throw;
     }
+}
+
+bool StaysInsideFolder(std::string_view name) {
+    const auto isUnsafe = [](unsigned char c) { return c < ' ' || c == '\\'; };
+    const auto isNoName = [](std::string_view step) { return step.empty() || step == "." || step == ".."; };
+    return std::ranges::none_of(name, isUnsafe) && std::ranges::none_of(Split(name, '/'), isNoName);
 }
 
 std::string ExecutableFolder() {

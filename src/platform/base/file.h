@@ -14,6 +14,11 @@ namespace tessaly {
 // Makes the folders that are missing. Two threads must not write one path at the same time.
 void WriteFile(const std::string& path, std::string_view bytes);
 
+// Whether "<folder>/<name>" lies inside the folder, whatever that is: the name is one or more plain names joined by
+// "/", none of them empty, "." or "..", and without backslashes or control characters. For names that come from
+// outside.
+[[nodiscard]] bool StaysInsideFolder(std::string_view name);
+
 // The folder that holds the running program.
 [[nodiscard]] std::string ExecutableFolder();
 

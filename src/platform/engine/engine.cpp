@@ -12,6 +12,7 @@
 #include "platform/engine/data_folder.h"
 #include "platform/engine/font.h"
 #include "platform/engine/renderer.h"
+#include "platform/engine/scenes.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/window.h"
 #include "platform/engine/workers.h"
@@ -84,6 +85,7 @@ struct Engine::Services {
     Event<const AudioClip&> onClipStarted;
     RoutineScheduler routines;
     World world;
+    SceneManager scenes;
     std::shared_ptr<ResourceFolder> resources;
     WorkerPool workers;
 };
@@ -227,6 +229,10 @@ WorkerPool& Workers() {
 
 World& MainWorld() {
     return CurrentServices().world;
+}
+
+SceneManager& Scenes() {
+    return CurrentServices().scenes;
 }
 
 Screen& MainScreen() {

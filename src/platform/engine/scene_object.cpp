@@ -166,6 +166,7 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component, Cloner clon
 
 std::unique_ptr<SceneObject> SceneObject::Copy() const {
     auto copy = std::make_unique<SceneObject>(name);
+    copy->layer = layer;
     copy->position = position;
     copy->scale = scale;
     copy->rotation = rotation;

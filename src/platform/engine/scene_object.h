@@ -31,6 +31,10 @@ public:
     [[nodiscard]] const std::string& Name() const { return name; }
     void SetName(std::string value) { name = std::move(value); }
 
+    // The scene layer, by which a camera chooses what it renders.
+    [[nodiscard]] const std::string& Layer() const { return layer; }
+    void SetLayer(std::string value) { layer = std::move(value); }
+
     [[nodiscard]] bool ActiveSelf() const { return active; }
     [[nodiscard]] bool ActiveInHierarchy() const;
     void SetActive(bool value);
@@ -106,6 +110,7 @@ private:
     void AnnounceActivity(bool wasActive);
 
     std::string name;
+    std::string layer;
     World* world = nullptr;
     SceneObject* holder = nullptr;  // The parent, or the world's hidden root.
     std::vector<std::unique_ptr<SceneObject>> children;

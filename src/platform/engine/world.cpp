@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/engine/audio.h"
+#include "platform/engine/canvas_graphics.h"
 #include "platform/engine/guarded.h"
 
 namespace tessaly::engine {
@@ -16,6 +17,11 @@ constexpr std::string_view kComponent = "a component";
 World::World() : root(std::make_unique<SceneObject>("")) {
     root->world = this;
     RegisterComponent<AudioSource>("AudioSource");
+    RegisterComponent<RectTransform>("RectTransform");
+    RegisterComponent<CanvasGroup>("CanvasGroup");
+    RegisterComponent<CanvasPanel>("CanvasPanel");
+    RegisterComponent<CanvasText>("CanvasText");
+    RegisterComponent<CanvasButton>("CanvasButton");
 }
 
 World::~World() {
