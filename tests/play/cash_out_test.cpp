@@ -109,6 +109,15 @@ TEST_F(CashOut, UnpaidStaysUnpaidUntilTheServerReportsThePayment) {
     EXPECT_EQ(NewestRow(), "1.00元已到账");
 }
 
+TEST_F(CashOut, AnUnpaidResultTakesThePlaceOfAPaidOneOnScreen) {
+    Enter();
+    ShowSample(kResult);
+    CashMediator::Instance().ShowCashOutSuccess(40, CashRecordType::MainCash, true, true, 0, true);
+    Wait(2);
+    EXPECT_EQ(Text(kResult, "tmp.t_number"), "40.00元");
+    EXPECT_FALSE(Shows(kResult, "成功"));
+}
+
 TEST_F(CashOut, APaymentReportSettlesOnlyTheOldestUnpaidRecordOfItsAmount) {
     Enter();
     Records() = {

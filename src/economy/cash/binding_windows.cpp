@@ -25,6 +25,10 @@ void WinLoginWXTips::OnInitialize() {
 void WinLoginWXTips::OnShow() {
     Window::OnShow();
     ADManager::CloseExpress();
+    Present();
+}
+
+void WinLoginWXTips::Present() {
     view->Content->wxLogin->state->SetSelectedIndex(PageOf(ArgsOrDefault().Type));
     SetAgreed(false);
 }

@@ -19,6 +19,8 @@ class WinLoginWXTips final : public Window<fui_WinLoginWXTips, WinLoginWXTipsDat
 private:
     void OnInitialize() override;
     void OnShow() override;
+    void OnDataReplaced() override { Present(); }
+    void Present();
     void SetAgreed(bool agreed);
     void OnClickLogin();
 };

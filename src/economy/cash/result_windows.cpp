@@ -22,6 +22,13 @@ void CashResultWindow<View>::OnInitialize() {
 template <class View>
 void CashResultWindow<View>::OnShow() {
     BaseFGUIWindow::OnShow();
+    this->AtClose([this] { transfer.Renew(); });
+    Present();
+}
+
+template <class View>
+void CashResultWindow<View>::Present() {
+    transfer.Renew();
     auto& content = *this->view->tmp;
     if (const ShowSuccessDrawCashData* data = this->Args()) {
         isFalse = data->IsFalse;
@@ -42,7 +49,7 @@ void CashResultWindow<View>::OnShow() {
 
 template <class View>
 void CashResultWindow<View>::PlayTransfer() {
-    TimeManager::Start(kTransferSeconds, this->WhileOpen([&content = *this->view->tmp] {
+    TimeManager::Start(kTransferSeconds, transfer.Guard([&content = *this->view->tmp] {
         content.c1->SetSelectedIndex(kResultFace);
         content.appear->Play();
     }));

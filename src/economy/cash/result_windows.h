@@ -25,10 +25,13 @@ protected:
 private:
     void OnInitialize() override;
     void OnShow() override;
+    void OnDataReplaced() override { Present(); }
+    void Present();
     void PlayTransfer();
 
     std::string_view paidSound;
     bool isFalse = false;
+    Lifetime transfer;
 };
 
 extern template class CashResultWindow<fui_winSuccessDrawCash>;

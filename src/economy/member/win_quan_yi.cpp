@@ -42,8 +42,12 @@ void WinQuanYi::OnInitialize() {
 void WinQuanYi::OnShow() {
     Window::OnShow();
     AtClose([this] { consent.Withdraw(); });
-    offer = Args() != nullptr ? *Args() : WinQuanYiContext{.currentRedCoin = Player().Money()};
     claimingPacket = false;
+    TakeOffer();
+}
+
+void WinQuanYi::TakeOffer() {
+    offer = Args() != nullptr ? *Args() : WinQuanYiContext{.currentRedCoin = Player().Money()};
     // The rules lie over the amounts, which every showing has to begin with.
     view->expand->SetSelectedIndex(0);
     Refresh();

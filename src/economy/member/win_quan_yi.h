@@ -20,7 +20,9 @@ private:
 
     void OnInitialize() override;
     void OnShow() override;
+    void OnDataReplaced() override { TakeOffer(); }
 
+    void TakeOffer();
     void Refresh();
     [[nodiscard]] Page ChoosePage();
     void ShowAmounts(const CashRates& rates, bool withMemberRate);
