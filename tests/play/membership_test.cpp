@@ -47,6 +47,8 @@ struct Route {
     const char* name;
     MemberRoute route;
     const char *window, *tick, *button, *renewalLink, *decline;
+
+    friend void PrintTo(const Route& route, std::ostream* out) { *out << route.name; }
 };
 
 class MemberOffer : public Membership, public testing::WithParamInterface<Route> {
@@ -112,6 +114,7 @@ TEST_P(MemberOffer, AFailedOrderIsToldAndLeadsToNothingElse) {
         Buy();
         WaitForNotice(renews ? "签约失败" : "支付失败");
         ExpectNothingFollowed();
+        if (IsOpen(offer.window)) Tap(offer.window, offer.decline);
     }
     EXPECT_EQ(Orders(), 2U);
 }
@@ -171,7 +174,6 @@ TEST_F(Membership, ANewMemberIsPaidWhatTheSettlementOffered) {
     Tap("WinQuanYi", "Cash");
     WaitForWindow("WinAppleRed2");
     Tap("WinAppleRed2", "content.btn_close");
-    Shot("cash_member");
     // A member would be paid the members' rate by either button, so only one is left.
     EXPECT_FALSE(IsShown("WinQuanYi", "NormalCash"));
     Tap("WinQuanYi", "Cash");
@@ -224,7 +226,6 @@ TEST_F(Membership, WithoutCompleteTermsNoOfferIsMade) {
     QuanYiMediator::Instance().Sign();
 
     OpenCashOut();
-    Shot("cash_no_offer");
     EXPECT_FALSE(Shows("WinQuanYi", "会员") || Shows("WinQuanYi", "VIP"));
     Tap("WinQuanYi", "NormalCash");
     WaitForWindow(kResult);
