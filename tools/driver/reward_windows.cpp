@@ -1,11 +1,66 @@
 // The windows of the rewards, the settings and the debug panel, with their sample data.
 
+#include <memory>
+
 #include "driver/catalog.h"
+#include "economy/campaign/alipay_mgr.h"
+#include "economy/campaign/win_alipay_rta.h"
+#include "economy/debug/win_gm.h"
+#include "economy/debug/win_gm_message.h"
+#include "economy/fly/win_fly_reward.h"
+#include "economy/fly/win_get_virtual_reward.h"
+#include "economy/red_packet/win_apple_red.h"
+#include "economy/red_packet/win_eliminate_red.h"
+#include "economy/red_packet/win_inter_action_red.h"
+#include "economy/red_packet/win_quan_yi_video_red.h"
+#include "economy/settings/win_setting.h"
+#include "economy/sign_in/win_sign_in.h"
+#include "economy/tasks/win_task.h"
+#include "game/util/services.h"
 
 namespace tessaly::driver {
+namespace {
+
+std::any SampleCredit() {
+    return ShowFlyRewardData{.AddMoney = 0.5F, .TargetMoney = 1.7F, .AddWXCoin = 20, .TargetWXCoin = 120};
+}
+
+std::any SampleClear() {
+    return MatchClearReceiveData{.currentRedCoin = 1, .currentWxCoin = 5, .cache = 1, .showVideo = 1};
+}
+
+std::any PublishCampaignOffer() {
+    const AlipayRTAStateNetReceiveData offer{.RTAMoney = 80};
+    DataStore().SetObserverData(MessageType::GetAliPayRTAState, std::make_shared<AlipayRTAStateNetReceiveData>(offer));
+    return {};
+}
+
+std::any NoteMessages() {
+    GMMediator::Instance().SetMessage("关卡", std::to_string(GameMgr::Instance().RemoteData().Level()));
+    GMMediator::Instance().SetMessage("视频次数", std::to_string(GameMgr::Instance().RemoteData().VideoCount));
+    return {};
+}
+
+}  // namespace
 
 WindowTable RewardWindows() {
-    return {};
+    return {
+        Entry<WinFlyReward>(SampleCredit, UILayer::Top),
+        Entry<WinGetVirtualReward>([] { return GetVirtualRewardData{100}; }),
+        Entry<WinEliminateRed>(SampleClear),
+        Entry<WinAppleRed>([] { return WinAppleRedData{2}; }),
+        Entry<WinAppleRed2>([] { return WinAppleRed2Context{1}; }),
+        Entry<WinInterActionRed>([] { return WinInterActionRedData{.wxCoin = 20}; }),
+        // It has amounts only on the first three levels.
+        Entry<WinQuanYiVideoRed>(),
+        Entry<WinAlipayRTA>(PublishCampaignOffer),
+        Entry<WinSignIn>(),
+        Entry<WinSignRule>(),
+        Entry<WinTask>(),
+        Entry<WinSetting>(),
+        Entry<WinGM>(),
+        Entry<WinGMMessage>(NoteMessages),
+    };
 }
 
 }  // namespace tessaly::driver

@@ -1,0 +1,89 @@
+#include "economy/campaign/alipay_mgr.h"
+
+#include "economy/campaign/win_alipay_rta.h"
+#include "framework/timers/time_manager.h"
+#include "game/state/game_mgr.h"
+#include "game/util/services.h"
+#include "sdk/tavo.h"
+
+namespace tessaly {
+namespace {
+
+constexpr float kPollSeconds = 30;
+// A player who has reached no level is asked about only after so long on line.
+constexpr int kNewcomerSeconds = 120;
+
+CampaignState SavedState() { return static_cast<CampaignState>(GameMgr::Instance().Data().AliRTAResult); }
+
+bool IsSettled(CampaignState state) { return state != CampaignState::Offered && state != CampaignState::Undecided; }
+
+}  // namespace
+
+void AlipayMgr::Init() { StartRTACheck(); }
+
+void AlipayMgr::StartRTACheck() {
+    checkTimerId = TimeManager::Start(TimeManager::kForever, kPollSeconds, {this, &AlipayMgr::checkRTA});
+}
+
+bool AlipayMgr::CheckAlipayUMSOpen() const {
+    return Tavo::TavoConfig().Get<int>("alipay_fornewuser_open").value_or(0) != 0;
+}
+
+void AlipayMgr::checkRTA() {
+    GameMgr& game = GameMgr::Instance();
+    if (!CheckAlipayUMSOpen()) return;
+    if (game.RemoteData().Level() <= 0 && game.Data().DailyOnLineTime < kNewcomerSeconds) return;
+    if (IsSettled(SavedState())) return TimeManager::Stop(checkTimerId);
+    RequestAlipayRTAState([this](const AlipayRTAStateNetReceiveData* reply) {
+        if (reply) AlipayRTAStateCallBack(*reply);
+    });
+}
+
+void AlipayMgr::RequestAlipayRTAState(ReplyHandler<AlipayRTAStateNetReceiveData> callBack) {
+    const TavoGlobalData* host = Tavo::GlobalData();
+    Net::Request<AlipayRTAStateNetReceiveData>(MessageType::GetAliPayRTAState,
+                                               RequestAlipayRTAStateData{host ? host->oaid : ""}, std::move(callBack));
+}
+
+// An offer without an amount is not shown, and the poll goes on.
+void AlipayMgr::AlipayRTAStateCallBack(const AlipayRTAStateNetReceiveData& data) {
+    GameMgr::Instance().Data().AliRTAResult = data.RTAState;
+    if (IsSettled(SavedState())) {
+        TimeManager::Stop(checkTimerId);
+    } else if (SavedState() == CampaignState::Offered && data.RTAMoney > 0) {
+        TimeManager::Pause(checkTimerId);
+        Ui().Show<WinAlipayRTA>();
+    }
+}
+
+void AlipayMgr::AlipayDrawRTA(ResultHandler<DrawAlipayRTANetReceiveData> callBack) {
+    DrawCashFilterBindAlipay([callBack = std::move(callBack)](bool bound) {
+        if (!bound) return callBack({});
+        Net::Send<DrawAlipayRTANetReceiveData>(MessageType::DrawAlipayRTA, [callBack](const auto& result) {
+            if (result.Success()) GameMgr::Instance().Data().AliRTAResult = static_cast<int>(CampaignState::Claimed);
+            callBack(result);
+        });
+    });
+}
+
+void AlipayMgr::DrawCashFilterBindAlipay(const Answer& callBack) {
+    if (GameMgr::Instance().CheckIsBindAlipay()) return callBack(true);
+    LoginByBindAlipay(callBack);
+}
+
+void AlipayMgr::LoginByBindAlipay(const Answer& callBack) {
+    LoginPlatformInfo login{.PlatformType = "alipay"};
+    login.LoginError = [callBack](int) { callBack(false); };
+    login.LoginSuccess = [this, callBack](const PlatformData&) {
+        OnBindAlipay();
+        callBack(true);
+    };
+    Tavo::PlatformBridge().LoginPlatform(login);
+}
+
+void AlipayMgr::OnBindAlipay() {
+    GameMgr::Instance().RemoteData().IsBindAlipay = true;
+    Events().Dispatch(EventDefine::BindAlipaySuccess);
+}
+
+}  // namespace tessaly

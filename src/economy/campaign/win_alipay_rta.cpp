@@ -1,0 +1,81 @@
+#include "economy/campaign/win_alipay_rta.h"
+
+#include <fmt/core.h>
+
+#include "economy/campaign/alipay_mgr.h"
+#include "economy/cash/amounts.h"
+#include "economy/cash/result_windows.h"
+#include "economy/reports.h"
+#include "game/notice/notice_mgr.h"
+#include "game/util/audio_define.h"
+#include "game/util/services.h"
+#include "sdk/tavo.h"
+#include "ui/spine_util.h"
+
+namespace tessaly {
+namespace {
+
+void TellOutcome(const NetResult<DrawAlipayRTANetReceiveData>& result) {
+    if (!result.Success()) {
+        return NoticeMgr::Instance().Show(fmt::format("提现失败,错误码({})", result.Data ? result.Data->error : 0));
+    }
+    Ui().Show<WinSuccessDrawCashAlipay>(ShowSuccessDrawCashAlipayData{.money = static_cast<float>(ToYuan(result.Data->money))});
+    ReportButton("支付宝红包弹窗-支付宝提现");
+}
+
+}  // namespace
+
+void WinAlipayRTA::OnInitialize() {
+    view->OnClick().Add({this, &WinAlipayRTA::playAni2});
+    view->offer->GetChild("close")->OnClick().Add({this, &WinAlipayRTA::OnClickClose});
+}
+
+void WinAlipayRTA::OnShow() {
+    Window::OnShow();
+    const auto state = DataStore().GetObserverData<AlipayRTAStateNetReceiveData>(MessageType::GetAliPayRTAState);
+    if (!state || state->RTAMoney <= 0) return Close();
+
+    view->offer->SetTitle(YuanText(ToYuan(state->RTAMoney)));
+    view->offer->SetVisible(true);
+    PlayAnimations();
+    PlaySound(AudioDefine::Caishen);
+    Tavo::Rule().ExpressRule().CloseAll();
+    Tavo::Rule().BannerRule().CloseAll();
+    ReportTitle("支付宝红包弹窗");
+}
+
+void WinAlipayRTA::OnClose() {
+    Window::OnClose();
+    SpineUtil::DestroySpine(view->sp_loader->effectContent);
+    SpineUtil::DestroySpine(view->sp_loader2->effectContent);
+}
+
+void WinAlipayRTA::PlayAnimations() {
+    SpineUtil::CreateSpine(view->sp_loader->effectContent, AssetBundleDefine::Alipay, SpineAnimationDefine::FX_ZFBRTA)
+        ->OnInitializeCompleted([](UISpineContainer& packet) { packet.PlaySpine("appear").AddSpine("idle", true); });
+    SpineUtil::CreateSpine(view->sp_loader2->effectContent, AssetBundleDefine::Red, SpineAnimationDefine::FX_CAIDAI_RED)
+        ->OnInitializeCompleted([](UISpineContainer& ribbons) {
+            ribbons.PlaySpine("animation").OnCompletedOnce([&ribbons](const TrackEntry&) { ribbons.Dispose(); });
+        });
+}
+
+void WinAlipayRTA::OnClickClose(toolkit::ClickEvent& event) {
+    event.StopPropagation();
+    Close();
+}
+
+void WinAlipayRTA::playAni2() {
+    UISpineContainer* packet = SpineUtil::GetUISpineContainer(view->sp_loader->effectContent);
+    if (packet == nullptr) return onCloseWin();
+    Lock(true);
+    view->offer->SetVisible(false);
+    packet->PlaySpine("end").OnCompletedOnce(WhileOpen([this](const TrackEntry&) { onCloseWin(); }));
+}
+
+void WinAlipayRTA::onCloseWin() {
+    AlipayMgr::Instance().AlipayDrawRTA(TellOutcome);
+    Close();
+    PlaySound(AudioDefine::Click);
+}
+
+}  // namespace tessaly

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ui/bindings/fui_WinAlipayRTA.h"
+#include "ui/window.h"
+
+namespace tessaly {
+
+// Offers the amount of the last campaign reply, and does not stay open without one. Its close button declines; a tap
+// anywhere else claims.
+class WinAlipayRTA final : public Window<fui_WinAlipayRTA> {
+private:
+    void OnInitialize() override;
+    void OnShow() override;
+    void OnClose() override;
+
+    void PlayAnimations();
+    void OnClickClose(toolkit::ClickEvent& event);
+    void playAni2();
+    void onCloseWin();
+};
+
+}  // namespace tessaly

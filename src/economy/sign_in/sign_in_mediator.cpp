@@ -1,0 +1,86 @@
+#include "economy/sign_in/sign_in_mediator.h"
+
+#include <algorithm>
+
+#include "economy/campaign/alipay_mgr.h"
+#include "economy/sign_in/win_sign_in.h"
+#include "framework/timers/time_manager.h"
+#include "game/notice/view_util.h"
+#include "game/state/game_mgr.h"
+#include "game/state/time_util.h"
+#include "game/util/services.h"
+
+namespace tessaly {
+namespace {
+
+constexpr int kFirstLevel = 2;
+constexpr float kStaleCheckSeconds = 30;
+constexpr int kFirstPushVideo = 5;
+constexpr int kSecondPushVideo = 10;
+constexpr float kPushDelaySeconds = 0.5F;
+
+void QueueWindow() {
+    ViewUtil::ShowWindowByQueue([] { Ui().Show<WinSignIn>(); }, false);
+}
+
+}  // namespace
+
+void SignInMediator::Init() {
+    DataStore().SetPreProcessing<SignHomePageReceiveData>(MessageType::SignHomePage,
+                                                          {this, &SignInMediator::OnPreSignHomePageReceiveData});
+    RequestSignInHomeData();
+    TimeManager::Start(TimeManager::kForever, kStaleCheckSeconds, {this, &SignInMediator::RenewStalePage});
+}
+
+void SignInMediator::RenewStalePage() {
+    if (!CheckIsSignAll() && !TimeUtil::IsSameDay(pageTime, GameMgr::Instance().NowTime())) RequestSignInHomeData();
+}
+
+void SignInMediator::RequestSignInHomeData(ReplyHandler<SignHomePageReceiveData> callback) {
+    Net::Request<SignHomePageReceiveData>(MessageType::SignHomePage, std::move(callback));
+}
+
+void SignInMediator::OnPreSignHomePageReceiveData(const SignHomePageReceiveData& data) {
+    if (!data.Success()) return;
+    ShowList = data.showList;
+    DrawHistroy = data.drawHistroy;
+    pageTime = GameMgr::Instance().NowTime();
+}
+
+void SignInMediator::Sign(ResultHandler<SignDrawByDayReceiveData> callBack) {
+    AlipayMgr::Instance().DrawCashFilterBindAlipay([this, callBack = std::move(callBack)](bool bound) {
+        if (!bound) return callBack({});
+        Net::Send<SignDrawByDayReceiveData>(MessageType::SignDrawByDay, [this, callBack](const auto& result) {
+            callBack(result);
+            if (result.Success()) RequestSignInHomeData();
+        });
+    });
+}
+
+bool SignInMediator::IsDayDue() const {
+    return GameMgr::Instance().RemoteData().Level() >= kFirstLevel && AlipayMgr::Instance().CheckAlipayUMSOpen() &&
+           std::ranges::count(DrawHistroy, 0) > 0;
+}
+
+bool SignInMediator::CheckCanSign() const { return IsDayDue() && !GameMgr::Instance().Data().TodaySignShowed; }
+
+bool SignInMediator::CheckIsSignAll() const {
+    return !AlipayMgr::Instance().CheckAlipayUMSOpen() ||
+           std::ranges::all_of(DrawHistroy, [](int state) { return state > 0; });
+}
+
+bool SignInMediator::CheckPushSignByVideo() {
+    if (!CheckCanSign()) return false;
+    const int videos = ++GameMgr::Instance().Data().PushSignByVideoCount;
+    if (videos != kFirstPushVideo && videos != kSecondPushVideo) return false;
+    TimeManager::Start(kPushDelaySeconds, QueueWindow);
+    return true;
+}
+
+bool SignInMediator::CheckPushSignByDrawCash() {
+    if (!CheckCanSign()) return false;
+    QueueWindow();
+    return true;
+}
+
+}  // namespace tessaly

@@ -1,0 +1,140 @@
+#include "economy/sign_in/win_sign_in.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "economy/cash/amounts.h"
+#include "economy/cash/cash_mediator.h"
+#include "economy/cash/win_cash_main_record.h"
+#include "economy/reports.h"
+#include "economy/sign_in/sign_in_mediator.h"
+#include "game/notice/notice_mgr.h"
+#include "game/state/game_mgr.h"
+#include "game/util/audio_define.h"
+
+namespace tessaly {
+namespace {
+
+using Catalogue = ReportDefine::alipay_sign_Define;
+
+enum ContentPage { kCanSign, kNothingToSign };
+enum DayPage { kSigned, kDue, kToCome };
+
+constexpr int kLastDay = SignInMediator::kDayCount - 1;
+
+// The server judges a day that its history leaves out.
+DayPage PageOfDay(int index) {
+    const std::vector<int>& history = SignInMediator::Instance().DrawHistroy;
+    const int state = index < std::ssize(history) ? history[index] : 0;
+    if (state == 0) return kDue;
+    return state < 0 ? kToCome : kSigned;
+}
+
+void OpenRules() {
+    Ui().Show<WinSignRule>();
+    ReportTitle("支付宝签到规则说明弹窗");
+}
+
+void OpenRecords() {
+    Ui().Show<WinCashMainRecord>(ShowCashMainRecordData{CashRecordType::SignCash});
+    ReportTitle("支付宝签到提现记录弹窗");
+}
+
+void TellOutcome(const NetResult<SignDrawByDayReceiveData>& result) {
+    if (!result.Success()) {
+        NoticeMgr::Instance().Show("签到失败,请稍后再试");
+        return ReportUtil::Report(Catalogue::EventName, Catalogue::drawFail, result.Data ? result.Data->error : 0);
+    }
+    const Hundredths paid = result.Data->money;
+    Ui().Close<WinSignIn>();
+    CashMediator::Instance().ShowCashOutSuccess(static_cast<float>(ToYuan(paid)), CashRecordType::SignCash,
+                                                /*isAlipay=*/true, /*isFalse=*/false, /*titleType=*/0,
+                                                /*isShowWin=*/true);
+    ReportUtil::Report(Catalogue::EventName, Catalogue::drawSuccess, ShortAmountText(paid));
+}
+
+}  // namespace
+
+void WinSignIn::UpdateData() {
+    SignInMediator::Instance().RequestSignInHomeData(WhileOpen([this](const auto*) { Refresh(); }));
+}
+
+void WinSignIn::OnInitialize() {
+    fui_SignContent& content = *view->content;
+    content.list->SetItemRenderer({this, &WinSignIn::RenderDay});
+    content.btn_sign->OnClick().Add({this, &WinSignIn::OnClickSign});
+    content.btn_haveSign->OnClick().Add({this, &WinSignIn::Close});
+    content.btn_close->OnClick().Add({this, &WinSignIn::Close});
+    content.btnExplain->OnClick().Add(OpenRules);
+    content.btn_info->OnClick().Add(OpenRecords);
+    view->tip->OnClick().Add([this] { view->tip->SetVisible(false); });
+}
+
+void WinSignIn::AddEvent() { Listen(EventDefine::UPDATE_SIGNIN, {this, &WinSignIn::UpdateData}); }
+
+void WinSignIn::OnShow() {
+    Window::OnShow();
+    signing = false;
+    view->tip->SetVisible(false);
+    Refresh();
+    UpdateData();
+    PlaySound(AudioDefine::FruitFall1);
+    ReportUtil::Report(Catalogue::EventName, Catalogue::open_times, 1);
+    ReportTitle("支付宝签到弹窗");
+    GameMgr::Instance().Data().TodaySignShowed = true;
+}
+
+void WinSignIn::Refresh() {
+    const std::vector<int>& history = SignInMediator::Instance().DrawHistroy;
+    const bool hasSigned = std::ranges::any_of(history, [](int state) { return state > 0; });
+    fui_SignContent& content = *view->content;
+    content.state->SetSelectedIndex(std::ranges::count(history, 0) > 0 ? kCanSign : kNothingToSign);
+    content.btn_haveSign->SetTitle(hasSigned ? "已签到" : "关闭");
+    content.list->SetItemCount(kLastDay);
+    RenderDay(kLastDay, *content.sevenDayComp);
+}
+
+void WinSignIn::RenderDay(int index, toolkit::Component& row) {
+    auto* day = dynamic_cast<fui_CashSignItem*>(&row);
+    if (day == nullptr) return;
+    const std::vector<int>& amounts = SignInMediator::Instance().ShowList;
+    const DayPage page = PageOfDay(index);
+    day->TextDay->SetText(fmt::format("第{}天", index + 1));
+    day->TextCash->SetText(index < std::ssize(amounts) ? ShortAmountText(amounts[index]) + "元" : "");
+    day->state->SetSelectedIndex(page);
+    day->OnClick().Clear();
+    if (page != kSigned) day->OnClick().Add({this, page == kDue ? &WinSignIn::Sign : &WinSignIn::ShowTip});
+}
+
+void WinSignIn::ShowTip() {
+    view->tip->SetVisible(true);
+    view->tip->show->Play();
+}
+
+void WinSignIn::OnClickSign() {
+    ReportButton("支付宝签到弹窗-提现到支付宝");
+    Sign();
+}
+
+// The window is not locked meanwhile: it can still be closed if the host never answers the binding.
+void WinSignIn::Sign() {
+    if (std::exchange(signing, true)) return;
+    ReportUtil::Report(Catalogue::EventName, Catalogue::clickDraw, 1);
+    auto allowAnotherTry = WhileOpen([this] {
+        signing = false;
+        UpdateData();  // The day may have been signed, and only the reply lost.
+    });
+    SignInMediator::Instance().Sign([allowAnotherTry](const auto& result) mutable {
+        TellOutcome(result);
+        if (!result.Success()) allowAnotherTry();
+    });
+}
+
+void WinSignRule::OnInitialize() {
+    view->content->tipComp->btn_iknow->OnClick().Add({this, &WinSignRule::Close});
+    view->content->tipComp->btn_close->OnClick().Add({this, &WinSignRule::Close});
+}
+
+}  // namespace tessaly
