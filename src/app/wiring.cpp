@@ -5,6 +5,7 @@
 #include "devserver/server.h"
 #include "economy/cash/cash_port.h"
 #include "economy/fly/win_fly_reward.h"
+#include "economy/level_menu_port.h"
 #include "economy/member/member_port.h"
 #include "economy/red_packet/red_packet_port.h"
 #include "game/ads/ad_revenue_reporter.h"
@@ -43,6 +44,7 @@ struct Wiring::Plugs {
     Plugged<IGuidePort, GameplayPorts> guide;
     Plugged<IRewardFlyPort, RewardFlyPort> rewardFly;
     Plugged<IRedPacketPort, RedPacketPort> redPackets;
+    Plugged<ILevelMenuPort, LevelMenuPort> levelMenu;
 };
 
 Wiring::Wiring(const AppOptions& options) : plugs(std::make_unique<Plugs>()) {

@@ -13,16 +13,28 @@ void LevelMenuPort::RequestMainCashInfo(std::function<void()> done) {
     CashMediator::Instance().RequestMainCashInfo(std::move(done));
 }
 
-bool LevelMenuPort::CheckCanSign() { return SignInMediator::Instance().IsDayDue(); }
+bool LevelMenuPort::CheckCanSign() {
+    return SignInMediator::Instance().IsDayDue();
+}
 
-void LevelMenuPort::ShowSignIn() { Ui().Show<WinSignIn>(); }
+void LevelMenuPort::ShowSignIn() {
+    Ui().Show<WinSignIn>();
+}
 
-void LevelMenuPort::ShowTasks() { Ui().Show<WinTask>(); }
+void LevelMenuPort::ShowTasks() {
+    Ui().Show<WinTask>();
+}
 
-void LevelMenuPort::ShowSettings() { Ui().Show<WinSetting>(); }
+void LevelMenuPort::ShowSettings() {
+    Ui().Show<WinSetting>();
+}
 
-void LevelMenuPort::ShowDebugPanel() { Ui().Show<WinGM>(); }
+void LevelMenuPort::ShowDebugPanel() {
+    Ui().Show<WinGM>();
+}
 
-void LevelMenuPort::BindWeChat() { CashMediator::Instance().DrawCashFilterBindWX({}); }
+void LevelMenuPort::BindWeChat() {
+    CashMediator::Instance().DrawCashFilterBindWX({});
+}
 
 }  // namespace tessaly

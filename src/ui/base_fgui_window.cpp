@@ -69,8 +69,7 @@ void BaseFGUIWindow::SetActive(bool active) {
 }
 
 void BaseFGUIWindow::Show() {
-    if (!container) return;
-    if (Active()) return OnShowAgain();
+    if (!container || Active()) return;
     SetActive(true);
     AddEvent();
     OnShow();

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "framework/core/app.h"
+#include "framework/data/data_manager.h"
 #include "framework/events/event_manager.h"
 #include "platform/base/lifetime.h"
 #include "platform/toolkit/component.h"
@@ -74,8 +76,6 @@ protected:
     virtual void OnClose();
     // The window was shown again while it was open, and Data() is the new one.
     virtual void OnDataReplaced() {}
-    // For a show that finds the window open. Data() is the new one.
-    virtual void OnShowAgain() {}
     virtual void AddEvent() {}
     virtual void RemoveEvent() {}
 
@@ -108,6 +108,14 @@ protected:
     void Listen(EventKey key, EventDelegate handler);
     void Listen(EventKey key, EventDelegate1 handler);
     void Listen(EventKey key, EventDelegate2 handler);
+
+    // The same for the server's replies to a path.
+    template <class Reply>
+    void Observe(const char* path, typename RxData<Reply>::Observer observer) {
+        auto* store = App::GetSystem<IDataManager>();
+        store->Subscribe<Reply>(path, observer);
+        AtClose([store, path, observer] { store->Unsubscribe<Reply>(path, observer); });
+    }
 
     // Runs `undo` when this showing ends, just before RemoveEvent.
     void AtClose(std::function<void()> undo) { undos.push_back(std::move(undo)); }

@@ -13,13 +13,19 @@ constexpr float kPollSeconds = 30;
 // A player who has reached no level is asked about only after so long on line.
 constexpr int kNewcomerSeconds = 120;
 
-CampaignState SavedState() { return static_cast<CampaignState>(GameMgr::Instance().Data().AliRTAResult); }
+CampaignState SavedState() {
+    return static_cast<CampaignState>(GameMgr::Instance().Data().AliRTAResult);
+}
 
-bool IsSettled(CampaignState state) { return state != CampaignState::Offered && state != CampaignState::Undecided; }
+bool IsSettled(CampaignState state) {
+    return state != CampaignState::Offered && state != CampaignState::Undecided;
+}
 
 }  // namespace
 
-void AlipayMgr::Init() { StartRTACheck(); }
+void AlipayMgr::Init() {
+    StartRTACheck();
+}
 
 void AlipayMgr::StartRTACheck() {
     checkTimerId = TimeManager::Start(TimeManager::kForever, kPollSeconds, {this, &AlipayMgr::checkRTA});

@@ -19,7 +19,8 @@ void TellOutcome(const NetResult<DrawAlipayRTANetReceiveData>& result) {
     if (!result.Success()) {
         return NoticeMgr::Instance().Show(fmt::format("提现失败,错误码({})", result.Data ? result.Data->error : 0));
     }
-    Ui().Show<WinSuccessDrawCashAlipay>(ShowSuccessDrawCashAlipayData{.money = static_cast<float>(ToYuan(result.Data->money))});
+    Ui().Show<WinSuccessDrawCashAlipay>(
+        ShowSuccessDrawCashAlipayData{.money = static_cast<float>(ToYuan(result.Data->money))});
     ReportButton("支付宝红包弹窗-支付宝提现");
 }
 

@@ -9,6 +9,7 @@ namespace tessaly {
 using Hundredths = std::int64_t;
 
 [[nodiscard]] Hundredths ToHundredths(double yuan);
+[[nodiscard]] double ToYuan(Hundredths amount);
 
 // What a cash-out at that rate pays of a balance: its share, rounded down.
 [[nodiscard]] Hundredths PayOut(double balanceYuan, double percent);

@@ -29,9 +29,13 @@ struct Command {
     void (*run)();
 };
 
-IBoardDebugPort& Board() { return Port<IBoardDebugPort>::Get(); }
+IBoardDebugPort& Board() {
+    return Port<IBoardDebugPort>::Get();
+}
 
-QuanYiMediator& Members() { return QuanYiMediator::Instance(); }
+QuanYiMediator& Members() {
+    return QuanYiMediator::Instance();
+}
 
 std::function<void(bool)> LogAnswer(std::string_view prefix) {
     return [prefix](bool answer) { LogUtil::Log(fmt::format("{}{}", prefix, answer ? "True" : "False")); };
@@ -56,7 +60,8 @@ constexpr Command kCommands[] = {
     {"微信假提现记录", Panel::Closes, [] { RecordUnpaid(kUnpaidWeChatYuan, DrawCashType::WX); }},
     {"支付宝假提现记录", Panel::Closes, [] { RecordUnpaid(kUnpaidAlipayYuan, DrawCashType::Alipay); }},
     {"提现0.01", Panel::Stays, TestCashOut},
-    {"WinGetVirtualReward", Panel::Closes, [] { Ui().Show<WinGetVirtualReward>(GetVirtualRewardData{kVirtualRewardYuan}); }},
+    {"WinGetVirtualReward", Panel::Closes,
+     [] { Ui().Show<WinGetVirtualReward>(GetVirtualRewardData{kVirtualRewardYuan}); }},
     {"用道具", Panel::Stays, [] { Board().TryMoveOut(); }},
     {"WinQuanYi1", Panel::Closes, [] { Ui().Show<WinQuanYi>(); }},
     {"WinInflatedRed", Panel::Closes, [] { Ui().Show<WinInflateRed>(); }},

@@ -54,7 +54,7 @@ void WinFlyReward::OnShow() {
     TakeCredit();
 }
 
-void WinFlyReward::OnShowAgain() {
+void WinFlyReward::OnDataReplaced() {
     TakeCredit();
 }
 

@@ -40,7 +40,7 @@ private:
     void OnInitialize() override;
     void AddEvent() override;
     void OnShow() override;
-    void OnShowAgain() override;
+    void OnDataReplaced() override;
     void OnClose() override;
 
     void InitTargetPos();

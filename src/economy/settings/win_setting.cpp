@@ -19,14 +19,18 @@ enum SwitchPage { kOn, kOff };
 
 constexpr int kSecretTaps = 5;
 constexpr float kSecretTapSeconds = 2;
-constexpr char kUserAgreement[] = "1";
-constexpr char kPrivacyPolicy[] = "2";
 
-void OnClickProtocol() { Tavo::PlatformBridge().OpenAgreement(kUserAgreement); }
+void OnClickProtocol() {
+    Tavo::PlatformBridge().OpenAgreement(AgreementPage::kUser);
+}
 
-void OnClickConceal() { Tavo::PlatformBridge().OpenAgreement(kPrivacyPolicy); }
+void OnClickConceal() {
+    Tavo::PlatformBridge().OpenAgreement(AgreementPage::kPrivacy);
+}
 
-void OnClickFeedBack() { Tavo::PlatformBridge().FeedBack(); }
+void OnClickFeedBack() {
+    Tavo::PlatformBridge().FeedBack();
+}
 
 void OnClickBtnUnregister() {
     ReportUtil::Report(ReportDefine::logout_Define::EventName, ReportDefine::logout_Define::click, 1);
@@ -97,7 +101,8 @@ void WinSetting::OnClickSound() {
 }
 
 void WinSetting::OnGM() {
-    if (!TimeManager::IsUpdate(gmTimer)) gmTimer = TimeManager::Start(kSecretTapSeconds, WhileAlive([this] { gmCount = 0; }));
+    if (!TimeManager::IsUpdate(gmTimer))
+        gmTimer = TimeManager::Start(kSecretTapSeconds, WhileAlive([this] { gmCount = 0; }));
     if (++gmCount >= kSecretTaps) view->comContent->Bottom->SetVisible(true);
 }
 

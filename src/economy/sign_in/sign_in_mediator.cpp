@@ -62,7 +62,9 @@ bool SignInMediator::IsDayDue() const {
            std::ranges::count(DrawHistroy, 0) > 0;
 }
 
-bool SignInMediator::CheckCanSign() const { return IsDayDue() && !GameMgr::Instance().Data().TodaySignShowed; }
+bool SignInMediator::CheckCanSign() const {
+    return IsDayDue() && !GameMgr::Instance().Data().TodaySignShowed;
+}
 
 bool SignInMediator::CheckIsSignAll() const {
     return !AlipayMgr::Instance().CheckAlipayUMSOpen() ||

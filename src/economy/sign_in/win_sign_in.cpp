@@ -72,7 +72,9 @@ void WinSignIn::OnInitialize() {
     view->tip->OnClick().Add([this] { view->tip->SetVisible(false); });
 }
 
-void WinSignIn::AddEvent() { Listen(EventDefine::UPDATE_SIGNIN, {this, &WinSignIn::UpdateData}); }
+void WinSignIn::AddEvent() {
+    Listen(EventDefine::UPDATE_SIGNIN, {this, &WinSignIn::UpdateData});
+}
 
 void WinSignIn::OnShow() {
     Window::OnShow();

@@ -8,7 +8,6 @@
 #include "game/net/server_heart_beat_mgr.h"
 #include "game/notice/notice_mgr.h"
 #include "game/state/game_mgr.h"
-#include "game/util/services.h"
 #include "ui/bindings/fui_ListPassItem.h"
 
 namespace tessaly {
@@ -36,10 +35,7 @@ void WinTask::OnInitialize() {
 }
 
 void WinTask::AddEvent() {
-    using Reply = TaskRewardStateReceiveData;
-    const RxData<Reply>::Observer observer{this, &WinTask::RefreshState};
-    DataStore().Subscribe<Reply>(MessageType::TaskRewardState, observer);
-    AtClose([observer] { DataStore().Unsubscribe<Reply>(MessageType::TaskRewardState, observer); });
+    Observe<TaskRewardStateReceiveData>(MessageType::TaskRewardState, {this, &WinTask::RefreshState});
 }
 
 void WinTask::OnShow() {
@@ -58,7 +54,9 @@ void WinTask::OnTabClick() {
     view->Content->List->RefreshVirtualList();
 }
 
-TaskType WinTask::Tab() const { return static_cast<TaskType>(view->Content->state->SelectedIndex()); }
+TaskType WinTask::Tab() const {
+    return static_cast<TaskType>(view->Content->state->SelectedIndex());
+}
 
 // A row that the server does not mention is an open goal without progress.
 WinTask::ItemData WinTask::GetData(int index) const {

@@ -1,5 +1,8 @@
 #include "game/flow/launcher.h"
 
+#include "economy/member/level_early_config.h"
+#include "economy/sign_in/cash_sign.h"
+#include "economy/tasks/task_config.h"
 #include "framework/config/config_manager.h"
 #include "framework/core/app.h"
 #include "game/flow/launch_process.h"
@@ -15,7 +18,8 @@ constexpr int kFrameRate = 60;
 
 void Start() {
     App::OnAppResume.Add(&OnAppResume);
-    App::CreateSystem<ConfigManager>();
+    App::CreateSystem<ConfigManager>(
+        ConfigType::ListOf<LevelEarlyConfig, TaskConfig, CashSign, CashTask, CashAchievementTask>());
     App::CreateSystem<HttpNetManager>();
     App::GetSystem<IProcessManager>()->ChangeProcess<LaunchProcess>();
 }

@@ -1,5 +1,7 @@
 #include "game/flow/main_states.h"
 
+#include "economy/campaign/alipay_mgr.h"
+#include "economy/sign_in/sign_in_mediator.h"
 #include "framework/core/log_util.h"
 #include "framework/timers/coroutine_util.h"
 #include "game/ads/ad_manager.h"
@@ -53,10 +55,12 @@ void MainEnterLobbyState::OnEnter(const std::any& context) {
     using CoreEvents = ReportDefine2::CORE_EVENTS_QUARN;
     BaseMainState::OnEnter(context);
     Tavo::PlatformBridge().EnterGameFlag();
+    AlipayMgr::Instance().Init();
     ADManager::OnAppStart();
     ViewUtil::Init();
     GameMgr::Instance().InitDataTimer();
     GameMgr::Instance().RequestHomeInfo();
+    SignInMediator::Instance().Init();
     ReportUtil2::Report(CoreEvents::EventName, CoreEvents::activity_ststus, "进入首页");
     ChangeMainState<MainLobbyState>(*mainMachine);
 }

@@ -17,6 +17,7 @@
 #include "gameplay/rules/board_builder.h"
 #include "gameplay/screen/screen_lock.h"
 #include "platform/base/port.h"
+#include "protocol/cash_replies.h"
 #include "protocol/message_type.h"
 #include "sdk/analytics/report_util.h"
 #include "sdk/tavo.h"
@@ -38,6 +39,11 @@ void Connect(toolkit::Element& button, void (Interface::*operation)()) {
     button.OnClick().Add([operation] {
         if (auto* port = Port<Interface>::Find()) (port->*operation)();
     });
+}
+
+bool CanSignIn() {
+    auto* menu = Port<ILevelMenuPort>::Find();
+    return menu && menu->CheckCanSign();
 }
 
 void OnClickMainCash() {
@@ -80,16 +86,17 @@ void GameScene::AddEvent() {
     Listen(EventDefine::UpdateLevel, {this, &GameScene::UpdateLevelMessage});
     Listen(EventDefine::VipStateUpdate, {this, &GameScene::UpdateVipState});
 
-    const RxData<HeartBeatReceiveData>::Observer onHeartData{this, &GameScene::OnHeartData};
-    DataStore().Subscribe<HeartBeatReceiveData>(MessageType::HeartBeat, onHeartData);
-    AtClose([onHeartData] { DataStore().Unsubscribe<HeartBeatReceiveData>(MessageType::HeartBeat, onHeartData); });
+    Observe<HeartBeatReceiveData>(MessageType::HeartBeat, {this, &GameScene::OnHeartData});
+    // A day of the sign-in may fall due in the middle of a level.
+    Observe<SignHomePageReceiveData>(MessageType::SignHomePage, [this](const SignHomePageReceiveData&) {
+        if (CanSignIn()) view->ButtonSign->SetVisible(true);
+    });
 }
 
 void GameScene::OnShow() {
     Window::OnShow();
     ServerHeartBeatMgr::Instance().Init();
-    auto* menu = Port<ILevelMenuPort>::Find();
-    view->ButtonSign->SetVisible(menu && menu->CheckCanSign());
+    view->ButtonSign->SetVisible(CanSignIn());
     if (const ShowGameSceneData* data = Args()) StartLevel(data->Level);
 
     propButtons.EndFlight();
