@@ -8,7 +8,9 @@
 #include "devserver/server.h"
 #include "framework/core/app.h"
 #include "framework/data/app_setting.h"
+#include "framework/hotupdate/hot_update_system.h"
 #include "platform/base/file.h"
+#include "platform/engine/workers.h"
 #include "platform/engine/world.h"
 #include "sdk/tavo.h"
 #include "support/log_capture.h"
@@ -55,6 +57,21 @@ TEST_F(ApplicationTest, ItsEndSavesAndTheNextBootInTheProcessRestores) {
     }
     EXPECT_EQ(App::GetSystem<AppSetting>(), nullptr);
     EXPECT_EQ(log.Errors(), Lines{});
+}
+
+TEST_F(ApplicationTest, CanHandOverToTheLauncherOfTheModuleNamedHotUpdate) {
+    Application game(options);
+    game.Engine().Step();
+    AppLaunch& entry = *engine::MainWorld().FindComponents<AppLaunch>().front();
+    entry.OnAndroidInitialize();
+
+    const ByteArray module = ToByteArray(ReadFile(ExecutableFolder() + "/../modules/startup.so"));
+    App::CreateSystem<HotUpdateSystem>("").LoadDll({"Other.so", "HotUpdate.so"}, {module, module});
+    engine::Workers().WaitUntilIdle();
+    game.Engine().Step();
+    entry.OnAndroidInitialize();
+    EXPECT_EQ(log.Count("started by "), 1);
+    EXPECT_TRUE(log.Contains("started by HotUpdate"));
 }
 
 TEST_F(ApplicationTest, ADamagedSaveIsKeptAndTheGameRuns) {

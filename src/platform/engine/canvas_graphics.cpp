@@ -22,6 +22,11 @@ void Graphic::SetColor(Color value) {
     Invalidate();
 }
 
+// The canvas could miss that a new graphic has taken this one's place and address.
+void Graphic::OnDestroy() {
+    Invalidate();
+}
+
 void Graphic::Configure(const Json& properties) {
     const std::string name = properties.value("color", "white");
     const auto parsed = Color::Parse(name);

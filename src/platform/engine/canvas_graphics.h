@@ -43,6 +43,7 @@ public:
 
 protected:
     void Configure(const Json& properties) override;
+    void OnDestroy() override;
 
 private:
     Color color;
