@@ -48,7 +48,22 @@ TEST_F(Level, TheGuideClearsOneTripleAndNeverComesBack) {
     EXPECT_EQ(std::ranges::count(dismissed, "WinGameGuide"), 0);
 }
 
-TEST_F(Level, TheFirstThreeArePlayedAndSettledInTurn) {
+// Every pop-up is left by its own button.
+class LevelByTapsAlone : public LevelFixture {
+    void Dismiss(const std::string& window) override {
+        toolkit::Component* top = driver::FindOpenWindow(window);
+        for (const char* path : {"Comp.Confirm", "Comp.Welfare", "Close", "content.btn_close"}) {
+            const toolkit::Element* button = top ? driver::FindElement(*top, path) : nullptr;
+            const auto point = button ? driver::ReachablePoint(*button) : std::nullopt;
+            if (!point) continue;
+            Shot("settlement-" + window);
+            dismissed.push_back(window);
+            return Driver().Tap(*point);
+        }
+    }
+};
+
+TEST_F(LevelByTapsAlone, TheFirstThreeArePlayedAndSettledInTurn) {
     FollowGuide();
     size_t triples = 0;
     for (int level = 1; level <= 3; ++level) {
@@ -61,8 +76,13 @@ TEST_F(Level, TheFirstThreeArePlayedAndSettledInTurn) {
     EXPECT_EQ(Requests(MessageType::PassLevel2).size(), 3u);
     EXPECT_EQ(Requests(MessageType::RePlay).size(), 0u);
     EXPECT_EQ(Server().CurrentPlayer().level, 4);
-    EXPECT_EQ(std::ranges::count(dismissed, "WinPassLevel"), 1);
+    for (const char* window : {"WinQuanYi", "WinPassLevel", "WinAppleRed", "WinAppleRed2", "WinLevelTurnTable"}) {
+        EXPECT_GT(std::ranges::count(dismissed, window), 0) << window;
+    }
     EXPECT_EQ(std::ranges::count(dismissed, "WinNewPlayerWelfare"), 2) << "on entering level 2 and after level 3";
+    Wait(3);
+    EXPECT_EQ(Text("GameScene", "CompCashRed.TextCoin"),
+              GameMgr::DotFormat(static_cast<double>(Server().CurrentPlayer().money) / 100) + "元");
 }
 
 TEST_F(Level, SettlementWindowsComeOneAtATimeAndBadEntriesAreSkipped) {
@@ -181,6 +201,18 @@ TEST_F(Level, AComboIsPraisedFromTheSecondClearAndLapsesAfterFiveSeconds) {
         Wait(pause);
     }
     EXPECT_EQ(sounds, (std::vector<std::string>{"good", "great", "excellent", "good"}));
+}
+
+TEST_F(Level, TheInterstitialButtonShowsOnlyWhileItsRewardIsOnOffer) {
+    EnterLevel(4);
+    WaitUntil([] { return IsShown("GameScene", "ButtonDiamond"); }, "the button", 25);
+    const int diamonds = Server().CurrentPlayer().diamonds;
+    Tap("GameScene", "ButtonDiamond");
+    WaitForWindow("WinInterActionRed");
+    Tap("WinInterActionRed", "content.btn_video1");
+    Wait(45);
+    EXPECT_EQ(Server().CurrentPlayer().diamonds, diamonds + devserver::tariff::kGiftDiamonds);
+    EXPECT_FALSE(IsShown("GameScene", "ButtonDiamond"));
 }
 
 TEST_F(Level, TheDebugPanelCanPassIt) {

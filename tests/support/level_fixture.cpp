@@ -97,9 +97,13 @@ void LevelFixture::FillBar(int tiles) {
 void LevelFixture::DismissPopups() {
     for (const std::string& name : Windows()) {
         if (name == "GameScene" || dynamic_cast<PassingWindow*>(Ui().FindWindow(name))) continue;
-        dismissed.push_back(name);
-        Ui().CloseWindow(name, NavigationMode::Navigation);
+        Dismiss(name);
     }
+}
+
+void LevelFixture::Dismiss(const std::string& window) {
+    dismissed.push_back(window);
+    Ui().CloseWindow(window, NavigationMode::Navigation);
 }
 
 bool LevelFixture::TakesTaps() {

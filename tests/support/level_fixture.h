@@ -33,6 +33,10 @@ protected:
     // Parks tiles that no box takes until the bar holds so many.
     void FillBar(int tiles);
 
+    // Asked in every frame of a wait until the pop-up is gone. By default the window manager closes it, so that it
+    // claims and starts nothing.
+    virtual void Dismiss(const std::string& window);
+
     // The pop-ups that the waits have closed, in order.
     std::vector<std::string> dismissed;
 

@@ -10,6 +10,8 @@ namespace tessaly {
 // The names of the sounds. Their sources are under assets/sounds.
 namespace AudioDefine {
 
+inline constexpr std::string_view Bgm = "bgm.ogg";
+inline constexpr std::string_view Guide = "guide.ogg";
 inline constexpr std::string_view Click = "click.ogg";
 inline constexpr std::string_view RedpackageFly = "redpackage_fly.ogg";
 inline constexpr std::string_view money = "money.ogg";

@@ -4,9 +4,8 @@
 #include <array>
 #include <string>
 
-#include "framework/audio/audio_manager.h"
-#include "framework/core/app.h"
 #include "framework/timers/time_manager.h"
+#include "game/util/audio_define.h"
 #include "ui/bindings/fui_effectContainer.h"
 #include "ui/spine_util.h"
 
@@ -39,7 +38,7 @@ void ComboEffect::Play() {
     const std::string word = kPraise[std::min<size_t>(combeCount - kFirstPraisedCount, kPraise.size() - 1)];
     holder.SetVisible(true);
     comboSpine.PlaySpine(word);
-    App::GetSystem<IAudioManager>()->PlaySound(word + ".ogg");
+    PlaySound(word + ".ogg");
 }
 
 void ComboEffect::Reset() {

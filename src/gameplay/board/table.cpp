@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "framework/audio/audio_manager.h"
-#include "framework/core/app.h"
 #include "framework/timers/time_manager.h"
+#include "game/util/audio_define.h"
 #include "platform/engine/engine.h"
 #include "ui/bindings/fui_GameScene.h"
 
@@ -88,7 +87,7 @@ void Table::UpdateCheckMatch() {
 
 void Table::OnItemClick(toolkit::ClickEvent& click) {
     const int* cell = std::any_cast<int>(&click.sender.Data());
-    if (cell && MoveToSelectedArea(*cell)) App::GetSystem<IAudioManager>()->PlaySound("click.ogg");
+    if (cell && MoveToSelectedArea(*cell)) PlaySound(AudioDefine::Click);
 }
 
 void Table::OnBoxClick(toolkit::ClickEvent& click) {

@@ -2,9 +2,8 @@
 
 #include <array>
 
-#include "framework/audio/audio_manager.h"
-#include "framework/core/app.h"
 #include "game/state/game_mgr.h"
+#include "game/util/audio_define.h"
 #include "gameplay/game_mediator.h"
 #include "gameplay/guide/guide_mediator.h"
 #include "gameplay/screen/screen_lock.h"
@@ -44,7 +43,7 @@ void WinGameGuide::OnShow() {
     GuideMediator::Instance().IsGuide = true;
     view->tipGroup->SetVisible(true);
     MoveToTargetBlock(guideList.front());
-    App::GetSystem<IAudioManager>()->PlaySound("guide.ogg");
+    PlaySound(AudioDefine::Guide);
 }
 
 void WinGameGuide::OnPanelClick() {

@@ -4,12 +4,12 @@
 
 #include <utility>
 
-#include "framework/audio/audio_manager.h"
 #include "framework/timers/time_manager.h"
 #include "game/net/http_net_setting.h"
 #include "game/net/server_heart_beat_mgr.h"
 #include "game/ports/level_economy_ports.h"
 #include "game/state/game_mgr.h"
+#include "game/util/audio_define.h"
 #include "game/util/services.h"
 #include "gameplay/game_mediator.h"
 #include "gameplay/guide/guide_windows.h"
@@ -74,7 +74,7 @@ void GameScene::OnInitialize() {
     AddMenuButtons();
     if (auto* menu = Port<ILevelMenuPort>::Find())
         menu->RequestMainCashInfo([] { GameMgr::Instance().GuideOpenGame(); });
-    App::GetSystem<IAudioManager>()->PlayMusic("bgm.ogg", true);
+    Audio().PlayMusic(AudioDefine::Bgm, true);
 }
 
 void GameScene::AddEvent() {
