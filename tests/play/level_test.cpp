@@ -52,7 +52,7 @@ TEST_F(Level, TheGuideClearsOneTripleAndNeverComesBack) {
 class LevelByTapsAlone : public LevelFixture {
     void Dismiss(const std::string& window) override {
         toolkit::Component* top = driver::FindOpenWindow(window);
-        for (const char* path : {"Comp.Confirm", "Comp.Welfare", "Close", "content.btn_close"}) {
+        for (const char* path : {"Comp.Confirm", "Comp.Welfare", "Close", "content.btn_close", "Content.btn_close"}) {
             const toolkit::Element* button = top ? driver::FindElement(*top, path) : nullptr;
             const auto point = button ? driver::ReachablePoint(*button) : std::nullopt;
             if (!point) continue;
