@@ -6,6 +6,9 @@ add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initiali
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     # g++ 12 raises these inside its own standard library once it optimises.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+elseif(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # clang raises this inside the same library's stable_sort.
+    add_compile_options(-Wno-deprecated-declarations)
 endif()
 
 set(TESSALY_SANITIZE "" CACHE STRING "The value of -fsanitize=, or empty")

@@ -19,6 +19,7 @@ namespace tessaly::devserver {
 namespace {
 
 constexpr const char* kHost = "127.0.0.1";
+constexpr const char* kContentType = "text/plain; charset=utf-8";
 constexpr std::size_t kThreads = 4;
 constexpr std::size_t kMaxBodySize = 1024;  // Requests travel in the query.
 
@@ -162,8 +163,11 @@ public:
         });
         http.Post("/.{0,100}", [&service](const httplib::Request& request, httplib::Response& response) {
             const Reply reply = service.Answer(request);
+            if (reply.status == Reply::kDropped) {
+                return response.set_content_provider(1, kContentType, [](auto&&...) { return false; });
+            }
             response.status = reply.status;
-            response.set_content(reply.body, "text/plain; charset=utf-8");
+            response.set_content(reply.body, kContentType);
         });
 
         if (wantedPort == 0) {

@@ -21,6 +21,8 @@ struct Call {
 };
 
 struct Reply {
+    static constexpr int kDropped = 0;  // As a status: the connection breaks before the reply is through.
+
     int status = 200;
     std::string body;  // JSON, which is scrambled on its way out unless `raw` is set.
     bool raw = false;

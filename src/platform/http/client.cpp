@@ -20,6 +20,7 @@ constexpr int kLongestSleepMs = 60'000;
 
 std::atomic<int> inFlight = 0;
 std::atomic<int> inOrderScopes = 0;
+thread_local Lag::Polls lag;
 
 void LeaveFlight(int count) {
     inFlight -= count;
@@ -40,6 +41,7 @@ struct Exchange {
     Request request;
     Client::Callback callback;
     Response response;
+    int pollsToSitOut = 0;
     std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers{nullptr, curl_slist_free_all};
     std::unique_ptr<CURL, void (*)(CURL*)> handle{nullptr, curl_easy_cleanup};
 };
@@ -86,7 +88,19 @@ public:
         curl_multi_wakeup(multi);
     }
 
-    std::unique_ptr<Exchange> TakeFinished() { return TakeFrom(finished); }
+    // Those whose callbacks are to run now.
+    std::vector<std::unique_ptr<Exchange>> TakeDue() {
+        while (auto exchange = TakeFrom(finished)) {
+            if (lag) exchange->pollsToSitOut = lag(exchange->response);
+            arrived.push_back(std::move(exchange));
+        }
+        std::vector<std::unique_ptr<Exchange>> due;
+        for (auto& exchange : arrived) {
+            if (exchange->pollsToSitOut-- <= 0) due.push_back(std::move(exchange));
+        }
+        std::erase(arrived, nullptr);
+        return due;
+    }
 
 private:
     using Queue = std::deque<std::unique_ptr<Exchange>>;
@@ -151,6 +165,7 @@ private:
 
     CURLM* multi = NewMulti();
     std::map<CURL*, std::unique_ptr<Exchange>> running;  // The worker's thread only.
+    std::vector<std::unique_ptr<Exchange>> arrived;      // The sending thread only.
     std::mutex mutex;                                    // Guards the two queues.
     Queue waiting;
     Queue finished;
@@ -173,9 +188,7 @@ void Client::Send(Request request, Callback callback) {
 void Client::Poll() {
     if (!worker) return;
     // Taken out first, so that what a callback sends is answered by a later Poll(), however quick the server is.
-    std::vector<std::unique_ptr<Exchange>> finished;
-    while (auto exchange = worker->TakeFinished()) finished.push_back(std::move(exchange));
-    for (const auto& exchange : finished) {
+    for (const auto& exchange : worker->TakeDue()) {
         try {
             if (exchange->callback) exchange->callback(std::move(exchange->response));
         } catch (const std::exception& error) {
@@ -194,6 +207,14 @@ InOrder::InOrder() {
 
 InOrder::~InOrder() {
     --inOrderScopes;
+}
+
+Lag::Lag(Polls polls) {
+    lag = std::move(polls);
+}
+
+Lag::~Lag() {
+    lag = nullptr;
 }
 
 bool IsSecureOrLoopback(const std::string& url) {

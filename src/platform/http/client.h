@@ -61,6 +61,18 @@ public:
     InOrder& operator=(const InOrder&) = delete;
 };
 
+// While one lives, a finished request sits out as many calls of Poll() as `polls` answers, and later ones may overtake
+// it. So a run on a stepped clock can have a slow network and still repeat. One at a time, on the sending thread.
+class Lag {
+public:
+    using Polls = std::function<int(const Response&)>;
+
+    explicit Lag(Polls polls);
+    ~Lag();
+    Lag(const Lag&) = delete;
+    Lag& operator=(const Lag&) = delete;
+};
+
 // True for an https URL, and for an http URL whose host is this machine.
 [[nodiscard]] bool IsSecureOrLoopback(const std::string& url);
 

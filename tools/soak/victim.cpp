@@ -1,0 +1,83 @@
+#include <fmt/core.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <map>
+
+#include "devserver/server.h"
+#include "driver/game_driver.h"
+#include "framework/data/local_data_key.h"
+#include "framework/persistence/save_util.h"
+#include "game/state/game_data.h"
+#include "game/util/services.h"
+#include "gameplay/rules/runtime_game_data.h"
+#include "soak/log_watch.h"
+#include "soak/player.h"
+#include "soak/runs.h"
+#include "soak/victim_reports.h"
+
+namespace tessaly::soak {
+namespace {
+
+constexpr int kFramesPerSave = 60;
+
+void Report(std::string_view what, std::string_view mark = {}) {
+    fmt::print("{}{}\n", what, mark);
+    std::fflush(stdout);
+}
+
+std::string MarkOf(const std::string& board, const std::string& localData) {
+    return crypto::Base64Encode(crypto::Md5(board + localData));
+}
+
+// Encodes as the game does. It is the last of ours to see a save before the file is written.
+class AnnouncingEncryptor final : public IEncryptor {
+    [[nodiscard]] std::string Encrypt(std::string_view plain, Form /*form*/) const override {
+        auto save = FromJsonText<std::map<std::string, RawJson>>(plain);
+        std::string encoded = Base64Encryptor::Default().EncryptToString(plain);
+        // The settings have a file of their own, of which nothing is checked but that it loads.
+        if (const auto board = save.find(std::string(LocalDataKey::RuntimeGameDta_1)); board != save.end()) {
+            Report(report::kSaving, MarkOf(board->second.text, save.at(std::string(LocalDataKey::GameLocalData)).text));
+        }
+        return encoded;
+    }
+
+    [[nodiscard]] std::string Decrypt(std::string_view encrypted, Form /*form*/) const override {
+        return Base64Encryptor::Default().DecryptToString(encrypted);
+    }
+};
+
+bool InputHasEnded() {
+    pollfd input{.fd = STDIN_FILENO, .events = POLLIN};
+    return poll(&input, 1, 0) > 0;
+}
+
+}  // namespace
+
+void BeKilled(const AppOptions& options, int level) {
+    const LogWatch log;
+    driver::GameDriver game(options);
+    game.Game().EmbeddedServer()->EditPlayer([level](devserver::Player& newPlayer) { newPlayer.level = level; });
+    SaveUtil::SetEncryptor(std::make_shared<AnnouncingEncryptor>());
+    Check(game.WaitUntil([] { return App::GetSystem<IDataManager>() != nullptr; }, 1), "the game does not boot");
+    Report(report::kLoaded, MarkOf(ToJsonText(DataStore().LoadData<RuntimeGameData>(LocalDataKey::RuntimeGameDta_1)),
+                                   ToJsonText(DataStore().LoadData<GameLocalData>(LocalDataKey::GameLocalData))));
+
+    Random random(*options.engine.seed);
+    Player player(random.Next());
+    for (bool playable = false; !InputHasEnded();) {
+        player.Act();
+        game.Step();
+        log.CheckErrors();
+        if (player.TilesTaken() > 0 && !std::exchange(playable, true)) Report(report::kPlayable);
+        if (playable && random.Range(0, kFramesPerSave) == 0) {
+            game.Pause();
+            log.CheckErrors();
+            Report(report::kSaved);
+            game.Resume();
+        }
+    }
+}
+
+}  // namespace tessaly::soak
