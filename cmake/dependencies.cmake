@@ -8,6 +8,8 @@ find_package(CLI11 REQUIRED)
 find_package(OpenSSL 3 REQUIRED)
 find_package(CURL REQUIRED)
 find_package(SQLite3 REQUIRED)
+# The game needs only the headers, JNI::JNI. The tests start a machine, and link JNI::JVM.
+find_package(JNI REQUIRED OPTIONAL_COMPONENTS JVM)
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)

@@ -13,6 +13,8 @@
 #include "gameplay/gameplay_ports.h"
 #include "platform/base/file.h"
 #include "platform/base/port.h"
+#include "platform/java/connection.h"
+#include "sdk/bridge/android/android_host.h"
 #include "sdk/tavo.h"
 
 namespace tessaly {
@@ -55,6 +57,7 @@ Wiring::Wiring(const AppOptions& options) : plugs(std::make_unique<Plugs>()) {
     settings.remoteConfig = std::move(remoteConfig);
     settings.serverUrl = server ? server->Url() : options.serverUrl;
     if (!settings.serverUrl.ends_with('/')) settings.serverUrl += '/';
+    if (java::Connection::Exists()) UseAndroidHost();
 }
 
 Wiring::~Wiring() = default;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "framework/core/singleton.h"
+#include "platform/base/delegate.h"
 #include "protocol/crypto.h"
 #include "sdk/account.h"
 #include "sdk/bridge/platform_bridge.h"
@@ -16,6 +17,8 @@ namespace tessaly {
 class Sdk : public Singleton<Sdk> {
 public:
     SdkSettings settings;
+    // The host could not be asked for its data or for the first configuration, or its answer cannot be read.
+    Event<> OnLaunchFailed;
     std::optional<TavoGlobalData> globalData;
     PlatformBridge platform{settings};
     Crypto crypto;

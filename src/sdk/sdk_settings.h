@@ -17,6 +17,10 @@ struct SdkSettings {
     BridgeFactory createHostBridge;
     // The bridge that takes over when the host says that it ships without ads.
     BridgeFactory createAdFreeBridge;
+    // The links that the ad-free bridge has its host open: to pay and sign, and to sign alone. They belong to a
+    // merchant's account, so none is built in.
+    std::string payAndAuthorizationLink;
+    std::string authorizationLink;
 
     // Off the phone: the game server's base URL, ending in "/". When empty, a server on this machine's port 8089.
     std::string serverUrl;

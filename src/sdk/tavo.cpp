@@ -10,7 +10,8 @@ SdkSettings& Settings() {
     return Sdk::Instance().settings;
 }
 
-void Init(CompleteDelegate complete) {
+void Init(CompleteDelegate complete, std::function<void()> failed) {
+    Sdk::Instance().OnLaunchFailed.Add(std::move(failed));
     Sdk::Instance().platform.init([complete = std::move(complete)](const TavoGlobalData& data) {
         Sdk& sdk = Sdk::Instance();
         if (sdk.globalData) return;  // A host that repeats its answer must not launch the game again.

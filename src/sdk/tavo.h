@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,7 +22,8 @@ using tessaly::CompleteDelegate;
 [[nodiscard]] SdkSettings& Settings();
 
 // Shakes hands with the host. `complete` runs once, in a later frame; the remote configuration follows it.
-void Init(CompleteDelegate complete);
+// `failed` runs, perhaps before Init returns, whenever the host fails to give its data or a first configuration.
+void Init(CompleteDelegate complete, std::function<void()> failed = {});
 
 // Null until the handshake has completed.
 [[nodiscard]] const TavoGlobalData* GlobalData();

@@ -6,6 +6,7 @@
 #include "framework/timers/time_manager.h"
 #include "game/flow/main_process.h"
 #include "game/net/http_net_setting.h"
+#include "game/notice/win_tip.h"
 #include "game/state/game_def.h"
 #include "game/state/game_mgr.h"
 #include "game/util/services.h"
@@ -35,10 +36,11 @@ void AdoptHostData(const TavoGlobalData& host) {
 
 void LaunchProcess::OnEnter(const std::any& /*context*/) {
     GameMgr::Instance().Sync();
-    Tavo::Init([](const TavoGlobalData& host) {
+    const auto launch = [](const TavoGlobalData& host) {
         AdoptHostData(host);
         AndroidInitialize();
-    });
+    };
+    Tavo::Init(launch, [] { WinTip::AskForRestart("游戏启动失败,请重启游戏后再试"); });
 }
 
 void LaunchProcess::AndroidInitialize() {

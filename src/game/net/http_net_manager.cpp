@@ -22,16 +22,6 @@ namespace {
 constexpr char kDisconnected[] = "已经和服务器断开连接,请重启游戏后继续游戏";
 constexpr char kVersionOutdated[] = "为了您更好的体验,游戏版本已更新,请重启游戏后继续游戏";
 
-void Quit() {
-    Tavo::PlatformBridge().Exit();
-    engine::Engine::Current().RequestQuit();  // Whether or not the host ends the game.
-}
-
-void AskForRestart(const std::string& reason) {
-    Tavo::PlatformBridge().ShowToast(reason);
-    WinTip::Tell({reason, &Quit});
-}
-
 void LogNetError(std::string_view path, std::string_view message) {
     LogUtil::LogError(fmt::format("{} Net Error Message : {}", path, message));
 }
@@ -206,7 +196,7 @@ void HttpNetManager::OnResponse(const Exchange& exchange, const http::Response& 
     } catch (const std::exception& error) {
         LogNetError(path, error.what());
         QueueFailure(exchange, NetStatus::kLocalFailure);
-        return AskForRestart(kDisconnected);
+        return WinTip::AskForRestart(kDisconnected);
     }
     const auto parsing = ParseOnWorker(path, std::move(text), exchange.replyType);
     callbackQueue.push_back({[exchange, parsing] { Deliver(exchange, parsing); }, parsing});
@@ -227,7 +217,7 @@ void HttpNetManager::Deliver(const Exchange& exchange, const std::shared_future<
     if (reply->error == BaseNetReceiveData::kNothingToDeliver) {
         return exchange.callback({reply, NetStatus::kNothingToDeliver});
     }
-    if (reply->error == BaseNetReceiveData::kVersionOutdated) AskForRestart(kVersionOutdated);
+    if (reply->error == BaseNetReceiveData::kVersionOutdated) WinTip::AskForRestart(kVersionOutdated);
     exchange.replyType.publish(*App::GetSystem<IDataManager>(), exchange.path, reply);
     exchange.callback({reply, NetStatus::kOk});
 }

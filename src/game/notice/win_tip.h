@@ -19,6 +19,8 @@ struct WinTipData {
 class WinTip final : public Window<fui_winTip, WinTipData> {
 public:
     static void Tell(WinTipData tip) { Ui().Show<WinTip>(std::move(tip)); }
+    // For a failure that only a restart mends. The host shows the reason too, and closing the tip quits the game.
+    static void AskForRestart(const std::string& reason);
 
 private:
     void OnInitialize() override;

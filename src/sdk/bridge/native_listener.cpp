@@ -10,10 +10,6 @@
 namespace tessaly {
 namespace {
 
-std::string SizeOf(std::string_view text) {
-    return fmt::format("({} bytes)", text.size());
-}
-
 // In a garbled message anything may stand before the first "(", so only what looks like a host's name is shown.
 std::string LoggableName(std::string_view name) {
     constexpr std::size_t kLongestName = 128;
@@ -22,7 +18,7 @@ std::string LoggableName(std::string_view name) {
     };
     const bool isName = (name.starts_with("tavo_") || name.starts_with("jsbridge_")) && name.size() <= kLongestName &&
                         std::ranges::all_of(name, isNameCharacter);
-    return isName ? std::string(name) : SizeOf(name);
+    return isName ? std::string(name) : LoggableSize(name);
 }
 
 std::string_view Unquoted(std::string_view text) {
@@ -32,18 +28,27 @@ std::string_view Unquoted(std::string_view text) {
 
 }  // namespace
 
+std::string LoggableSize(std::string_view text) {
+    return fmt::format("({} bytes)", text.size());
+}
+
+void NativeListener::OnMessage(std::string_view method, std::string_view text) {
+    if (method == "OnNativeListener") return OnNativeListener(text);
+    LogUtil::LogWaring(fmt::format("NativeListener::OnMessage->there is no method {}", method));
+}
+
 void NativeListener::OnNativeListener(std::string_view str) {
-    LogUtil::Log("NativeListener::OnNativeListener->" + SizeOf(str));
+    LogUtil::Log("NativeListener::OnNativeListener->" + LoggableSize(str));
     const std::size_t open = str.find('(');
     const std::size_t close = str.rfind(')');
     if (open == str.npos || close == str.npos || close < open) {
-        LogUtil::LogWaring("NativeListener::OnNativeListener->解析错误,没有匹配 " + SizeOf(str));
+        LogUtil::LogWaring("NativeListener::OnNativeListener->解析错误,没有匹配 " + LoggableSize(str));
         return;
     }
     const std::string_view name = str.substr(0, open);
     const std::string param(Unquoted(str.substr(open + 1, close - open - 1)));
     LogUtil::Log(
-        fmt::format("NativeListener::OnNativeListener->funcname: {} param:{}", LoggableName(name), SizeOf(param)));
+        fmt::format("NativeListener::OnNativeListener->funcname: {} param:{}", LoggableName(name), LoggableSize(param)));
     triggerListener(name, param);
 }
 

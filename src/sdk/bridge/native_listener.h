@@ -13,6 +13,9 @@ namespace tessaly {
 
 using NativeCallBack = Delegate<void(const std::string& param)>;
 
+// What the log shows in place of a text that may hold a secret: "(12 bytes)".
+[[nodiscard]] std::string LoggableSize(std::string_view text);
+
 struct NativeCallData {
     std::string Name;
     bool Once = false;
@@ -39,6 +42,7 @@ public:
 
 private:
     void OnInit() override { Owner().KeepAcrossScenes(); }
+    void OnMessage(std::string_view method, std::string_view text) override;
     void triggerListener(std::string_view funcname, const std::string& param);
 
     int callIndex = 0;

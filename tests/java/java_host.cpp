@@ -1,0 +1,88 @@
+#include "java/java_host.h"
+
+#include <gtest/gtest.h>
+#include <jni.h>
+
+#include <array>
+#include <cstdarg>
+#include <cstdio>
+#include <mutex>
+#include <stdexcept>
+#include <utility>
+
+#include "platform/base/file.h"
+#include "platform/base/text.h"
+
+// The machine never frees its own tables. Only what it allocates is excused: the game's leaks are still reported.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libjvm.so\n";
+}
+
+namespace tessaly {
+namespace {
+
+std::mutex outputMutex;
+std::string machineOutput;
+
+// A sound machine prints nothing; the warnings of -Xcheck:jni come through here.
+jint JNICALL KeepOutput(FILE*, const char* format, va_list arguments) {
+    std::array<char, 4096> text{};
+    const int length = std::vsnprintf(text.data(), text.size(), format, arguments);
+    std::fputs(text.data(), stderr);  // At once, since a fatal error ends the process.
+    const std::scoped_lock lock(outputMutex);
+    machineOutput += text.data();
+    return length;
+}
+
+// The machine takes over SIGSEGV, which it needs, and passes the faults that are not its own on to the sanitizer.
+JavaVM* StartMachine() {
+    std::vector<std::string> texts{
+        "-Djava.class.path=" + ExecutableFolder() + "/java_test_host.jar",
+        "-Xcheck:jni",
+        "-Xrs",    // Leaves SIGINT and SIGTERM alone.
+        "-Xss8m",  // It also limits the stack of this thread, on which the game runs.
+        "-Xmx64m",
+        "-Xint",
+        "-XX:+UseSerialGC",
+        "-XX:-UsePerfData",
+    };
+    char outputHook[] = "vfprintf";
+    std::vector<JavaVMOption> options{{outputHook, reinterpret_cast<void*>(&KeepOutput)}};
+    for (std::string& text : texts) options.push_back({text.data(), nullptr});
+
+    JavaVMInitArgs arguments{JNI_VERSION_1_8, static_cast<jint>(options.size()), options.data(), JNI_FALSE};
+    JavaVM* machine = nullptr;
+    void* env = nullptr;
+    if (JNI_CreateJavaVM(&machine, &env, &arguments) != JNI_OK) throw std::runtime_error("cannot start Java");
+    return machine;
+}
+
+// A process can start only one, and only once.
+JavaVM* Machine() {
+    static JavaVM* const machine = StartMachine();
+    return machine;
+}
+
+}  // namespace
+
+JavaHost::JavaHost() : connection(Machine()) {
+    if (!control.Call("reset")) throw std::runtime_error("the test host is missing");
+}
+
+JavaHost::~JavaHost() {
+    const std::scoped_lock lock(outputMutex);
+    EXPECT_EQ(std::exchange(machineOutput, {}), "") << "the Java machine complained";
+}
+
+void JavaHost::Send(const std::string& name, const std::string& parameter) const {
+    control.Call("send", {"NativeListenerSingleton", "OnNativeListener", name + "(" + parameter + ")"});
+}
+
+Texts JavaHost::TakeCalls() const {
+    const std::string lines = control.CallForText("takeCalls").value();
+    if (lines.empty()) return {};
+    const auto calls = Split(lines, '\n');
+    return {calls.begin(), calls.end()};
+}
+
+}  // namespace tessaly
