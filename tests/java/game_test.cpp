@@ -24,7 +24,10 @@ protected:
     }
 
     void Boot(int channel) {
-        Server().EditPlayer([](devserver::Player& player) { player.level = kLevel; });
+        Server().EditPlayer([](devserver::Player& player) {
+ player.level = kLevel;
+ player.alipayBound = false;
+ });
         host.Serve(Server().Url(), channel);
         WaitUntil([&] { return !Requests(MessageType::SyncTavoData).empty(); }, "the login");
     }

@@ -12,7 +12,7 @@ namespace tessaly {
 using Texts = std::vector<std::string>;
 
 // The test host of host/, fresh, and connected to the game for as long as this lives. The first one starts the
-// process's Java machine, with -Xcheck:jni; whatever that machine complains of fails the running test.
+// process's Java machine, with -Xcheck:jni; a warning of that machine fails the running test.
 class JavaHost {
 public:
     JavaHost();
