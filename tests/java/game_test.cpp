@@ -25,9 +25,9 @@ protected:
 
     void Boot(int channel) {
         Server().EditPlayer([](devserver::Player& player) {
- player.level = kLevel;
- player.alipayBound = false;
- });
+            player.level = kLevel;
+            player.alipayBound = false;
+        });
         host.Serve(Server().Url(), channel);
         WaitUntil([&] { return !Requests(MessageType::SyncTavoData).empty(); }, "the login");
     }

@@ -13,7 +13,8 @@
 #include "platform/base/file.h"
 #include "platform/base/text.h"
 
-// The machine never frees its own tables. Only what it allocates is excused: the game's leaks are still reported.
+// The machine never frees its own tables. This excuses what is allocated with the machine on the stack, which the game
+// runs outside of.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libjvm.so\n";
 }
@@ -42,7 +43,7 @@ bool IsWarning(std::string_view line) {
 // The machine takes over SIGSEGV, which it needs, and passes the faults that are not its own on to the sanitizer.
 JavaVM* StartMachine() {
     std::vector<std::string> texts{
-        "-Djava.class.path=" + ExecutableFolder() + "/java_test_host.jar",
+        "-Djava.class.path=" + ExecutableFolder() + "/../java_test_host",
         "-Xcheck:jni",
         "-Xrs",    // Leaves SIGINT and SIGTERM alone.
         "-Xss8m",  // It also limits the stack of this thread, on which the game runs.

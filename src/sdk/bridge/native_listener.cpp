@@ -47,8 +47,8 @@ void NativeListener::OnNativeListener(std::string_view str) {
     }
     const std::string_view name = str.substr(0, open);
     const std::string param(Unquoted(str.substr(open + 1, close - open - 1)));
-    LogUtil::Log(
-        fmt::format("NativeListener::OnNativeListener->funcname: {} param:{}", LoggableName(name), LoggableSize(param)));
+    LogUtil::Log(fmt::format("NativeListener::OnNativeListener->funcname: {} param:{}", LoggableName(name),
+                             LoggableSize(param)));
     triggerListener(name, param);
 }
 

@@ -192,7 +192,11 @@ void PlatformBridgeForAndroid::ShowFullScreenVideo(const FullVideoAdInfo& info) 
     Show("ShowFullScreenVideo->播放广告: ", "tavo_jsbridge_showfullscreenvideo", UnitPayload(&info),
          {.reply = "tavo_jsbridge_showfullscreenvideoback_" + info.Code,
           .errorText = "ShowFullScreenVideo::default->",
-          .words = {{"start", info.Start}, {"click", info.Click}, {"end", info.End}, {"close", info.Close}, {"skip", info.Skip}},
+          .words = {{"start", info.Start},
+                    {"click", info.Click},
+                    {"end", info.End},
+                    {"close", info.Close},
+                    {"skip", info.Skip}},
           .failure = info.Error});
 }
 
