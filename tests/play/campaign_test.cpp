@@ -1,0 +1,197 @@
+// The campaign for new players, and the sign-in that shares its switch and its account.
+
+#include <fmt/core.h>
+
+#include "economy/sign_in/sign_in_mediator.h"
+#include "platform/base/file.h"
+#include "reward_fixture.h"
+
+namespace tessaly {
+namespace {
+
+constexpr char kOffer[] = "WinAlipayRTA";
+constexpr char kSignIn[] = "WinSignIn";
+constexpr char kResult[] = "WinSuccessDrawCashAlipay";
+constexpr double kPoll = 30;
+constexpr double kDay = 24 * 3600;
+
+class Campaign : public RewardFixture {
+protected:
+    void AnswerPoll(int state, int hundredths) {
+        ReplyTo(MessageType::GetAliPayRTAState,
+                {.body = fmt::format(R"({{"error":0,"RTAState":{},"RTAMoney":{}}})", state, hundredths)});
+    }
+
+    [[nodiscard]] std::size_t Polls() const { return Requests(MessageType::GetAliPayRTAState).size(); }
+};
+
+TEST_F(Campaign, PaysWhatItOffersOnceAndIsNeverAskedAboutAgain) {
+    Enter();
+    WaitForWindow(kOffer, kPoll);
+    EXPECT_EQ(Text(kOffer, "offer"), "0.80元");
+    Wait(1);
+    TapImpatiently(kOffer, "offer.claim");
+    WaitForWindow(kResult);
+    EXPECT_TRUE(Shows(kResult, "0.80"));
+    EXPECT_EQ(Requests(MessageType::DrawAlipayRTA).size(), 1U);
+    EXPECT_EQ(Server().CurrentPlayer().paidOut, 80);
+
+    Restart();
+    WaitForLevel();
+    Wait(kPoll);
+    EXPECT_EQ(Polls(), 1U);
+}
+
+TEST_F(Campaign, WaitsForAnAmountShowsItExactlyAndCanBeDeclined) {
+    Enter();
+    for (const int state : {3, 0}) {
+        AnswerPoll(state, 0);
+        Wait(kPoll);
+        EXPECT_FALSE(IsOpen(kOffer));
+    }
+    AnswerPoll(0, 123456705);
+    WaitForWindow(kOffer, kPoll);
+    EXPECT_EQ(Text(kOffer, "offer"), "1234567.05元");
+    Wait(3);
+    Shot("campaign_large");
+
+    Tap(kOffer, "offer.close");
+    Wait(kPoll);
+    EXPECT_FALSE(IsOpen(kOffer));
+    EXPECT_EQ(Polls(), 3U);
+    EXPECT_TRUE(host->calls.empty());
+    EXPECT_TRUE(Requests(MessageType::DrawAlipayRTA).empty());
+}
+
+TEST_F(Campaign, AFailedBindingOrClaimIsTold) {
+    Enter();
+    rewardHost->logsIn = false;
+    ShowSample(kOffer);
+    Tap(kOffer, "offer.claim");
+    WaitForNotice("提现失败,错误码(0)");
+    EXPECT_TRUE(Requests(MessageType::DrawAlipayRTA).empty());
+
+    rewardHost->logsIn = true;
+    ReplyTo(MessageType::DrawAlipayRTA, kRefusal);
+    ShowSample(kOffer);
+    Tap(kOffer, "offer.claim");
+    WaitForNotice("提现失败,错误码(7)");
+    EXPECT_FALSE(IsOpen(kResult));
+    EXPECT_EQ(GameMgr::Instance().Data().AliRTAResult, 0);
+}
+
+TEST_F(Campaign, SwitchedOffItAsksNothingAndOffersNoSignIn) {
+    options.configFile = dataDir.Path() + "/config.json";
+    WriteFile(options.configFile, R"({"alipay_fornewuser_open": 0})");
+    AllowError();
+    Enter();
+    Wait(kPoll);
+    EXPECT_EQ(Polls(), 0U);
+    EXPECT_FALSE(IsShown("GameScene", "ButtonSign"));
+}
+
+class SignIn : public RewardFixture {
+protected:
+    void EnterWithoutCampaign(int daysSignedIn = 0) {
+        Enter([=](auto& player) {
+            player.campaignPaid = true;
+            player.daysSignedIn = daysSignedIn;
+        });
+    }
+
+    void Open() {
+        Tap("GameScene", "ButtonSign");
+        WaitForWindow(kSignIn);
+        Wait(0.5);
+    }
+
+    [[nodiscard]] static std::string Day(int index) { return fmt::format("content.list.[{}]", index); }
+    [[nodiscard]] static std::vector<CashLogVO>& Paid() { return LoadCashRecords()[CashRecordType::SignCash]; }
+};
+
+TEST_F(SignIn, PaysADayADayWithTheSameAmountInOfferResultAndRecord) {
+    EnterWithoutCampaign(4);
+    Open();
+    EXPECT_EQ(Text(kSignIn, Day(4) + ".TextCash"), "0.8元");
+    Tap(kSignIn, Day(5));
+    EXPECT_TRUE(IsShown(kSignIn, "tip"));
+    Wait(0.5);
+    Shot("sign_in_tip");
+    TapImpatiently(kSignIn, "content.btn_sign");
+    WaitForWindow(kResult);
+    EXPECT_TRUE(Shows(kResult, "0.80"));
+    EXPECT_EQ(Requests(MessageType::SignDrawByDay).size(), 1U);
+
+    Restart();
+    WaitForLevel();
+    EXPECT_FALSE(IsShown("GameScene", "ButtonSign"));
+
+    // The next day comes while the game is running.
+    Driver().Skip(kDay);
+    WaitUntil([] { return IsShown("GameScene", "ButtonSign"); }, "the button", 2 * kPoll);
+    Open();
+    Tap(kSignIn, Day(5));
+    WaitForWindow(kResult);
+
+    Restart(kDay);
+    WaitForLevel();
+    Open();
+    Tap(kSignIn, "content.btn_info");
+    WaitForWindow("WinCashMainRecord");
+    EXPECT_TRUE(Shows("WinCashMainRecord", "0.80元"));
+    Ui().CloseWindow("WinCashMainRecord", NavigationMode::None);
+    Tap(kSignIn, "content.sevenDayComp");
+    WaitForWindow(kResult);
+    ASSERT_EQ(Paid().size(), 3U);
+    EXPECT_FLOAT_EQ(Paid().back().money, 2);
+    EXPECT_EQ(Server().CurrentPlayer().paidOut, 360);
+}
+
+TEST_F(SignIn, StaysReachableAfterALookButIsPushedOnlyBeforeOne) {
+    EnterWithoutCampaign();
+    EXPECT_TRUE(SignInMediator::Instance().CheckPushSignByDrawCash());
+    WaitForWindow(kSignIn);
+    Tap(kSignIn, "content.btnExplain");
+    Tap("WinSignRule", "content.tipComp.btn_iknow");
+    Tap(kSignIn, "content.btn_close");
+    EXPECT_FALSE(SignInMediator::Instance().CheckPushSignByDrawCash());
+
+    Restart();
+    WaitForLevel();
+    Open();
+    EXPECT_TRUE(CanTap(kSignIn, "content.btn_sign"));
+}
+
+TEST_F(SignIn, AFailureIsToldWritesNoRecordAndCanBeTriedAgain) {
+    EnterWithoutCampaign();
+    Open();
+    rewardHost->logsIn = false;
+    Tap(kSignIn, "content.btn_sign");
+    WaitForNotice("签到失败");
+    Wait(3);
+
+    rewardHost->logsIn = true;
+    ReplyTo(MessageType::SignDrawByDay, kRefusal);
+    Tap(kSignIn, "content.btn_sign");
+    WaitForNotice("签到失败");
+    EXPECT_TRUE(Paid().empty());
+    EXPECT_FALSE(IsOpen(kResult));
+
+    Intercept({});
+    Tap(kSignIn, "content.btn_sign");
+    WaitForWindow(kResult);
+}
+
+TEST_F(SignIn, ShowsNoAmountUntilTheServerHasSentThem) {
+    ReplyTo(MessageType::SignHomePage, kRefusal);
+    EnterWithoutCampaign();
+    ShowSample(kSignIn);
+    Wait(0.5);
+    EXPECT_TRUE(Shows(kSignIn, "第7天"));
+    EXPECT_FALSE(Shows(kSignIn, "元"));
+    EXPECT_FALSE(Shows(kSignIn, "已签到"));
+    EXPECT_FALSE(IsShown(kSignIn, "content.btn_sign"));
+}
+
+}  // namespace
+}  // namespace tessaly
