@@ -13,10 +13,10 @@
 #include "platform/base/file.h"
 #include "platform/base/text.h"
 
-// The machine never frees its own tables. This excuses what is allocated with the machine on the stack, which the game
-// runs outside of.
+// The machine never frees its own tables. Only its allocator is excused, not its library, which is also on the stack
+// when Java calls the game.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libjvm.so\n";
+    return "leak:^os::malloc\nleak:^os::realloc\n";
 }
 
 namespace tessaly {
