@@ -10,6 +10,7 @@
 #include "game/ads/ad_manager.h"
 #include "game/ads/auto_ad_mgr.h"
 #include "game/notice/notice_mgr.h"
+#include "game/notice/win_tip.h"
 #include "game/ports/level_economy_ports.h"
 #include "game/state/game_mgr.h"
 #include "game/util/services.h"
@@ -35,6 +36,10 @@ constexpr float kLevelRetrySeconds = 3;
 
 bool IsDebugging() {
     return Tavo::GlobalData() && Tavo::GlobalData()->debug;
+}
+
+void ReportProp(int index) {
+    ReportUtil::Report(ReportDefine::prop_Define::EventName, ReportDefine::prop_Define::UserProp, PropName(index));
 }
 
 }  // namespace
@@ -103,7 +108,7 @@ void GameMediator::ResetGame() {
 void GameMediator::Reset() {
     if (screen) screen->Clear();
     runtimeGameData.Reset();
-    if (auto* memberRights = Port<IMemberRightsPort>::Find()) memberRights->OnRestartOrStart();
+    Port<IMemberRightsPort>::Get().OnRestartOrStart();
     PropShop::ResetProp();
 }
 
@@ -144,7 +149,7 @@ void GameMediator::UserProp(int index) {
         LockLevelScreen(false);
         if (!spent) return;
         effect();
-        ReportUtil::Report(ReportDefine::prop_Define::EventName, ReportDefine::prop_Define::UserProp, PropName(index));
+        ReportProp(index);
     }));
 }
 
@@ -212,6 +217,11 @@ void GameMediator::OnDead() {
     }
 }
 
+// Help that was asked for before the loss has arrived. Closing the offer by hand would throw the board away.
+void GameMediator::OnRelieved() {
+    Ui().Close<WinGameReLife>();
+}
+
 bool GameMediator::CanResume(int level) const {
     if (!runtimeGameData.IsBuilt() || IsDead(runtimeGameData)) return false;
     return !Passed() || runtimeGameData.CurLevel == level;
@@ -220,13 +230,16 @@ bool GameMediator::CanResume(int level) const {
 void GameMediator::SetGameItem(int level) {
     const BaseMapData* map = GetMapData(level);
     if (const auto fault = map ? FindMapFault(*map, level) : "it is missing") {
-        return LogUtil::LogError(fmt::format("The map of level {} is refused: {}", level, *fault));
+        LogUtil::LogError(fmt::format("The map of level {} is refused: {}", level, *fault));
+        return WinTip::Tell({.tips = "关卡数据有误，无法开始本关"});
     }
     guideList = BuildBoard(runtimeGameData, *map, level, engine::Rng());
     ShowBoard();
 }
 
 void GameMediator::ResumeGame() {
+    const BaseMapData* map = GetMapData(runtimeGameData.CurLevel);
+    guideList = map ? GuideCells(*map, runtimeGameData.CurLevel) : std::vector<int>{};
     const std::vector<int> unreported = ResumeBoard(runtimeGameData, engine::Rng());
     ShowBoard();
     for (const int type : unreported) OnCleared(type);

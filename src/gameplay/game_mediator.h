@@ -70,7 +70,7 @@ public:
     void Unlock();
 
     [[nodiscard]] bool CanGuide() const;
-    // The cells of the guide's tiles. Empty unless the guide level's board was built in this run.
+    // The cells of the guide's tiles. Empty unless the board is the guide level's.
     [[nodiscard]] const std::vector<int>& GetGuideList() const { return guideList; }
     void GuideAssignClick(int cell) { MoveToSelectedArea(cell); }
 
@@ -85,6 +85,7 @@ private:
     void Update(float deltaTime, float unscaleTime);
     void OnCleared(int type) override;
     void OnDead() override;
+    void OnRelieved() override;
     void OnLockedBoxClicked() override { UnlockBox(); }
 
     [[nodiscard]] bool CanResume(int level) const;

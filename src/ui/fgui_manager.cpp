@@ -78,6 +78,7 @@ void FGUIManager::ShowWindow(WindowClass type, std::any data, int siblingIndex, 
 
 engine::Routine FGUIManager::ShowAsync(WindowClass type, int siblingIndex, UILayer layer, std::any data) {
     const Lifetime::Token manager = running.Watch();
+    const auto ticket = showTicket;
     const auto request = GetOrCreatorUIWindow(type);
     const AfterTheCall afterTheCall;
     co_await afterTheCall;

@@ -49,6 +49,9 @@ public:
 
     void ShowWindow(WindowClass type, std::any data, int siblingIndex, UILayer layer, NavigationMode mode) override;
 
+    // Whether a window has been asked for and has not opened yet.
+    [[nodiscard]] bool IsShowPending() const { return showTicket.use_count() > 1; }
+
     // Loads and binds the package and those it depends on. True when the package itself is loaded in the end.
     bool AddPackage(std::string_view packageName);
     // An empty name is ignored.
@@ -79,6 +82,7 @@ private:
 
     std::set<std::string, std::less<>> packageDic;  // The packages that are loaded and bound.
     std::unique_ptr<http::Client> pictureClient;    // Fetches the pictures that loaders name by URL.
+    std::shared_ptr<bool> showTicket = std::make_shared<bool>();  // Each pending show holds a copy.
     Lifetime running;
 };
 

@@ -104,6 +104,19 @@ TEST_F(Notices, TheQueueOpensOnePopUpAtATime) {
     EXPECT_EQ(seen, (Texts{"a", "b", "b", ""}));
 }
 
+TEST_F(Notices, TheQueueWaitsForAWindowThatIsStillOpeningAfterASlowFrame) {
+    bool overtaken = false;
+    ViewUtil::ShowWindowByQueue(
+        [&overtaken] {
+            Ui().Show<WinTip>(WinTipData{"a"});
+            ViewUtil::ShowWindowByQueue([&overtaken] { overtaken = true; }, true);
+        },
+        true);
+    for (int frame = 0; frame < 6; ++frame) Engine().Step(0.3F);
+    EXPECT_EQ(TipText(), "a");
+    EXPECT_FALSE(overtaken);
+}
+
 TEST_F(Notices, TheSpareTipsShowTheirDataAndClose) {
     Ui().Show<WinTipForDifficulty>(std::vector{3, 0, 0, 1});
     Wait(1);

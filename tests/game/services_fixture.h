@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "game/net/http_net_manager.h"
+#include "game/ports/economy_ports.h"
+#include "game/ports/guide_port.h"
 #include "game/state/game_mgr.h"
+#include "platform/base/port.h"
 #include "platform/toolkit/element.h"
 #include "sdk/scripted_host.h"
 #include "support/framework_fixture.h"
@@ -27,6 +30,18 @@ public:
     void ShowInterstitialAd(const InterstitialAdInfo& info) override { interstitials.push_back(info.Code); }
     void ShowExpressAd(const ExpressAdInfo& info) override { expressTops.push_back(info.Top); }
     LoadedAds GetRewardLoadedInfo() override { return loadedVideos; }
+};
+
+// The floors above the services, which do nothing. A test that watches a port plugs in its own.
+class IdleUpperFloors final : ICashPort, IMemberOfferPort, IGuidePort {
+    void RefreshCashPage() override {}
+    void OnCashOutPaid(int /*amount*/) override {}
+    [[nodiscard]] bool IsOfferOpen() const override { return false; }
+    [[nodiscard]] bool IsGuiding() const override { return false; }
+
+    Port<ICashPort>::Plug cash{*this};
+    Port<IMemberOfferPort>::Plug offer{*this};
+    Port<IGuidePort>::Plug guide{*this};
 };
 
 // The game's services with no level and no economy, logged in to a loopback server that says what the test tells it to.
@@ -63,6 +78,7 @@ protected:
     AdHost* host = nullptr;
 
 private:
+    IdleUpperFloors upperFloors;
     std::mutex mutex;
     std::map<std::string, LoopbackServer::Reply> replies;
     LoopbackServer::Reply Serve(const LoopbackServer::Request& request);

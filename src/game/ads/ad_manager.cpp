@@ -92,7 +92,7 @@ void CloseBanner() {
 }
 
 void ShowInterstitial(int positionID) {
-    if (const auto* offer = Port<IMemberOfferPort>::Find(); offer && offer->IsOfferOpen()) return;
+    if (Port<IMemberOfferPort>::Get().IsOfferOpen()) return;
     const GameRemoteData& player = GameMgr::Instance().RemoteData();
     if (player.Money() < kLeastMoneyForInterstitial) return;
     const double threshold =

@@ -142,7 +142,7 @@ void RewardedVideo::OnRewardADClosed(const std::any& args) {
 void RewardedVideo::OnEndVideoCallback(const ShowVideoContext& context, const EndVideoNetReceiveData* reply) {
     if (context.EndVideoNetCallback) context.EndVideoNetCallback(reply != nullptr, reply);
     if (reply == nullptr || reply->fakeDrawSend <= 0) return;
-    if (auto* cash = Port<ICashPort>::Find()) cash->OnCashOutPaid(reply->fakeDrawSend);
+    Port<ICashPort>::Get().OnCashOutPaid(reply->fakeDrawSend);
 }
 
 void RewardedVideo::GetTimeOutReward(const std::any& args) {

@@ -7,6 +7,7 @@
 #include "framework/timers/time_manager.h"
 #include "game/util/services.h"
 #include "ui/base_fgui_window.h"
+#include "ui/fgui_manager.h"
 #include "ui/ui_manager.h"
 
 namespace tessaly::ViewUtil {
@@ -27,6 +28,8 @@ void RunNext() {
     auto& [actions, timer] = Queue();
     timer = 0;
     if (actions.empty() || isHaveWindowShow()) return;
+    // The frame that loads a window's package can outlast the whole delay.
+    if (const auto* ui = App::GetSystem<FGUIManager>(); ui && ui->IsShowPending()) return CheckShowWindowQueue();
     // Taken off first, so that one that throws does not block the queue.
     const Delegate<void()> action = std::move(actions.front());
     actions.pop_front();

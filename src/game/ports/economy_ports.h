@@ -5,7 +5,7 @@
 
 #include "platform/engine/geometry.h"
 
-// What the player's state and the ads need of the economy. With nothing plugged in, the game goes on without it.
+// What the player's state and the ads need of the economy.
 namespace tessaly {
 
 class ICashPort {

@@ -2,7 +2,7 @@
 
 namespace tessaly {
 
-// What the player's state needs to know of the first level's guide. With nothing plugged in, no guide is running.
+// What the player's state needs to know of the first level's guide.
 class IGuidePort {
 public:
     virtual ~IGuidePort() = default;

@@ -2,8 +2,7 @@
 
 #include <functional>
 
-// What a level needs of the economy. Gameplay calls these, and the economy implements them. With nothing plugged in,
-// the levels are played without it.
+// What a level needs of the economy. Gameplay calls these, and the economy implements them.
 namespace tessaly {
 
 struct InterBtnHomeReceiveData;

@@ -60,13 +60,13 @@ void GameMgr::AddCoin(AddRewardData reward) {
         GameRemoteData& player = RemoteData();
         if (reward.RedCoin > 0) player.SetMoney(player.Money() + reward.RedCoin);
         if (reward.WxCoin > 0) player.SetWxCoin(player.WxCoin() + reward.WxCoin);
-        if (auto* cash = Port<ICashPort>::Find()) cash->RefreshCashPage();
+        Port<ICashPort>::Get().RefreshCashPage();
 
-        if (auto* fly = Port<IRewardFlyPort>::Find(); fly && reward.OnlyFly) {
-            fly->Fly({reward.RedCoin, player.Money(), reward.WxCoin, player.WxCoin(), std::move(reward.Callback)});
+        if (reward.OnlyFly) {
+            Port<IRewardFlyPort>::Get().Fly({reward.RedCoin, player.Money(), reward.WxCoin, player.WxCoin(), std::move(reward.Callback)});
             return;
         }
-        if (reward.ShowGetRewardWindow && !reward.OnlyFly) return;
+        if (reward.ShowGetRewardWindow) return;
     }
     if (reward.Callback) reward.Callback();
 }
@@ -80,7 +80,7 @@ void GameMgr::InitDataTimer() {
 }
 
 void GameMgr::GuideOpenGame() {
-    if (const auto* guide = Port<IGuidePort>::Find(); guide && guide->IsGuiding()) return;
+    if (Port<IGuidePort>::Get().IsGuiding()) return;
     TimeManager::Start(kSecondDayCheckDelay, {this, &GameMgr::CheckSecondDay});
 }
 

@@ -32,7 +32,7 @@ Vec2 PositionOf(int cell) {
 
 BoardView::BoardView(fui_GameScene& sceneView, const RuntimeGameData& shown,
                      toolkit::ClickHandlers::Detailed onTileClick)
-    : scene(sceneView), board(shown), tileClicked(std::move(onTileClick)) {
+    : scene(sceneView), board(shown), tileClicked(std::move(onTileClick)), boardArea(*sceneView.GetChild("boardArea")) {
     for (int type = 0; type < MapSetting::itemTypeLength; ++type) {
         itemArray[type] =
             toolkit::Stage::Current().Packages().FindPicture(fmt::format("ui://GameScene/UI_1_icon_{}", type));
@@ -104,6 +104,7 @@ void BoardView::RelightAround(int cell) {
 
 void BoardView::Advance(float seconds) {
     for (BlockItem& item : items) item.Advance(seconds);
+    if (boardArea.Size() != fittedArea) ZoomToFit();
 }
 
 // The view starts in the bar, which owns it until it is placed.
@@ -116,6 +117,7 @@ void BoardView::Create(const Tile& tile) {
 }
 
 void BoardView::ZoomToFit() {
+    fittedArea = boardArea.Size();
     Vec2 low = PositionOf(kCellCount - 1);
     Vec2 high;
     for (int cell = 0; cell < kCellCount; ++cell) {
@@ -126,9 +128,8 @@ void BoardView::ZoomToFit() {
     }
     if (high.x < low.x) return;
 
-    const Vec2 area = scene.GetChild("boardArea")->Size();
     const Vec2 extent = high - low + kTileExtent;
-    const float zoom = std::min({area.x / extent.x, area.y / extent.y, kLargestTileScale}) / scene.MainBox->Scale().x;
+    const float zoom = std::min({fittedArea.x / extent.x, fittedArea.y / extent.y, kLargestTileScale}) / scene.MainBox->Scale().x;
     for (int layer = 0; layer < kLayerCount; ++layer) {
         toolkit::Element& container = scene.MainBox->GetChildAt(layer);
         container.SetPivot({});

@@ -6,9 +6,11 @@
 
 #include "gameplay/board/block_item.h"
 #include "gameplay/rules/runtime_game_data.h"
+#include "platform/engine/geometry.h"
 #include "platform/toolkit/click.h"
 
 namespace tessaly::toolkit {
+class Element;
 class Picture;
 }
 
@@ -41,6 +43,7 @@ public:
     // Shows what the rules have uncovered and lit since a tile left the cell.
     void RelightAround(int cell);
 
+    // Runs the colour fades, and fits the grid anew when the board's area has changed.
     void Advance(float seconds);
 
 private:
@@ -54,6 +57,8 @@ private:
     FuiItemIconPool itemIconPool;
     // By tile id.
     std::vector<BlockItem> items;
+    const toolkit::Element& boardArea;
+    engine::Vec2 fittedArea;
 };
 
 }  // namespace tessaly

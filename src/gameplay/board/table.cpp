@@ -27,10 +27,13 @@ Table::Table(fui_GameScene& scene, RuntimeGameData& played, ITableListener& told
 
 void Table::Show() {
     tiles.Show();
-    auto& shown = board.JewelryBoxData.GetBoxes();
-    for (const JewelryBox& box : shown) boxes.at(box.PosIndex).UpdateJewelryBox(box);
-    needCheckMatch = std::ranges::any_of(shown, &JewelryBox::Completed);
+    InitializeBoxState();
+    needCheckMatch = std::ranges::any_of(board.JewelryBoxData.GetBoxes(), &JewelryBox::Completed);
     initialized = true;
+}
+
+void Table::InitializeBoxState() {
+    for (const JewelryBox& box : board.JewelryBoxData.GetBoxes()) boxes.at(box.PosIndex).UpdateJewelryBox(box);
 }
 
 void Table::Clear() {
@@ -43,14 +46,15 @@ void Table::Clear() {
 bool Table::MoveToSelectedArea(int cell) {
     const std::optional<TileMove> move = initialized ? TapTile(board, cell) : std::nullopt;
     if (!move) return false;
-    if (move->box) {
-        SendToBox(move->tile, *move->box, move->box->Count - 1);
-    } else {
-        board.selectedArea[move->slot]->PlayingAnimation = true;
-        flights.ToSlot(move->tile, move->slot, {this, &Table::OnParked});
-    }
+    SetMoveData(*move);
     tiles.RelightAround(cell);
     return true;
+}
+
+void Table::SetMoveData(const TileMove& move) {
+    if (move.box) return SendToBox(move.tile, *move.box, move.box->Count - 1);
+    board.selectedArea[move.slot]->PlayingAnimation = true;
+    flights.ToSlot(move.tile, move.slot, {this, &Table::OnParked});
 }
 
 void Table::SendToBox(const Tile& tile, JewelryBox& box, int index) {
@@ -127,13 +131,14 @@ void Table::CheckMatch() {
 
 void Table::UpdateSelectedItem() {
     for (int slot = 0; slot < MapSetting::selectedAreaLength; ++slot) {
-        if (const auto move = ReleaseParkedTile(board, slot)) SendToBox(move->tile, *move->box, move->box->Count - 1);
+        if (const auto move = ReleaseParkedTile(board, slot)) SetMoveData(*move);
     }
 }
 
 void Table::UpdateDead() {
     const bool dead = IsDead(board) && board.AnimationCount() == 0;
-    if (!std::exchange(toldDead, dead) && dead) listener.OnDead();
+    if (std::exchange(toldDead, dead) == dead) return;
+    dead ? listener.OnDead() : listener.OnRelieved();
 }
 
 }  // namespace tessaly

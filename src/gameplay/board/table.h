@@ -44,6 +44,8 @@ public:
     [[nodiscard]] const Lifetime& BoardLifetime() const { return lifetime; }
 
 private:
+    void InitializeBoxState();
+    void SetMoveData(const TileMove& move);
     void OnItemClick(toolkit::ClickEvent& click);
     void OnBoxClick(toolkit::ClickEvent& click);
     void OnParked(const Tile& tile, int slot);

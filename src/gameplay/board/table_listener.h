@@ -10,6 +10,8 @@ public:
     virtual void OnCleared(int type) = 0;
     // The bar is full and nothing in it fits. Told once, until the player is helped or the board replaced.
     virtual void OnDead() = 0;
+    // A board that was told dead can be played again.
+    virtual void OnRelieved() = 0;
     virtual void OnLockedBoxClicked() = 0;
 };
 

@@ -37,12 +37,15 @@ void WinGameGuide::OnInitialize() {
 void WinGameGuide::OnShow() {
     Window::OnShow();
     guideList = GameMediator::Instance().GetGuideList();
+    // A resumed board may have lost the first of them already.
+    const auto& cells = GameMediator::Instance().GameData().blockArray;
     curGuideIndex = 0;
+    while (!CheckGuideDone() && cells.at(guideList[curGuideIndex]).ItemList.empty()) ++curGuideIndex;
     if (CheckGuideDone()) return StopGuide();
 
     GuideMediator::Instance().IsGuide = true;
     view->tipGroup->SetVisible(true);
-    MoveToTargetBlock(guideList.front());
+    MoveToTargetBlock(guideList[curGuideIndex]);
     PlaySound(AudioDefine::Guide);
 }
 

@@ -32,11 +32,11 @@ CashOutOffer OfferIn(const PassLevelNetReceiveData& reply) {
 }
 
 void ShowWindow(EWinType type, const PassLevelNetReceiveData& reply) {
-    auto* memberRights = Port<IMemberRightsPort>::Find();
-    auto* redPackets = Port<IRedPacketPort>::Find();
+    IMemberRightsPort& memberRights = Port<IMemberRightsPort>::Get();
+    IRedPacketPort& redPackets = Port<IRedPacketPort>::Get();
     switch (type) {
         case EWinType::CashMain:
-            if (memberRights) memberRights->ShowCashOut(OfferIn(reply));
+            memberRights.ShowCashOut(OfferIn(reply));
             return;
         case EWinType::PassLevel:
             Ui().Show<WinPassLevel>();
@@ -45,13 +45,13 @@ void ShowWindow(EWinType type, const PassLevelNetReceiveData& reply) {
             Ui().Show<WinNewPlayerWelfare>();
             return;
         case EWinType::APPLELEVEL:
-            if (redPackets) redPackets->ShowAppleRed(Parameter(reply, type, "redCoin"));
+            redPackets.ShowAppleRed(Parameter(reply, type, "redCoin"));
             return;
         case EWinType::AppleRed:
-            if (redPackets) redPackets->ShowAppleRed2(static_cast<float>(Parameter(reply, type, "redCoin")));
+            redPackets.ShowAppleRed2(static_cast<float>(Parameter(reply, type, "redCoin")));
             return;
         case EWinType::LevelTurnTable:
-            if (memberRights) memberRights->ShowLevelTurnTable();
+            memberRights.ShowLevelTurnTable();
             return;
         case EWinType::OTHER:
             return LogUtil::LogError("没有该窗口:OTHER");

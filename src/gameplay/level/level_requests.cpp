@@ -16,8 +16,8 @@ void PayOut(const MatchClearReceiveData& reply) {
     AutoAdMgr::Instance().AddMergeCNT();
     if (reply.cache != 1) {
         GameMgr::Instance().AddCoin({.RedCoin = reply.currentRedCoin, .WxCoin = reply.currentWxCoin, .OnlyFly = true});
-    } else if (auto* redPackets = Port<IRedPacketPort>::Find()) {
-        redPackets->ShowEliminateRed(reply);
+    } else {
+        Port<IRedPacketPort>::Get().ShowEliminateRed(reply);
     }
 }
 
@@ -31,7 +31,7 @@ void RequestLevelInfo(ReplyHandler<LevelInfoNetReceiveData> callback) {
 }
 
 void RequestMatchClear(int type, ReplyHandler<MatchClearReceiveData> callback) {
-    if (auto* memberRights = Port<IMemberRightsPort>::Find()) memberRights->OnClear();
+    Port<IMemberRightsPort>::Get().OnClear();
     Net::Request<MatchClearReceiveData>(MessageType::Answer2, RequestMatchClearData{type},
                                         [callback = std::move(callback)](const auto* reply) {
                                             if (reply) PayOut(*reply);
@@ -44,7 +44,7 @@ void RequestPassLevel(ReplyHandler<PassLevelNetReceiveData> callback) {
         if (!reply) return callback(nullptr);
         GameMgr::Instance().RemoteData().SetLevel(reply->level);
         // The server has added the level's reward to the balance.
-        if (auto* cash = Port<ICashPort>::Find()) cash->RefreshCashPage();
+        Port<ICashPort>::Get().RefreshCashPage();
         callback(reply);
         AutoAdMgr::Instance().StartInterAdLoop();
         using Core = ReportDefine2::CORE_EVENTS_QUARN;

@@ -71,8 +71,7 @@ void PropEffects::RandomClear(int targetType) {
         if (cleared->box) {
             table.SendToBox(cleared->tiles[i], *cleared->box, i);
         } else {
-            table.InFlight().ToBox(cleared->tiles[i], extraZone.GetTargetPos(i), i,
-                                   {this, &PropEffects::OnLandedInZone});
+            SetRandomClearAnimation(cleared->tiles[i], i);
         }
         table.Tiles().RelightAround(cleared->cells[i]);
     }
@@ -119,6 +118,10 @@ void PropEffects::Reset() {
 void PropEffects::ReleaseMovedTiles() {
     for (const Tile& tile : movedOut) table.Tiles().Release(tile);
     movedOut.clear();
+}
+
+void PropEffects::SetRandomClearAnimation(const Tile& tile, int index) {
+    table.InFlight().ToBox(tile, extraZone.GetTargetPos(index), index, {this, &PropEffects::OnLandedInZone});
 }
 
 void PropEffects::OnLandedInZone(const Tile& tile, int /*index*/) {

@@ -39,6 +39,7 @@ private:
     };
 
     void ReleaseMovedTiles();
+    void SetRandomClearAnimation(const Tile& tile, int index);
     void OnLandedInZone(const Tile& tile, int index);
     void FinishClear(int type);
     void UpdateRefreshFrame();

@@ -37,7 +37,7 @@ void WatchVideoFor(int index, RewardAdPositionID position, VideoEndType purpose,
         if (success) {
             AnnounceObtained(index);
             // The reply carries whole balances and no reward, so there is nothing to add.
-            if (auto* cash = Port<ICashPort>::Find()) cash->RefreshCashPage();
+            Port<ICashPort>::Get().RefreshCashPage();
         }
         if (done) done(success);
     };

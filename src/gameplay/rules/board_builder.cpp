@@ -128,6 +128,13 @@ std::vector<int> MixTypes(const std::vector<int>& triples, Random& random) {
     return sequence;
 }
 
+std::vector<int> GuideCells(const BaseMapData& map, int level) {
+    std::vector<int> cells;
+    if (level != kGuideLevel || FindMapFault(map, level)) return cells;
+    for (int i = 0; i < kTriple; ++i) cells.push_back(CellOf(map.BlockDataArray[kFirstGuideTile + i]));
+    return cells;
+}
+
 std::vector<int> BuildBoard(RuntimeGameData& board, const BaseMapData& map, int level, Random& random) {
     const auto& blocks = map.BlockDataArray;
     const bool guide = level == kGuideLevel;
@@ -144,10 +151,7 @@ std::vector<int> BuildBoard(RuntimeGameData& board, const BaseMapData& map, int 
     LightBoard(board);
     ShowStartingTypes(board, guide);
     board.JewelryBoxData.UpdateGemGroupData(GroupsOf(triples), random);
-
-    std::vector<int> guideCells;
-    for (int i = 0; guide && i < kTriple; ++i) guideCells.push_back(CellOf(blocks[kFirstGuideTile + i]));
-    return guideCells;
+    return GuideCells(map, level);
 }
 
 }  // namespace tessaly

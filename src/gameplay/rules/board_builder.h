@@ -27,8 +27,11 @@ inline constexpr int kGuideType = 1;
 // rarer types. With three types or fewer nothing is shuffled.
 [[nodiscard]] std::vector<int> MixTypes(const std::vector<int>& triples, Random& random);
 
+// The cells of the guide's tiles, which only a sound map of the guide level has.
+[[nodiscard]] std::vector<int> GuideCells(const BaseMapData& map, int level);
+
 // Replaces the board by a new one, lit and with its first two boxes dealt. The map must be free of faults. Answers the
-// cells of the guide's tiles, which only the guide level has.
+// map's `GuideCells`.
 std::vector<int> BuildBoard(RuntimeGameData& board, const BaseMapData& map, int level, Random& random);
 
 }  // namespace tessaly

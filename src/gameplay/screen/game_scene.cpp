@@ -36,27 +36,23 @@ const GameRemoteData& Player() {
 // Has a button call an operation of a port.
 template <class Interface>
 void Connect(toolkit::Element& button, void (Interface::*operation)()) {
-    button.OnClick().Add([operation] {
-        if (auto* port = Port<Interface>::Find()) (port->*operation)();
-    });
+    button.OnClick().Add([operation] { (Port<Interface>::Get().*operation)(); });
 }
 
 bool CanSignIn() {
-    auto* menu = Port<ILevelMenuPort>::Find();
-    return menu && menu->CheckCanSign();
+    return Port<ILevelMenuPort>::Get().CheckCanSign();
 }
 
 void OnClickMainCash() {
     CashOutOffer offer = kNoOffer;
     offer.currentRedCoin = Player().Money();
-    if (auto* memberRights = Port<IMemberRightsPort>::Find()) memberRights->ShowCashOut(offer);
+    Port<IMemberRightsPort>::Get().ShowCashOut(offer);
 }
 
 void OnClickHeadComp() {
-    auto* menu = Port<ILevelMenuPort>::Find();
-    if (!menu) return;
-    if (Player().IsBind) return menu->ShowSettings();
-    menu->BindWeChat();
+    ILevelMenuPort& menu = Port<ILevelMenuPort>::Get();
+    if (Player().IsBind) return menu.ShowSettings();
+    menu.BindWeChat();
 }
 
 }  // namespace
@@ -72,8 +68,7 @@ void GameScene::OnInitialize() {
     propButtons.Init(*view);
     interstitialButton.Init(*view->ButtonDiamond);
     AddMenuButtons();
-    if (auto* menu = Port<ILevelMenuPort>::Find())
-        menu->RequestMainCashInfo([] { GameMgr::Instance().GuideOpenGame(); });
+    Port<ILevelMenuPort>::Get().RequestMainCashInfo([] { GameMgr::Instance().GuideOpenGame(); });
     Audio().PlayMusic(AudioDefine::Bgm, true);
 }
 
@@ -165,16 +160,13 @@ void GameScene::UpdateHeadComp() {
 }
 
 void GameScene::UpdateVipState() {
-    auto* memberRights = Port<IMemberRightsPort>::Find();
-    view->Vip->SetVisible(memberRights && memberRights->HasVipPage());
+    view->Vip->SetVisible(Port<IMemberRightsPort>::Get().HasVipPage());
     view->Vip->state->SetSelectedIndex(Player().IsSign() ? 1 : 0);
     UpdateRate();
 }
 
 void GameScene::UpdateRate() {
-    auto* memberRights = Port<IMemberRightsPort>::Find();
-    view->rateComp->SetVisible(memberRights != nullptr);
-    if (memberRights) view->rateComp->Rate->SetText(fmt::format("{:g}%", memberRights->CurrentCashOutRate()));
+    view->rateComp->Rate->SetText(fmt::format("{:g}%", Port<IMemberRightsPort>::Get().CurrentCashOutRate()));
 }
 
 void GameScene::OnHeartData(const HeartBeatReceiveData& reply) {

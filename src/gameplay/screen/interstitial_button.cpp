@@ -39,9 +39,7 @@ void InterstitialButton::loadInterAd() {
 }
 
 void InterstitialButton::OnAdLoaded() {
-    auto* redPackets = Port<IRedPacketPort>::Find();
-    if (!redPackets) return;
-    redPackets->RequestInterBtnHome(lifetime.Guard([this](const InterBtnHomeReceiveData* offer) {
+    Port<IRedPacketPort>::Get().RequestInterBtnHome(lifetime.Guard([this](const InterBtnHomeReceiveData* offer) {
         if (offer && offer->wxCoin > 0) button->SetVisible(true);
     }));
 }
@@ -49,8 +47,7 @@ void InterstitialButton::OnAdLoaded() {
 void InterstitialButton::OnButtonDiamond() {
     button->SetVisible(false);
     const auto offer = DataStore().GetObserverData<InterBtnHomeReceiveData>(MessageType::InterBtnRewardHome);
-    auto* redPackets = Port<IRedPacketPort>::Find();
-    if (redPackets && offer && offer->wxCoin > 0) redPackets->ShowInterActionRed(offer->redCoin, offer->wxCoin);
+    if (offer && offer->wxCoin > 0) Port<IRedPacketPort>::Get().ShowInterActionRed(offer->redCoin, offer->wxCoin);
 
     InterstitialAdInfo ad;
     ad.Code = InterstitialAdPositionID::GameSceneBtn();

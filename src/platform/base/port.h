@@ -25,6 +25,7 @@ public:
         Interface* previous;
     };
 
+    // Null when nothing is plugged in. Only for a port that its floor can do without.
     [[nodiscard]] static Interface* Find() { return current; }
 
     // Throws when nothing is plugged in.

@@ -52,7 +52,7 @@ TavoGlobalData DEBUG_GLOBALDATA() {
 PlatformData DebugPlatform() {
     return {.openId = "dev-open-id",
             .unionId = "dev-union-id",
-            .userInfo = {.nickName = "测试玩家", .iconUrl = "https://avatar.invalid/player.png"}};
+            .userInfo = {.nickName = "测试玩家", .iconUrl = "ui://A_Common/UI_0_icon_app"}};
 }
 
 std::string DebugRemoteConfig() {
