@@ -144,13 +144,13 @@ void GameMediator::UserProp(int index) {
     if (!effect) return;
     // The board must still be one that the prop can work on when the server has taken it.
     LockLevelScreen(true);
-    PropShop::RequestUseProp(index, screen->table.BoardLifetime().Guard([index,
-                                                                         effect = std::move(effect)](bool spent) {
-        LockLevelScreen(false);
-        if (!spent) return;
-        effect();
-        ReportProp(index);
-    }));
+    PropShop::RequestUseProp(index,
+                             screen->table.BoardLifetime().Guard([index, effect = std::move(effect)](bool spent) {
+                                 LockLevelScreen(false);
+                                 if (!spent) return;
+                                 effect();
+                                 ReportProp(index);
+                             }));
 }
 
 bool GameMediator::CanUseMoveOut() const {

@@ -16,6 +16,12 @@ namespace tessaly {
 // What stands behind the Tavo facade. The bridges use it to write what the game only reads; game code uses Tavo.
 class Sdk : public Singleton<Sdk> {
 public:
+    // The game cannot leave its loading screen without a configuration, so a bad first one fails the launch.
+    void TakeConfig(const std::string& text) {
+        config.setConfigString(text);
+        if (config.ConfigJObject() == nullptr) OnLaunchFailed.Raise();
+    }
+
     SdkSettings settings;
     // The host could not be asked for its data or for the first configuration, or its answer cannot be read.
     Event<> OnLaunchFailed;

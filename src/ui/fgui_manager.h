@@ -80,8 +80,8 @@ private:
                                                    const std::shared_ptr<engine::Bundle>& description,
                                                    const std::shared_ptr<engine::Bundle>& resources);
 
-    std::set<std::string, std::less<>> packageDic;  // The packages that are loaded and bound.
-    std::unique_ptr<http::Client> pictureClient;    // Fetches the pictures that loaders name by URL.
+    std::set<std::string, std::less<>> packageDic;                // The packages that are loaded and bound.
+    std::unique_ptr<http::Client> pictureClient;                  // Fetches the pictures that loaders name by URL.
     std::shared_ptr<bool> showTicket = std::make_shared<bool>();  // Each pending show holds a copy.
     Lifetime running;
 };

@@ -161,7 +161,6 @@ TEST_F(GameServerClient, ALostKeyOrAnOldVersionAsksForARestartAndClosingTheTipQu
         EXPECT_EQ(host->calls, Texts{"Toast " + tip});
         Ui().Close<WinTip>();
         EXPECT_EQ(host->calls.back(), "Exit");
-        EXPECT_TRUE(Engine().QuitRequested());
     }
 }
 

@@ -166,6 +166,14 @@ TEST_F(Launch, AnOutdatedVersionKeepsItsOwnTipAndQuits) {
     EXPECT_TRUE(engine::Engine::Current().QuitRequested());
 }
 
+TEST_F(Launch, AConfigurationThatIsNoJsonIsToldToThePlayer) {
+    AllowError("Json解析失败");
+    options.configFile = dataDir / "config.json";
+    WriteFile(options.configFile, "{broken");
+    WaitForWindow("WinTip");
+    EXPECT_TRUE(Shows("WinTip", "游戏启动失败"));
+}
+
 TEST_F(Launch, AServerThatDoesNotSayPlayMoneyGetsNoMarkAndNoApprovedPayments) {
     Intercept([](const devserver::Call&, const auto& serve) {
         devserver::Reply reply = serve();

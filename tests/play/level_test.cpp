@@ -85,6 +85,32 @@ TEST_F(LevelByTapsAlone, TheFirstThreeArePlayedAndSettledInTurn) {
               GameMgr::DotFormat(static_cast<double>(Server().CurrentPlayer().money) / 100) + "元");
 }
 
+TEST_F(Level, AnInterruptedGuideGoesOnWhereItStopped) {
+    WaitForWindow("WinGameGuide");
+    const int tiles = TilesOnGrid();
+    for (int touch = 0; touch < kTriple; ++touch) {
+        Restart();
+        WaitForWindow("WinGameGuide");
+        Driver().Tap(Find("WinGameGuide", "pos").GlobalPosition());
+        Step();
+        EXPECT_EQ(TilesOnGrid(), tiles - touch - 1);
+    }
+    EXPECT_FALSE(IsOpen("WinGameGuide"));
+    WaitForRest();
+    EXPECT_EQ(Requests(MessageType::Answer2).size(), 1u);
+}
+
+TEST_F(Level, TheBoardFollowsAResizedScreen) {
+    options.engine.size = {720, 1560};
+    EnterLevel(40);
+    engine::MainScreen().SetViewport({0, 0, 720, 1280});
+    Step(2);
+    const engine::Rect area = Find("GameScene", "boardArea").GlobalBounds();
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        ASSERT_TRUE(!Board().VisibleDic.Contains(cell) || area.Contains(Game().GetGlobalPos(cell)));
+    }
+}
+
 TEST_F(Level, SettlementWindowsComeOneAtATimeAndBadEntriesAreSkipped) {
     AllowError("没有该窗口");
     AllowError("is skipped");

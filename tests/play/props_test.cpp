@@ -212,6 +212,15 @@ TEST_F(Props, BothRevivesHelpAndTheNextLossEndsTheBoard) {
     EXPECT_TRUE(Game().Props().CanReLife());
 }
 
+TEST_F(Props, HelpThatArrivesAfterTheLossWithdrawsTheRevive) {
+    Enter({});
+    Lose();
+    Game().MoveOut();
+    WaitUntilClosed("WinGameReLife");
+    WaitForRest();
+    EXPECT_TRUE(Requests(MessageType::RePlay).empty());
+}
+
 TEST_F(Props, GivingUpStartsTheLevelAgain) {
     Enter({});
     Lose();

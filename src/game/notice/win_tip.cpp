@@ -1,22 +1,13 @@
 #include "game/notice/win_tip.h"
 
 #include "game/ads/ad_manager.h"
-#include "platform/engine/engine.h"
 #include "sdk/tavo.h"
 
 namespace tessaly {
-namespace {
-
-void Quit() {
-    Tavo::PlatformBridge().Exit();
-    engine::Engine::Current().RequestQuit();  // Whether or not the host ends the game.
-}
-
-}  // namespace
 
 void WinTip::AskForRestart(const std::string& reason) {
     Tavo::PlatformBridge().ShowToast(reason);
-    Tell({reason, &Quit});
+    Tell({reason, [] { Tavo::PlatformBridge().Exit(); }});
 }
 
 void WinTip::OnInitialize() {

@@ -63,7 +63,8 @@ void GameMgr::AddCoin(AddRewardData reward) {
         Port<ICashPort>::Get().RefreshCashPage();
 
         if (reward.OnlyFly) {
-            Port<IRewardFlyPort>::Get().Fly({reward.RedCoin, player.Money(), reward.WxCoin, player.WxCoin(), std::move(reward.Callback)});
+            Port<IRewardFlyPort>::Get().Fly(
+                {reward.RedCoin, player.Money(), reward.WxCoin, player.WxCoin(), std::move(reward.Callback)});
             return;
         }
         if (reward.ShowGetRewardWindow) return;

@@ -129,7 +129,8 @@ void BoardView::ZoomToFit() {
     if (high.x < low.x) return;
 
     const Vec2 extent = high - low + kTileExtent;
-    const float zoom = std::min({fittedArea.x / extent.x, fittedArea.y / extent.y, kLargestTileScale}) / scene.MainBox->Scale().x;
+    const float zoom =
+        std::min({fittedArea.x / extent.x, fittedArea.y / extent.y, kLargestTileScale}) / scene.MainBox->Scale().x;
     for (int layer = 0; layer < kLayerCount; ++layer) {
         toolkit::Element& container = scene.MainBox->GetChildAt(layer);
         container.SetPivot({});

@@ -12,7 +12,7 @@
 namespace tessaly::toolkit {
 class Element;
 class Picture;
-}
+}  // namespace tessaly::toolkit
 
 namespace tessaly {
 

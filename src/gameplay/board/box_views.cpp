@@ -40,7 +40,7 @@ void BoxView::OnJewelryBoxAddGem(const JewelryBox& box) {
     if (landed > 0 && landed < kTriple) insert->PlaySpine(kOpenAnimations[landed]);
 }
 
-void BoxView::StartCompletion() {
+void BoxView::OnJewelryBoxCompleted() {
     completion = Completion::AfterInsert;
 }
 

@@ -24,7 +24,7 @@ public:
     void OnJewelryBoxAddGem(const JewelryBox& box);
 
     // Closes the box, once the flash of its last tile is over.
-    void StartCompletion();
+    void OnJewelryBoxCompleted();
     // To be called every frame. True once for each completion, when it has ended.
     [[nodiscard]] bool AdvanceCompletion();
 

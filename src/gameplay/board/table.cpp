@@ -123,7 +123,7 @@ void Table::CheckMatch() {
     for (JewelryBox& box : board.JewelryBoxData.GetBoxes()) {
         if (!box.Completed() || box.AnimationCount > 0) continue;
         board.JewelryBoxData.GenerateBoxData(box, engine::Rng());
-        boxes[box.PosIndex].StartCompletion();
+        boxes[box.PosIndex].OnJewelryBoxCompleted();
         // The server is told the box's next type, not the one that was cleared.
         ReportClear(box.Type);
     }

@@ -103,7 +103,7 @@ bool PropEffects::OpenBoxForRevive() {
 }
 
 void PropEffects::Update() {
-    if (running) UpdateRefreshFrame();
+    if (running) updateRefreshFrame();
     if (cleaning && extraZone.AdvanceCompletion()) FinishClear(extraBox.Type);
 }
 
@@ -129,7 +129,7 @@ void PropEffects::OnLandedInZone(const Tile& tile, int /*index*/) {
     ++extraBox.Count;
     if (!extraBox.Completed()) return;
     extraZone.UpdateJewelryBox(extraBox);
-    TimeManager::Start(kFullZonePause, table.BoardLifetime().Guard([this] { extraZone.StartCompletion(); }));
+    TimeManager::Start(kFullZonePause, table.BoardLifetime().Guard([this] { extraZone.OnJewelryBoxCompleted(); }));
 }
 
 void PropEffects::FinishClear(int type) {
@@ -139,7 +139,7 @@ void PropEffects::FinishClear(int type) {
     table.ReportClear(type);
 }
 
-void PropEffects::UpdateRefreshFrame() {
+void PropEffects::updateRefreshFrame() {
     if (flyRefreshes.empty()) {
         running = false;
         return LockLevelScreen(false);

@@ -42,7 +42,7 @@ private:
     void SetRandomClearAnimation(const Tile& tile, int index);
     void OnLandedInZone(const Tile& tile, int index);
     void FinishClear(int type);
-    void UpdateRefreshFrame();
+    void updateRefreshFrame();
 
     fui_GameScene& scene;
     RuntimeGameData& board;

@@ -89,14 +89,14 @@ void PropShop::RequestUseProp(int index, Done done) {
                                      });
 }
 
-void PropShop::AddPropByVideo(int index, Done done) const {
+void PropShop::RequestAddProp(int index, Done done) const {
     if (!IsKnown()) return;
     constexpr std::array kPurposes{VideoEndType::MoveProp, VideoEndType::ClearProp, VideoEndType::ShuffleProp};
     const VideoEndType purpose = IsProp(index) ? kPurposes[index] : VideoEndType::Default;
     WatchVideoFor(index, RewardAdPositionID::PropItem, purpose, std::move(done));
 }
 
-void PropShop::AddPropByDiamonds(int index, Done done) const {
+void PropShop::RequestDiamondAddProp(int index, Done done) const {
     if (!IsKnown()) return;
     Net::Request<DiamondReLifeReceiveData>(MessageType::DiamondAddProp, RequestDiamondAddPropData{index},
                                            [index, done = std::move(done)](const DiamondReLifeReceiveData* reply) {

@@ -52,10 +52,10 @@ public:
     // Spends one prop. The counters are read again after `done`.
     static void RequestUseProp(int index, Done done);
 
-    // These obtain a prop or the revive. `done` is not called while the counters are unknown, nor for a video that is
-    // refused or skipped. The price in diamonds is the server's to check.
-    void AddPropByVideo(int index, Done done) const;
-    void AddPropByDiamonds(int index, Done done) const;
+    // These obtain a prop or the revive, by a video or for diamonds. `done` is not called while the counters are
+    // unknown, nor for a video that is refused or skipped. The price in diamonds is the server's to check.
+    void RequestAddProp(int index, Done done) const;
+    void RequestDiamondAddProp(int index, Done done) const;
     void ReLifeByVideo(bool hasRed, Done done) const;
 
 private:

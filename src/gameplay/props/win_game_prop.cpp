@@ -61,7 +61,7 @@ void WinGameProp::RefreshUI() {
 
 void WinGameProp::OnVideoClick() {
     const int index = view->Content->propType->SelectedIndex();
-    GameMediator::Instance().Props().AddPropByVideo(index, WhileOpen([this](bool success) {
+    GameMediator::Instance().Props().RequestAddProp(index, WhileOpen([this](bool success) {
                                                         if (success) Close();
                                                     }));
     ReportButtonPressed(fmt::format("道具-{}弹窗获得弹窗-开心收下", PropName(index)));
@@ -71,7 +71,8 @@ void WinGameProp::OnDiamondClick() {
     const PropShop& props = GameMediator::Instance().Props();
     if (!props.IsKnown() || !CheckDiamonds(DiamCount)) return;
     Lock(true);  // A second tap must not buy a second one.
-    props.AddPropByDiamonds(view->Content->propType->SelectedIndex(), WhileOpen([this](bool /*success*/) { Close(); }));
+    props.RequestDiamondAddProp(view->Content->propType->SelectedIndex(),
+                                WhileOpen([this](bool /*success*/) { Close(); }));
 }
 
 }  // namespace tessaly

@@ -50,7 +50,7 @@ void WinGameReLife::DiamondClick() {
     const PropShop& props = GameMediator::Instance().Props();
     if (!props.IsKnown() || !CheckDiamonds(DiamCount)) return;
     Lock(true);
-    props.AddPropByDiamonds(kReviveProp, WhileOpen([this](bool obtained) { OnReLifeCallback(obtained); }));
+    props.RequestDiamondAddProp(kReviveProp, WhileOpen([this](bool obtained) { OnReLifeCallback(obtained); }));
 }
 
 void WinGameReLife::OnGiveUpClick() {

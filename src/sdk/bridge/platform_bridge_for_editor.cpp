@@ -52,7 +52,7 @@ void AnswerAsPaymentApp(OutcomeCallback callback) {
 void PlatformBridgeForEditor::init(CompleteDelegate complete) {
     Shortly([complete = std::move(complete)] {
         if (complete) complete(TavoCommonConfig::DEBUG_GLOBALDATA());
-        Sdk::Instance().config.setConfigString(TavoCommonConfig::DebugRemoteConfig());
+        Sdk::Instance().TakeConfig(TavoCommonConfig::DebugRemoteConfig());
     });
 }
 

@@ -51,12 +51,7 @@ void BaseAndroidBridge::OnHandshake(const std::string& text, const CompleteDeleg
     Note("init->宿主初始化成功: ", LoggableSize(text));
     if (complete) complete(*data);
 
-    // The game cannot leave its loading screen without a configuration.
-    const auto onConfig = [](const std::string& config) {
-        Sdk& sdk = Sdk::Instance();
-        sdk.config.setConfigString(config);
-        if (sdk.config.ConfigJObject() == nullptr) sdk.OnLaunchFailed.Raise();
-    };
+    const auto onConfig = [](const std::string& config) { Sdk::Instance().TakeConfig(config); };
     if (!Request("tavo_jsbridge_getUserConfig", {}, "tavo_jsbridge_userConfigBack", onConfig)) onConfig("");
 }
 

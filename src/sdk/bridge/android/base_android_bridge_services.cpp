@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "platform/engine/engine.h"
 #include "sdk/bridge/android/base_android_bridge.h"
 #include "sdk/bridge/native_listener.h"
 
@@ -63,7 +64,7 @@ void BaseAndroidBridge::ShowVideoToast(const std::string& message) {
 }
 
 void BaseAndroidBridge::Exit() {
-    bridgeAJC.Call("tavo_jsbridge_exitgame", {"0"});
+    if (!bridgeAJC.Call("tavo_jsbridge_exitgame", {"0"})) engine::Engine::Current().RequestQuit();
 }
 
 void BaseAndroidBridge::Vibrate(int time) {
