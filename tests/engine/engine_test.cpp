@@ -65,6 +65,15 @@ TEST(Engine, RunEndsAfterTheFrameThatAskedForIt) {
     EXPECT_TRUE(trace.ends_with("frame late pause quit ")) << trace;
 }
 
+TEST(Engine, AQuitBeforeTheFirstFrameStillReachesTheComponents) {
+    std::string trace;
+    Engine engine;
+    AddTracer(trace);
+    engine.RequestQuit();
+    engine.Run();
+    EXPECT_EQ(trace, "create start frame late pause quit ");
+}
+
 TEST(Engine, SteppedClocksMoveOnlyWhenTold) {
     Engine engine({.startUnixMs = 1'000'000});
     engine.StepSeconds(2);

@@ -23,6 +23,9 @@ protected:
     }
     static void PushWindowEvent(Uint8 kind) { Push({.window = {.type = SDL_WINDOWEVENT, .event = kind}}); }
 
+    // They run before any event is read.
+    static constexpr int kBootFrames = 1;
+
     void RunUntilClosed() {
         Push({.type = SDL_QUIT});
         engine.Run();
@@ -51,14 +54,14 @@ TEST_F(WindowTest, LosingTheFocusPausesAndCancelsAPress) {
     PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 210, 20);
     PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
     RunUntilClosed();
-    EXPECT_EQ(Time().FrameCount(), 0);
+    EXPECT_EQ(Time().FrameCount(), kBootFrames);
     EXPECT_EQ(layer.events.back().phase, PointerPhase::Cancel);
 }
 
 TEST_F(WindowTest, AMinimizedWindowIsNeitherRunNorDrawn) {
     PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
     RunUntilClosed();
-    EXPECT_EQ(Time().FrameCount(), 0);
+    EXPECT_EQ(Time().FrameCount(), kBootFrames);
     EXPECT_EQ(MainScreen().FramesDrawn(), 0);
 }
 
@@ -68,7 +71,7 @@ TEST_F(WindowTest, ARestoredWindowRunsAgain) {
         PushWindowEvent(kind);
     }
     RunUntilClosed();
-    EXPECT_EQ(Time().FrameCount(), 1);
+    EXPECT_EQ(Time().FrameCount(), kBootFrames + 1);
 }
 
 }  // namespace

@@ -112,6 +112,7 @@ bool Engine::Exists() {
 
 void Engine::Run() {
     DesktopWindow* window = services->window.get();
+    Step();  // Components start in a frame, and only then hear of a pause or a quit that is waiting already.
     auto lastFrame = SteadyClock::now();
     auto nextFrame = lastFrame;
     while (!QuitRequested()) {
