@@ -92,6 +92,21 @@ TEST(Record, WritesWhatItReads) {
     EXPECT_EQ(ToJsonText(FromJsonText<Sample>(text)), text);
 }
 
+struct Node {
+    std::shared_ptr<Node> next;
+    std::vector<std::shared_ptr<Node>> list;
+    std::map<int, std::shared_ptr<Node>> table;
+    void Fields(RecordIo& io) { io("next", next)("list", list)("table", table); }
+};
+
+TEST(Record, LeavesOutWhatPointsBackButNotWhatIsOnlyShared) {
+    const auto root = std::make_shared<Node>();
+    const auto child = std::make_shared<Node>(Node{root, {root}, {{1, root}}});
+    *root = {root, {child, child}, {}};
+    EXPECT_EQ(ToJsonText(root), R"({"list":[{"list":[],"table":{}},{"list":[],"table":{}}],"table":{}})");
+    *root = {};
+}
+
 TEST(Record, ReadsLenientlyAndKeepsDefaults) {
     const auto sample =
         FromJsonText<Sample>(R"({"count":null,"Amount":"1.5","open":1,"name":12,"next":{"count":"9"}})");

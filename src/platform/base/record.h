@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 #include "platform/base/json.h"
@@ -27,6 +28,8 @@
 // Reading is lenient where peers are: a missing key or a null leaves the member's default, an unknown key is passed
 // over, a key matches in any case when none matches exactly, and numbers, flags and their texts convert to each other.
 // Anything else throws JsonError.
+//
+// Writing leaves out a member or an item that points back at a record which it is a part of.
 namespace tessaly {
 
 // A JSON value of any shape, kept as its text. Empty stands for null.
@@ -38,8 +41,15 @@ struct RawJson {
 template <class T>
 void ReadJson(const Json& json, T& value);
 
+// The records that are being written around a value, the innermost first.
+struct EnclosingRecord {
+    const void* address;
+    const std::type_info& type;  // A record's first member has the same address.
+    const EnclosingRecord* outer;
+};
+
 template <class T>
-void WriteJson(Json& json, const T& value);
+void WriteJson(Json& json, const T& value, const EnclosingRecord* enclosing = nullptr);
 
 // The few operations on a tree that the templates need, compiled once.
 namespace record_detail {
@@ -100,12 +110,23 @@ concept Map = requires {
     typename T::mapped_type;
 };
 
+template <class T>
+bool LeadsBack(const T& value, const EnclosingRecord* enclosing) {
+    if constexpr (Nullable<T>) {
+        for (; value && enclosing != nullptr; enclosing = enclosing->outer) {
+            if (enclosing->address == &*value && enclosing->type == typeid(decltype(*value))) return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace record_detail
 
 // What a record's Fields() is given. It either fills the members or writes them.
 class RecordIo {
 public:
-    explicit RecordIo(const Json* source, Json* target) : source(source), target(target) {}
+    explicit RecordIo(const Json& from) : source(&from) {}
+    RecordIo(Json& to, const EnclosingRecord& record) : target(&to), enclosing(&record) {}
 
     // True while the members are being filled, for a record that has to tidy up afterwards.
     [[nodiscard]] bool Reading() const { return source != nullptr; }
@@ -113,7 +134,8 @@ public:
     template <class T>
     RecordIo& operator()(std::string_view key, T& member) {
         if (!Reading()) {
-            WriteJson(record_detail::AddMember(*target, key), member);
+            if (record_detail::LeadsBack(member, enclosing)) return *this;
+            WriteJson(record_detail::AddMember(*target, key), member, enclosing);
         } else if (const Json* json = record_detail::FindMember(*source, key)) {
             try {
                 ReadJson(*json, member);
@@ -125,8 +147,9 @@ public:
     }
 
 private:
-    const Json* source;
-    Json* target;
+    const Json* source = nullptr;
+    Json* target = nullptr;
+    const EnclosingRecord* enclosing = nullptr;
 };
 
 template <class T>
@@ -196,7 +219,7 @@ void ReadJson(const Json& json, T& value) {
         value = static_cast<T>(detail::ReadInteger(json, std::is_signed_v<T> ? Limits::min() : 0, Limits::max()));
     } else if constexpr (Record<T>) {
         detail::ObjectSize(json);  // Throws unless it is an object.
-        RecordIo io(&json, nullptr);
+        RecordIo io(json);
         value.Fields(io);
     } else if constexpr (detail::Nullable<T>) {
         detail::ReadNullable(json, value);
@@ -208,7 +231,7 @@ void ReadJson(const Json& json, T& value) {
 }
 
 template <class T>
-void WriteJson(Json& json, const T& value) {
+void WriteJson(Json& json, const T& value, const EnclosingRecord* enclosing) {
     namespace detail = record_detail;
     if constexpr (detail::Leaf<T>) {
         detail::Write(json, value);
@@ -216,22 +239,26 @@ void WriteJson(Json& json, const T& value) {
         detail::WriteInteger(json, static_cast<std::int64_t>(value));
     } else if constexpr (Record<T>) {
         detail::MakeObject(json);
-        RecordIo io(nullptr, &json);
+        const EnclosingRecord self{&value, typeid(T), enclosing};
+        RecordIo io(json, self);
         const_cast<T&>(value).Fields(io);  // Writing changes no member.
     } else if constexpr (detail::Nullable<T>) {
-        if (value) WriteJson(json, *value);
+        if (value) WriteJson(json, *value, enclosing);
     } else if constexpr (detail::Map<T>) {
         detail::MakeObject(json);
         for (const auto& [key, item] : value) {
+            if (detail::LeadsBack(item, enclosing)) continue;
             if constexpr (std::same_as<typename T::key_type, std::string>) {
-                WriteJson(detail::AddMember(json, key), item);
+                WriteJson(detail::AddMember(json, key), item, enclosing);
             } else {
-                WriteJson(detail::AddMember(json, std::to_string(static_cast<std::int64_t>(key))), item);
+                WriteJson(detail::AddMember(json, std::to_string(static_cast<std::int64_t>(key))), item, enclosing);
             }
         }
     } else {
         detail::MakeArray(json);
-        for (const typename T::value_type& item : value) WriteJson(detail::AddItem(json), item);
+        for (const typename T::value_type& item : value) {
+            if (!detail::LeadsBack(item, enclosing)) WriteJson(detail::AddItem(json), item, enclosing);
+        }
     }
 }
 
