@@ -1,13 +1,14 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "driver/commands.h"
 #include "platform/base/file.h"
 #include "platform/base/json.h"
 #include "platform/engine/image.h"
+#include "play/bound_members.h"
 #include "support/game_fixture.h"
-#include "ui/bindings/catalogue.h"
 #include "ui/bindings/fui_winTip.h"
 #include "ui/window.h"
 
@@ -77,10 +78,50 @@ TEST_F(Commands, PauseAnswersOnceTheSavesAreOnDiskAndShotDrawsTheScreen) {
     EXPECT_EQ(engine::Image::Decode(ReadFile(dataDir / "a shot.png")).value().Height(), 1280);
 }
 
-TEST_F(Commands, ComponentsBuildsEveryBindingClass) {
+// By class and member, the position.
+std::map<std::string, std::map<std::string, int>> PromisedMembers() {
+    std::map<std::string, std::map<std::string, int>> classes;
+    std::map<std::string, int>* members = nullptr;
+    std::istringstream words(kBoundMembers);
+    for (std::string word; words >> word;) {
+        const std::size_t mark = word.find_first_of(":=");
+        if (word[mark] == ':') {
+            members = &classes["fui_" + word.substr(0, mark)];
+        } else {
+            members->emplace(word.substr(0, mark), std::stoi(word.substr(mark + 1)));
+        }
+    }
+    for (int layer = 0; layer <= 200; ++layer) classes["fui_MainBox"]["layer_" + std::to_string(layer)] = layer;
+    return classes;
+}
+
+TEST_F(Commands, ComponentsBuildsEveryBindingClassWithItsMembersInPlace) {
     const Json components = Ask("components").at("components");
-    EXPECT_EQ(components.size(), BindingClasses().size());
-    EXPECT_EQ(components.at("fui_flyRed"), Json({{"type", 0}, {"img_png", 0}}));
+    const auto promised = PromisedMembers();
+    int found = 0;
+    for (const auto& [name, members] : promised) {
+        ASSERT_TRUE(components.contains(name)) << name;
+        for (const auto& [member, position] : members) {
+            EXPECT_EQ(components.at(name).value(member, -1), position) << name << "." << member;
+            ++found;
+        }
+    }
+    EXPECT_EQ(components.size(), 174);
+    EXPECT_EQ(promised.size(), 174);
+    EXPECT_EQ(found, 759);
+}
+
+TEST_F(Commands, EveryWindowOfTheCatalogOpensAndCloses) {
+    WaitForWindow("GameScene");
+    const auto windows = Ask("catalog").at("windows").get<std::set<std::string>>();
+    EXPECT_EQ(windows.size(), 44);
+    for (const std::string& window : windows) {
+        EXPECT_EQ(Ask("show " + window)["ok"], true) << window;
+        EXPECT_TRUE(IsOpen(window)) << window;
+        Ask("wait 0.2");
+        Ask("close " + window);
+        EXPECT_FALSE(IsOpen(window)) << window;
+    }
 }
 
 TEST_F(Commands, ServingEndsAtQuitOrAtTheEndOfInput) {

@@ -1,16 +1,21 @@
 #include "game/notice/play_money_mark.h"
 
 #include "framework/core/app.h"
-#include "ui/bindings/fui_PlayMoneyMark.h"
+#include "platform/toolkit/stage.h"
 #include "ui/fgui_manager.h"
 
 namespace tessaly {
+namespace {
+
+constexpr std::string_view kPackage = "A_Common";
+
+}  // namespace
 
 void ShowPlayMoneyMark() {
     auto* ui = App::GetSystem<FGUIManager>();
     if (ui == nullptr || ui->gRoot().GetChild(kPlayMoneyMarkName) != nullptr) return;
-    ui->PreloadPackage(fui_PlayMoneyMark::kPackageName);
-    auto& mark = ui->gRoot().AddChild(fui_PlayMoneyMark::CreateInstance());
+    ui->PreloadPackage(kPackage);
+    auto& mark = ui->gRoot().AddChild(toolkit::Stage::Current().Packages().Create(kPackage, kPlayMoneyMarkName));
     mark.SetName(kPlayMoneyMarkName);
     mark.MakeFullScreen();
 }
