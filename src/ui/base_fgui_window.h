@@ -46,6 +46,7 @@ public:
     // Releases the components without running the hooks of a close. Every operation does nothing afterwards.
     void Destroy() final;
     void Destroy(float time) final;
+    [[nodiscard]] bool IsDestroyed() const final { return !container; }
     void Show() final;
     void Close() final;
     void SetAlpha(float alpha) final;

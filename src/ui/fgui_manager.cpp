@@ -90,23 +90,24 @@ engine::Routine FGUIManager::ShowAsync(WindowClass type, int siblingIndex, UILay
 
 std::shared_ptr<UICreateRequest<IUIWindow>> FGUIManager::GetOrCreatorUIWindow(WindowClass type) {
     auto request = std::make_shared<UICreateRequest<IUIWindow>>();
-    if (IUIWindow* registered = FindWindow(type.name)) {
+    if (IUIWindow* registered = FindLiving(type.name)) {
         request->SetAsset(registered);
         return request;
     }
-    CreateUIObjectAsync(type, [this, request, name = type.name](std::unique_ptr<IUIWindow> window) {
-        request->SetAsset(window ? &RegisterFirst(name, std::move(window)) : nullptr);
-    });
+    CreateUIObjectAsync(type, [request](IUIWindow* window) { request->SetAsset(window); });
     return request;
 }
 
-// Of two overlapping creations of one class, the first to finish stays.
-IUIWindow& FGUIManager::RegisterFirst(std::string_view name, std::unique_ptr<IUIWindow> window) {
-    IUIWindow* registered = FindWindow(name);
-    if (registered == nullptr) return Register(name, std::move(window));
-    LogUtil::LogWaring(fmt::format("连续调用的UI，类型名为{}", name));
-    window->Destroy();
-    return *registered;
+// Of two overlapping creations of one class, the first to finish stays. The other is dropped before its OnInitialize,
+// which could hand its view to code that outlives it.
+IUIWindow* FGUIManager::RegisterFirst(std::string_view name, std::unique_ptr<BaseFGUIWindow> window,
+                                      std::unique_ptr<toolkit::Element> top) {
+    if (IUIWindow* registered = FindLiving(name)) {
+        LogUtil::LogWaring(fmt::format("连续调用的UI，类型名为{}", name));
+        return registered;
+    }
+    auto finished = Finish(std::move(window), std::move(top));
+    return finished ? &Register(name, std::move(finished)) : nullptr;
 }
 
 std::unique_ptr<BaseFGUIWindow> FGUIManager::Prepare(WindowClass type) {
@@ -134,11 +135,11 @@ void FGUIManager::CreateUIObjectAsync(WindowClass type, Created createUIObjectCa
     // Shared, because the toolkit's callback must be copyable.
     const auto window = std::make_shared<std::unique_ptr<BaseFGUIWindow>>(Prepare(type));
     if (!*window) return createUIObjectCallback(nullptr);
-    GetStage().Packages().CreateAsync(
-        std::string((*window)->PackageName()), std::string((*window)->UIName()),
-        running.Guard([window, done = std::move(createUIObjectCallback)](std::unique_ptr<toolkit::Component> top) {
-            done(Finish(std::move(*window), std::move(top)));
-        }));
+    GetStage().Packages().CreateAsync(std::string((*window)->PackageName()), std::string((*window)->UIName()),
+                                      running.Guard([this, type, window, done = std::move(createUIObjectCallback)](
+                                                        std::unique_ptr<toolkit::Component> top) {
+                                          done(RegisterFirst(type.name, std::move(*window), std::move(top)));
+                                      }));
 }
 
 }  // namespace tessaly

@@ -65,15 +65,17 @@ public:
     void RemoveAllPackage();
 
 private:
-    using Created = std::function<void(std::unique_ptr<IUIWindow>)>;
+    using Created = std::function<void(IUIWindow*)>;
 
     engine::Routine ShowAsync(WindowClass type, int siblingIndex, UILayer layer, std::any data);
     [[nodiscard]] std::shared_ptr<UICreateRequest<IUIWindow>> GetOrCreatorUIWindow(WindowClass type);
     [[nodiscard]] std::unique_ptr<IUIWindow> CreateUIObject(WindowClass type) override;
+    // Calls back with the registered window of that class, or with null.
     void CreateUIObjectAsync(WindowClass type, Created createUIObjectCallback);
     // A window without components, whose package is loaded; or null after a logged error.
     [[nodiscard]] std::unique_ptr<BaseFGUIWindow> Prepare(WindowClass type);
-    IUIWindow& RegisterFirst(std::string_view name, std::unique_ptr<IUIWindow> window);
+    IUIWindow* RegisterFirst(std::string_view name, std::unique_ptr<BaseFGUIWindow> window,
+                             std::unique_ptr<toolkit::Element> top);
 
     // The dependencies of the package that it has added, bound and registered; null when it could not.
     const std::vector<std::string>* AddFromBundles(std::string_view packageName,

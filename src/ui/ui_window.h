@@ -46,6 +46,8 @@ public:
     virtual void Destroy() = 0;
     // After so many seconds of scaled time.
     virtual void Destroy(float time) = 0;
+    // Its manager then makes a new one at the next show.
+    [[nodiscard]] virtual bool IsDestroyed() const = 0;
     virtual void Show() = 0;
     virtual void Close() = 0;
     virtual void SetAlpha(float alpha) = 0;

@@ -28,7 +28,7 @@ public:
     [[nodiscard]] std::string_view UIName() const final { return View::kComponentName; }
     [[nodiscard]] std::string_view PackageName() const final { return View::kPackageName; }
 
-    [[nodiscard]] View* GetView() const { return view; }
+    [[nodiscard]] View* GetView() const { return this->IsDestroyed() ? nullptr : view; }
 
 protected:
     void OnInitialize() override {}

@@ -25,8 +25,13 @@ IUIWindow& WindowOwner::Register(std::string_view name, std::unique_ptr<IUIWindo
     return *uiDic.emplace_back(Entry{name, std::move(window)}).window;
 }
 
+IUIWindow* WindowOwner::FindLiving(std::string_view name) {
+    if (const IUIWindow* window = FindWindow(name); window != nullptr && window->IsDestroyed()) DestroyWindow(name);
+    return FindWindow(name);
+}
+
 IUIWindow* WindowOwner::GetOrCreate(WindowClass type) {
-    if (IUIWindow* registered = FindWindow(type.name)) return registered;
+    if (IUIWindow* registered = FindLiving(type.name)) return registered;
     auto created = CreateUIObject(type);
     return created ? &Register(type.name, std::move(created)) : nullptr;
 }

@@ -38,6 +38,8 @@ protected:
     // The window has left the table and is about to be destroyed.
     virtual void Forget(IUIWindow& window) = 0;
 
+    // Null when there is none. One that was destroyed behind the manager's back leaves the table here.
+    IUIWindow* FindLiving(std::string_view name);
     // Null when it cannot be made.
     IUIWindow* GetOrCreate(WindowClass type);
     IUIWindow& Register(std::string_view name, std::unique_ptr<IUIWindow> window);

@@ -193,6 +193,20 @@ TEST_F(Windows, OverlappingFirstShowsLeaveOneWindowWithTheLastData) {
     EXPECT_EQ(Manager().GetLayer(UILayer::Normal).ChildCount(), 1);
 }
 
+class ViewLender final : public Window<fui_winTip> {
+public:
+    static inline const fui_winTip* lent = nullptr;
+
+private:
+    void OnInitialize() override { lent = view; }
+};
+
+TEST_F(Windows, TheLoserOfOverlappingShowsHandsItsViewToNobody) {
+    Ui().Show<ViewLender>();
+    const auto& window = Open<ViewLender>();
+    EXPECT_EQ(ViewLender::lent, window.GetView());
+}
+
 TEST_F(Windows, AWindowMayShowItselfAgainWhileItCloses) {
     auto& window = Open<Lower>(1);
     window.onClose = [] { Ui().Show<Lower>(2); };
@@ -223,6 +237,8 @@ TEST_F(Windows, DestroyingReleasesTheContainerAndForgetsTheScene) {
     EXPECT_EQ(scene.taps, 1);
     Ui().LockAll(true);
     Ui().SetAllAlpha(0.5F);
+    EXPECT_TRUE(Open<Masked>().IsOpen());
+    Ui().Close<Masked>();
 
     Ui().Destroy<FirstScene>();
     StepSeconds(0.1);

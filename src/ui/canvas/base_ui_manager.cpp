@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "framework/core/app.h"
-#include "ui/canvas/base_ui_window.h"
 
 namespace tessaly {
 
@@ -14,10 +13,6 @@ void BaseUIManager::Initialize() {
 }
 
 void BaseUIManager::ShowWindow(WindowClass type, std::any data, int siblingIndex, UILayer layer, NavigationMode mode) {
-    // One that has destroyed itself, or was preloaded into a scene that has ended, is made anew.
-    const auto* known = dynamic_cast<BaseUIWindow*>(FindWindow(type.name));
-    if (known != nullptr && known->GetSceneObject() == nullptr) DestroyWindow(type.name);
-
     IUIWindow* ui = GetOrCreate(type);
     if (ui == nullptr) return;
     uiRoot.AddToLayer(layer, *ui);

@@ -29,6 +29,8 @@ public:
     void SetActive(bool active) final;
     void Destroy() final;
     void Destroy(float time) final;
+    // Also when its scene object has ended with its scene.
+    [[nodiscard]] bool IsDestroyed() const final { return !sceneObject; }
     // Neither runs a hook.
     void Show() override;
     void Close() override;
