@@ -40,7 +40,7 @@ void BindPackage(std::string_view packageName) {
     if (const auto own = std::ranges::find(binders, typeName, &PackageBinder::fullName); own != binders.end()) {
         return own->BindAll();
     }
-    if (const ScriptType* type = FindHotType(typeName)) {
+    if (const ScriptType* type = FindHotAssembliesType(typeName)) {
         if (const auto bindAll = type->methods.find("BindAll"); bindAll != type->methods.end()) bindAll->second();
     }
 }

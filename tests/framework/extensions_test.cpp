@@ -71,7 +71,7 @@ TEST_F(Extensions, ScriptTypesAreFilteredAndNoneIsFoundWithoutAnUpdateSystem) {
     const auto inA = [](const ScriptType& type) { return type.fullName.starts_with("A."); };
     EXPECT_EQ(AssemblyExtension::GetTypes(module, inA).size(), 2U);
     EXPECT_EQ(AssemblyExtension::GetExportedTypes(module, inA), std::vector{module.GetType("A.Shown")});
-    EXPECT_EQ(FindHotType("A.Shown"), nullptr);
+    EXPECT_EQ(FindHotAssembliesType("A.Shown"), nullptr);
 }
 
 }  // namespace

@@ -92,6 +92,9 @@ TEST(FileUtil, CopiesFoldersWithoutOverwriting) {
     EXPECT_THROW(FileUtil::CopyFolder(dir / "from", dir / "to", true, false), std::system_error);
     FileUtil::CopyFolder(dir / "from", dir / "to", true, true);
     EXPECT_THROW(FileUtil::CopyFolder(dir / "missing", dir / "to", true, true), std::system_error);
+    for (const auto& [source, dest] : {std::pair("to", "to/"), {"to/sub", "to"}, {"to", "to/sub/new"}}) {
+        EXPECT_THROW(FileUtil::CopyFolder(dir / source, dir / dest, true, true), std::system_error) << dest;
+    }
     EXPECT_EQ(ReadFile(dir / "to/top") + ReadFile(dir / "to/sub/deep"), "12");
 }
 

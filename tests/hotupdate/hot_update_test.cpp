@@ -144,7 +144,7 @@ TEST_F(HotUpdate, ADownloadedModuleBindsItsPackageAndRunsItsWindow) {
 
     Publish(1, {{"Shop.so", first}});
     ASSERT_TRUE(Run());
-    FindHotType("Shop.Entrance")->methods.at("Open")();
+    FindHotAssembliesType("Shop.Entrance")->methods.at("Open")();
     ASSERT_TRUE(StepUntil([] { return !System<FGUIManager>().OpenWindows().empty(); }, 5));
 
     const toolkit::Component& view = *System<FGUIManager>().OpenWindows().front().top;

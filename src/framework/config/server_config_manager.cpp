@@ -8,6 +8,7 @@
 
 #include "framework/core/failure.h"
 #include "framework/core/log_util.h"
+#include "framework/extensions/collection_extension.h"
 #include "framework/persistence/save_util.h"
 #include "framework/timers/coroutine_value.h"
 #include "platform/base/file.h"
@@ -55,8 +56,7 @@ void BaseServerConfigManager::SyncConfig() {
 void BaseServerConfigManager::Terminate() {
     running = false;
     engine::Routines().StopAllOf(this);
-    const std::lock_guard lock(mutex);
-    configMap.clear();
+    configMap.Clear();
 }
 
 engine::Routine BaseServerConfigManager::Synchronize(std::string version, bool fromCopies) {
@@ -142,8 +142,7 @@ std::string BaseServerConfigManager::LocalCopyOf(const Table& table) {
 }
 
 bool BaseServerConfigManager::Add(const Table& table) {
-    const std::lock_guard lock(mutex);
-    return configMap.emplace(table.type.name, Held{table.type.id, table.rows}).second;
+    return configMap.TryAdd(table.type.name, {table.type.id, table.rows});
 }
 
 void BaseServerConfigManager::Complete(std::string version, bool success) {
@@ -157,9 +156,8 @@ void BaseServerConfigManager::Complete(std::string version, bool success) {
 }
 
 const void* BaseServerConfigManager::FindTable(std::string_view configName, const ConfigType& type) {
-    const std::lock_guard lock(mutex);
-    const auto held = configMap.find(configName);
-    return held != configMap.end() && held->second.type == type.id ? held->second.rows.get() : nullptr;
+    const Held held = DictionaryExtension::TryGet(configMap, configName);
+    return held.type == type.id ? held.rows.get() : nullptr;
 }
 
 }  // namespace tessaly

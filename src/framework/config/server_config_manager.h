@@ -1,9 +1,7 @@
 #pragma once
 
 #include <atomic>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,6 +9,7 @@
 
 #include "framework/config/config_lookup.h"
 #include "framework/core/system.h"
+#include "platform/base/concurrent_map.h"
 #include "platform/base/lifetime.h"
 #include "platform/engine/routine.h"
 
@@ -61,7 +60,7 @@ protected:
 private:
     struct Table;
     struct Held {
-        std::type_index type;
+        std::type_index type = typeid(void);
         std::shared_ptr<void> rows;
     };
 
@@ -76,8 +75,7 @@ private:
 
     const std::vector<ConfigType> types;
     std::atomic<bool> loaded = false;
-    std::mutex mutex;  // Guards the map.
-    std::map<std::string_view, Held> configMap;
+    ConcurrentMap<std::string_view, Held> configMap;
     bool running = false;
     Lifetime lifetime;
 };

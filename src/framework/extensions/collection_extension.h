@@ -4,9 +4,11 @@
 #include <concepts>
 #include <iterator>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "platform/base/concurrent_map.h"
 #include "platform/engine/engine.h"
 
 namespace tessaly {
@@ -74,6 +76,12 @@ template <class Map, class Key>
 [[nodiscard]] typename Map::mapped_type TryGet(const Map& map, const Key& key) {
     const auto found = map.find(key);
     return found == map.end() ? typename Map::mapped_type{} : found->second;
+}
+
+// Any thread may call this one.
+template <class Key, class Value>
+[[nodiscard]] Value TryGet(const ConcurrentMap<Key, Value>& map, const std::type_identity_t<Key>& key) {
+    return map.Find(key).value_or(Value{});
 }
 
 struct EveryPair {

@@ -4,7 +4,7 @@
 
 namespace tessaly {
 
-const ScriptType* FindHotType(std::string_view fullName) {
+const ScriptType* FindHotAssembliesType(std::string_view fullName) {
     const auto* system = App::GetSystem<IScriptUpdateSystem>();
     if (system == nullptr) return nullptr;
     for (const Assembly& assembly : system->GetHotAssemblies()) {

@@ -45,6 +45,6 @@ protected:
 };
 
 // The first class of that name among the loaded script modules. Null when there is none, or no update system.
-[[nodiscard]] const ScriptType* FindHotType(std::string_view fullName);
+[[nodiscard]] const ScriptType* FindHotAssembliesType(std::string_view fullName);
 
 }  // namespace tessaly

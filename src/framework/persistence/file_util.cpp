@@ -7,7 +7,17 @@
 
 namespace tessaly::FileUtil {
 
+namespace {
+
 namespace fs = std::filesystem;
+
+// Also true for the folder itself.
+bool LiesIn(const std::string& path, const std::string& folder) {
+    const fs::path way = fs::relative(fs::absolute(path), fs::absolute(folder));
+    return !way.empty() && *way.begin() != "..";
+}
+
+}  // namespace
 
 void CheckOrCreateDirectory(const std::string& path) {
     if (const fs::path folder = fs::path(path).parent_path(); !folder.empty()) fs::create_directories(folder);
@@ -34,6 +44,10 @@ std::string GetFullPath(const std::string& relativePath) {
 
 void CopyFolder(const std::string& source, const std::string& dest, bool copySubFolder, bool deleteOldFolder) {
     const fs::directory_iterator entries(source);  // A missing source must fail before `dest` is deleted.
+    if ((deleteOldFolder && LiesIn(source, dest)) || (copySubFolder && LiesIn(dest, source))) {
+        throw fs::filesystem_error("one folder lies in the other", source, dest,
+                                   std::make_error_code(std::errc::invalid_argument));
+    }
     if (deleteOldFolder) fs::remove_all(dest);
     fs::create_directories(dest);
     for (const fs::directory_entry& entry : entries) {

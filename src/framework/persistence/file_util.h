@@ -21,7 +21,8 @@ bool WriteAll(const std::string& path, ByteView bytes);
 
 [[nodiscard]] std::string GetFullPath(const std::string& relativePath);
 
-// Overwrites nothing: a file that is in `dest` already is an error.
+// Overwrites nothing: a file that is in `dest` already is an error. So is a copy that would delete its own source,
+// or copy what it has just made.
 void CopyFolder(const std::string& source, const std::string& dest, bool copySubFolder, bool deleteOldFolder);
 
 [[nodiscard]] ByteArray GetMD5(ByteView file);

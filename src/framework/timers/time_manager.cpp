@@ -13,6 +13,13 @@
 namespace tessaly {
 namespace {
 
+// What every kind of timer is started with.
+struct Setup {
+    ITimer::Action command;
+    ITimer::Action onCompleted;
+    bool isUnscale = false;
+};
+
 class Timers {
 public:
     Timers() {
@@ -31,12 +38,15 @@ public:
     }
 
     template <class Timer, class... Numbers>
-    int Start(TimerUpdateType phase, TimerBase::Setup setup, Numbers... numbers) {
+    int Start(TimerUpdateType phase, Setup setup, Numbers... numbers) {
         auto& list = phases.at(static_cast<std::size_t>(phase));
         auto timer = std::get<ObjectPool<Timer>>(pools).Get();
         const int id = idPool.Get();
         timer->SetData(numbers...);
-        timer->Begin(id, std::move(setup));
+        timer->SetID(id);
+        timer->SetCommand(std::move(setup.command));
+        timer->SetOnCompleted(std::move(setup.onCompleted));
+        timer->SetIsUnscale(setup.isUnscale);
         timerDic.emplace(id, timer.get());
         list.push_back({std::move(timer), &Timers::Recycle<Timer>});
         return id;
@@ -87,7 +97,7 @@ private:
 };
 
 template <class Timer, class... Numbers>
-int StartTimer(TimerUpdateType phase, TimerBase::Setup setup, Numbers... numbers) {
+int StartTimer(TimerUpdateType phase, Setup setup, Numbers... numbers) {
     return AppStatic<Timers>::Get().Start<Timer>(phase, std::move(setup), numbers...);
 }
 

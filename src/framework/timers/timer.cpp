@@ -7,26 +7,23 @@
 
 namespace tessaly {
 
-void TimerBase::Begin(int timerID, Setup timerSetup) {
-    id = timerID;
-    setup = std::move(timerSetup);
-}
-
 void TimerBase::Update(float deltaTime) {
     if (isPlaying) Tick(deltaTime);
 }
 
 void TimerBase::Reset() {
-    setup = {};
+    command = nullptr;
+    onCompleted = nullptr;
+    isUnscale = false;
     isValid = isPlaying = true;
 }
 
 bool TimerBase::Fire() {
-    return Call(setup.Command, true);
+    return Call(command, true);
 }
 
 void TimerBase::Complete() {
-    Call(setup.OnCompleted, GetKind().tracesCompletion);
+    Call(onCompleted, GetKind().tracesCompletion);
     isValid = isPlaying = false;
 }
 
@@ -41,7 +38,7 @@ bool TimerBase::RunLoop(int& loopNum, bool hasInterval, bool intervalPassed) {
     return true;
 }
 
-bool TimerBase::Call(const Delegate<void()>& callback, bool withTrace) {
+bool TimerBase::Call(const Action& callback, bool withTrace) {
     try {
         if (callback) callback();
         return true;

@@ -12,6 +12,8 @@ namespace tessaly {
 
 class ITimer {
 public:
+    using Action = Delegate<void()>;
+
     virtual ~ITimer() = default;
 
     [[nodiscard]] virtual int ID() const = 0;
@@ -20,6 +22,13 @@ public:
     // False while it is paused, and after it has completed.
     [[nodiscard]] virtual bool IsPlaying() const = 0;
     [[nodiscard]] virtual bool IsUnscale() const = 0;
+    virtual void SetIsUnscale(bool value) = 0;
+
+    // What a firing calls, and what the completion calls. Either may be empty.
+    [[nodiscard]] virtual const Action& Command() const = 0;
+    virtual void SetCommand(Action value) = 0;
+    [[nodiscard]] virtual const Action& OnCompleted() const = 0;
+    virtual void SetOnCompleted(Action value) = 0;
 
     // One tick. What a callback throws is logged and makes the timer invalid.
     virtual void Update(float deltaTime) = 0;
@@ -30,19 +39,16 @@ public:
 
 class TimerBase : public ITimer, public IPoolObject {
 public:
-    // What every kind is started with. Either callback may be empty.
-    struct Setup {
-        Delegate<void()> Command;
-        Delegate<void()> OnCompleted;
-        bool IsUnscale = false;
-    };
-
-    void Begin(int timerID, Setup timerSetup);
-
     [[nodiscard]] int ID() const override { return id; }
+    void SetID(int value) { id = value; }
     [[nodiscard]] bool IsValid() const override { return isValid; }
     [[nodiscard]] bool IsPlaying() const override { return isPlaying; }
-    [[nodiscard]] bool IsUnscale() const override { return setup.IsUnscale; }
+    [[nodiscard]] bool IsUnscale() const override { return isUnscale; }
+    void SetIsUnscale(bool value) override { isUnscale = value; }
+    [[nodiscard]] const Action& Command() const override { return command; }
+    void SetCommand(Action value) override { command = std::move(value); }
+    [[nodiscard]] const Action& OnCompleted() const override { return onCompleted; }
+    void SetOnCompleted(Action value) override { onCompleted = std::move(value); }
 
     void Update(float deltaTime) final;
     void Pause() override { isPlaying = false; }
@@ -75,10 +81,12 @@ protected:
     bool RunLoop(int& loopNum, bool hasInterval, bool intervalPassed);
 
 private:
-    bool Call(const Delegate<void()>& callback, bool withTrace);
+    bool Call(const Action& callback, bool withTrace);
 
-    Setup setup;
+    Action command;
+    Action onCompleted;
     int id = 0;
+    bool isUnscale = false;
     bool isValid = true;
     bool isPlaying = true;
 };
@@ -91,13 +99,18 @@ public:
         timer = 0;
     }
 
+    // The one firing.
+    void Invoke() {
+        if (Fire()) Complete();
+    }
+
 private:
     [[nodiscard]] Kind GetKind() const override {
         return {kCountsTicks<Unit> ? "DelayFrameTimer" : "DelayTimer", true};
     }
 
     void Tick(float deltaTime) override {
-        if (timer >= delay && Fire()) Complete();
+        if (timer >= delay) Invoke();
         timer += Step<Unit>(deltaTime);
     }
 
