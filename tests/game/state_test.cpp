@@ -57,6 +57,28 @@ TEST_F(PlayerState, FollowsGoodRepliesAndKeepsWhatTheyLeaveOut) {
     EXPECT_EQ(Player().WxCoin(), 30);
 }
 
+TEST_F(PlayerState, AsksForTheBalancesAgainAfterALostOrOvertakenReply) {
+    LogInAt(March(3, 12));
+    Game().InitDataTimer();
+    const auto asksAfterTwoRequests = [this] {
+        const std::size_t before = Sent(MessageType::Home).size();
+        Net::Request<BaseNetReceiveData>(MessageType::Answer2);
+        Net::Request<BaseNetReceiveData>(MessageType::HeartBeat);
+        Wait(11);
+        return Sent(MessageType::Home).size() - before;
+    };
+    const http::InOrder inOrder;
+    EXPECT_EQ(asksAfterTwoRequests(), 0U);
+    {
+        const http::Lag firstIsLate([polls = 10](const http::Response&) mutable { return std::exchange(polls, 0); });
+        EXPECT_EQ(asksAfterTwoRequests(), 1U);
+    }
+    AnswerRaw(MessageType::Answer2, {.status = 500});
+    Answer(MessageType::Home, R"({"uMoney":0.3,"wxCoin":7})");
+    EXPECT_EQ(asksAfterTwoRequests(), 1U);
+    EXPECT_EQ(Player().WxCoin(), 7);
+}
+
 TEST_F(PlayerState, BalancesAnnounceEverySetAndTheRestOnlyChanges) {
     std::map<EventDefine, int> counts;
     for (const auto event : {EventDefine::MoneyChanged, EventDefine::UpdateLevel, EventDefine::VipStateUpdate}) {

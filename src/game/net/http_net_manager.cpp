@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "framework/core/failure.h"
@@ -136,7 +137,7 @@ void HttpNetManager::Send(std::string_view msgType, const RequestBody& body, std
 
 void HttpNetManager::SendAndReceive(std::string_view msgType, const RequestBody& body, ReplyType replyType,
                                     ReplyCallback callback, bool isEncrypt) {
-    Exchange exchange{std::string(msgType), replyType, std::move(callback), isEncrypt};
+    Exchange exchange{std::string(msgType), replyType, WatchingForGaps(std::move(callback)), isEncrypt};
     if (IsDuplicate(exchange.path)) return;
     auto url = UrlOf(exchange.path, body, isEncrypt);
     if (!url) {
@@ -174,6 +175,15 @@ bool HttpNetManager::IsDuplicate(const std::string& path) {
     const std::int64_t tick = currentTick();
     const auto [entry, isFirst] = requestTime.try_emplace(path, tick);
     return !isFirst && std::exchange(entry->second, tick) == tick;
+}
+
+// The server may have applied a request whose reply is lost, and an overtaken reply may bring balances that are stale.
+INetManager::ReplyCallback HttpNetManager::WatchingForGaps(ReplyCallback callback) {
+    return [this, serial = ++lastSent, callback = std::move(callback)](const NetResult<BaseNetReceiveData>& result) {
+        if (!result.Data || serial < newestAnswered) GameMgr::Instance().DoubtBalances();
+        newestAnswered = std::max(newestAnswered, serial);
+        callback(result);
+    };
 }
 
 void HttpNetManager::Post(std::string url, http::Client::Callback onResponse) {

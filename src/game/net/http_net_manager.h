@@ -22,7 +22,7 @@ struct UserLoginNetReceiveData;
 // reply is parsed on a worker, and Update delivers the replies in the order in which they arrived.
 //
 // It also takes the key out of each login reply, before any other observer sees that reply. When the key cannot be
-// read, HttpNetSetting::SecretKey is empty afterwards.
+// read, HttpNetSetting::SecretKey is empty afterwards. And it tells GameMgr when a reply is lost or overtaken.
 class HttpNetManager final : public INetManager {
 public:
     // Reads a clock in units of 100 ns. A path is sent at most once in one such tick.
@@ -70,6 +70,7 @@ private:
     static void Deliver(const Exchange& exchange, const std::shared_future<Reply>& parsing);
 
     [[nodiscard]] bool IsDuplicate(const std::string& path);
+    [[nodiscard]] ReplyCallback WatchingForGaps(ReplyCallback callback);
     void Post(std::string url, http::Client::Callback onResponse);
     void OnResponse(const Exchange& exchange, const http::Response& response);
     void QueueFailure(const Exchange& exchange, int status);
@@ -79,6 +80,8 @@ private:
     std::unique_ptr<http::Client> httpClient;
     std::deque<QueuedAction> callbackQueue;
     std::map<std::string, std::int64_t> requestTime;
+    std::uint64_t lastSent = 0;
+    std::uint64_t newestAnswered = 0;
 };
 
 }  // namespace tessaly

@@ -19,6 +19,7 @@ namespace tessaly {
 namespace {
 
 constexpr float kNewDayCheckSeconds = 5;
+constexpr float kBalanceCheckSeconds = 5;
 constexpr float kSecondDayCheckDelay = 0.25F;
 
 // The server sends a negative figure for one that it does not know.
@@ -78,6 +79,7 @@ void GameMgr::RequestHomeInfo() {
 
 void GameMgr::InitDataTimer() {
     TimeManager::Start(TimeManager::kForever, kNewDayCheckSeconds, {this, &GameMgr::CheckNewDay});
+    TimeManager::Start(TimeManager::kForever, kBalanceCheckSeconds, {this, &GameMgr::CheckBalances});
 }
 
 void GameMgr::GuideOpenGame() {
@@ -159,6 +161,10 @@ void GameMgr::CheckNewDay() {
     Data().ResetDailyData();
     LogUtil::Log("数据跨天了");
     RequestHomeInfo();
+}
+
+void GameMgr::CheckBalances() {
+    if (std::exchange(balancesInDoubt, false)) RequestHomeInfo();
 }
 
 void GameMgr::CheckSecondDay() {

@@ -40,7 +40,9 @@ public:
 
     // Asks the server for the balances.
     void RequestHomeInfo();
-    // Starts watching for a new day, which resets the daily counters. To be called once.
+    // The balances may no longer be the server's. They are asked for within a few seconds.
+    void DoubtBalances() { balancesInDoubt = true; }
+    // Starts watching for a new day, which resets the daily counters, and for doubts. To be called once.
     void InitDataTimer();
     // Notes, a moment later, that the player has come back on the account's second day.
     void GuideOpenGame();
@@ -69,10 +71,12 @@ private:
     void OnSecond();
     void CheckNewDay();
     void CheckSecondDay();
+    void CheckBalances();
 
     GameLocalData* data = nullptr;
     GameRemoteData* remoteData = nullptr;
     double loginRealTime = 0;
+    bool balancesInDoubt = false;
     std::optional<std::int64_t> lastSecondTime;
 };
 
