@@ -29,7 +29,7 @@ constexpr int kMostTapsWithoutTile = 500;
 // The player's habits. Some rests are short enough to make a double tap.
 constexpr int kMostFramesBetweenTiles = 12;
 constexpr int kMostFramesBetweenButtons = 40;
-constexpr int kMovesPerStray = 100;
+constexpr int kMovesPerStray = 40;
 constexpr int kMovesPerRashOne = 50;
 constexpr int kPullOfAnOffer = 20;
 
@@ -96,11 +96,11 @@ std::string Player::Summary() const {
     return summary;
 }
 
-// Those that a tap can reach now. The tiles are none of them.
+// Those that a tap can reach now, but for the tiles and the way to the debug panel.
 std::vector<Player::Button> Player::ButtonsOf(const std::string& window) {
     std::vector<Button> buttons;
     const auto consider = [&](const std::string& path, toolkit::Element& element) {
-        if (element.OnClick().Empty() || path.starts_with("MainBox")) return;
+        if (element.OnClick().Empty() || path.starts_with("MainBox") || path == "btnGm") return;
         if (const auto point = driver::ReachablePoint(element)) buttons.push_back({window, path, *point});
     };
     toolkit::Component& top = *driver::FindOpenWindow(window);
