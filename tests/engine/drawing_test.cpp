@@ -154,16 +154,9 @@ TEST(Font, AMissingFileIsLoggedOnce) {
 }
 
 TEST_F(Drawing, NeighboursWithOneTextureAreOneBatch) {
-    struct Counter : Renderer {
-        std::unique_ptr<TextureStorage> CreateTexture(Image) override { return nullptr; }
-        void BeginFrame(const PixelRect&, Pixel) override {}
-        void Draw(const Batch&) override { ++batches; }
-        Image ReadPixels() override { return {}; }
-        void Present() override {}
-        int batches = 0;
-    } counter;
+    DrawList frame;
     const Texture atlas(Image(8, 8));
-    Painter painter(counter, DefaultFont());
+    Painter painter(frame, DefaultFont());
     painter.Begin({0, 0, 100, 100});
     for (int i = 0; i < 300; ++i) {
         const Painter::Scope scope(painter);
@@ -172,7 +165,7 @@ TEST_F(Drawing, NeighboursWithOneTextureAreOneBatch) {
         painter.DrawSprite(atlas, {0, 0, 4, 4}, {0, 0, 8, 8});
     }
     painter.Flush();
-    EXPECT_EQ(counter.batches, 1);
+    EXPECT_EQ(frame.Count(), 1U);
 }
 
 TEST_F(Drawing, AnUnchangedFrameIsNotDrawnAgain) {
@@ -184,6 +177,67 @@ TEST_F(Drawing, AnUnchangedFrameIsNotDrawnAgain) {
         MainScreen().DrawIfInvalid();
     }
     EXPECT_EQ(drawings, 2);
+}
+
+TEST_F(Drawing, AFrameDrawnInPartsEqualsTheWholeOne) {
+    MainScreen().SetViewport({0, 0, 500, 300});
+    Texture texture(Image(4, 4, kRed));
+    std::array<Rect, 12> places;
+    Rect clip{0, 0, 500, 300};
+    const TestLayer layer([&](Painter& painter) {
+        painter.FillRect({40, 40, 300, 200}, {0, 1, 0, 0.5F});
+        painter.Clip(clip);
+        for (const Rect& place : places) painter.DrawSprite(texture, texture.Bounds(), place, kWhite.WithAlpha(0.5F));
+    });
+    const auto upTo = [](int most) { return static_cast<float>(Rng().Range(0, most * 4)) / 4; };
+
+    for (int round = 0; round < 60; ++round) {
+        for (int frame = 0; frame < 3; ++frame) {
+            for (Rect& place : std::span(places).first(1 + round % places.size())) {
+                place = {upTo(540) - 20, upTo(340) - 20, upTo(30), upTo(30)};
+            }
+            if (frame == 2 && round % 5 == 0) clip = {upTo(100), upTo(100), 400, 200};
+            if (frame == 2 && round % 7 == 0) texture.Update(Image(4, 4, round % 2 == 0 ? kBlue : kRed), 0, 0);
+            Invalidate();
+            MainScreen().DrawIfInvalid();
+        }
+        const Image shown = MainRenderer().ReadPixels();
+        ASSERT_TRUE(std::ranges::equal(shown.Pixels(), MainScreen().Capture().Pixels())) << "round " << round;
+    }
+}
+
+TEST_F(Drawing, ATextureWithASourceIsHeldOnlyWhileItShows) {
+    int loads = 0;
+    const Texture texture("red", {4, 4}, [&] {
+        ++loads;
+        return Image(4, 4, kRed);
+    });
+    const auto showAfter = [&](float seconds) {
+        engine.StepSeconds(seconds);
+        return Render([&](Painter& painter) { painter.DrawSprite(texture, texture.Bounds(), {0, 0, 9, 9}); }).At(5, 5);
+    };
+    const auto hide = [] { std::ignore = Render({}); };
+    constexpr float kLong = TextureKeeper::kGraceSeconds + 1;
+
+    EXPECT_EQ(loads, 0);
+    EXPECT_EQ(showAfter(0), kRed);
+    EXPECT_EQ(showAfter(kLong), kRed);
+    hide();
+    EXPECT_EQ(showAfter(1), kRed);
+    EXPECT_EQ(loads, 1);
+    hide();
+    EXPECT_EQ(showAfter(kLong), kRed);
+    EXPECT_EQ(loads, 2);
+}
+
+TEST_F(Drawing, ATextureWhoseSourceFailsIsBlankAndLoggedOnce) {
+    const LogCapture log;
+    const Texture texture("torn", {4, 4}, [] { return std::nullopt; });
+    for (int frame = 0; frame < 2; ++frame) {
+        const auto draw = [&](Painter& painter) { painter.DrawSprite(texture, texture.Bounds(), {0, 0, 9, 9}); };
+        EXPECT_EQ(Render(draw).At(5, 5), kGround);
+    }
+    EXPECT_EQ(log.Count("torn"), 1);
 }
 
 TEST_F(Drawing, InputGoesDownTheLayersUntilOneTakesIt) {

@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 using layout_tools::Within;
 
-// Effects move, and their atlases stay in memory, so they do without the finer pixels of the packages.
+// Effects move, and each is loaded as a whole, so they do without the finer pixels of the packages.
 constexpr float kMostPixelsPerUnit = 1.25F;
 
 // The largest size that a slot gives the picture, before any scale.
@@ -53,6 +53,7 @@ layout_tools::PackageSource AsPackage(const std::string& name, const skeleton::S
         auto source = Within(file.string(), [&] { return layout_tools::ReadPicture(file); });
         const auto image = static_cast<int>(package.pictures.size());
         LimitPixels(source.picture, LargestUse(data, image, {source.picture.width, source.picture.height}));
+        source.picture.alone = false;
         source.picture.name = std::to_string(image);
         package.pictures[source.picture.name] = source;
     }

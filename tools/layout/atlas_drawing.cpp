@@ -56,7 +56,8 @@ AtlasPlan DrawAtlas(const std::string& converter, const PackageSource& package, 
     engine::Image atlas(plan.width, std::max(plan.height, 1));
     for (const layout::Picture& picture : plan.pictures) {
         const fs::path png = output / layout::PictureEntry(picture.name);
-        Place(atlas, Rasterise(converter, package.pictures.at(picture.name), png), picture.region);
+        const engine::Image image = Rasterise(converter, package.pictures.at(picture.name), png);
+        if (!picture.alone) Place(atlas, image, picture.region);
     }
     if (!atlas.SavePng(output / layout::kAtlasEntry)) throw Error("cannot write into " + output.string());
     return plan;

@@ -18,6 +18,7 @@ std::optional<AtlasPlan> Arrange(std::vector<layout::Picture> pictures, int widt
     AtlasPlan plan{width, 0, std::move(pictures)};
     std::vector<Space> free{{0, 0, width, kLargestSide}};
     for (layout::Picture& picture : plan.pictures) {
+        if (picture.alone) continue;
         const int across = picture.region[2] + 2 * kAtlasMargin;
         const int down = picture.region[3] + 2 * kAtlasMargin;
         const auto found =

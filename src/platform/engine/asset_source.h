@@ -63,6 +63,12 @@ public:
     // The file's bytes, read anew and not kept; none when it is missing or damaged.
     [[nodiscard]] virtual std::optional<std::string> Read(std::string_view name) const = 0;
 
+    // Reads the file each time it is called, also after a bundle has been unloaded.
+    using FileReader = std::function<std::optional<std::string>()>;
+    [[nodiscard]] virtual FileReader ReaderOf(std::string name) const {
+        return [self = shared_from_this(), name = std::move(name)] { return self->Read(name); };
+    }
+
     // Null when the file is missing or is not a `T`. The source keeps the asset, and answers the same one next time.
     template <class T>
     [[nodiscard]] std::shared_ptr<T> Load(std::string_view name) {

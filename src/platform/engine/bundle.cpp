@@ -35,22 +35,27 @@ bool AddFile(zip_t* zip, const std::string& name, const std::string& bytes) {
 }  // namespace
 
 struct Bundle::Archive {
+    explicit Archive(Zip opened) : zip(std::move(opened)) {
+        for (zip_int64_t i = 0, count = zip_get_num_entries(zip.get(), 0); i < count; ++i) {
+            const char* name = zip_get_name(zip.get(), i, 0);
+            names.emplace_back(name ? name : "");
+        }
+    }
+
+    [[nodiscard]] std::optional<std::string> Read(std::string_view name) const;
+
     Zip zip;
+    std::vector<std::string> names;
 };
 
-Bundle::Bundle(std::unique_ptr<Archive> opened) : archive(std::move(opened)) {
-    for (zip_int64_t i = 0, count = zip_get_num_entries(archive->zip.get(), 0); i < count; ++i) {
-        const char* name = zip_get_name(archive->zip.get(), i, 0);
-        names.emplace_back(name ? name : "");
-    }
-}
+Bundle::Bundle(std::shared_ptr<Archive> opened) : archive(std::move(opened)), names(archive->names) {}
 
 Bundle::~Bundle() = default;
 
 std::shared_ptr<Bundle> Bundle::Open(const std::string& path) {
     Zip zip = OpenZip(path, ZIP_RDONLY);
     if (!zip || zip_get_num_entries(zip.get(), 0) <= 0) return nullptr;
-    return std::make_shared<Bundle>(std::make_unique<Archive>(Archive{std::move(zip)}));
+    return std::make_shared<Bundle>(std::make_shared<Archive>(std::move(zip)));
 }
 
 std::shared_ptr<PendingLoad<Bundle>> Bundle::OpenAsync(std::string path, PendingLoad<Bundle>::Callback onOpened) {
@@ -71,7 +76,14 @@ bool Bundle::Write(const std::string& path, const std::map<std::string, std::str
 }
 
 std::optional<std::string> Bundle::Read(std::string_view name) const {
-    if (!archive) return std::nullopt;
+    return archive ? archive->Read(name) : std::nullopt;
+}
+
+AssetSource::FileReader Bundle::ReaderOf(std::string name) const {
+    return [file = archive, name = std::move(name)] { return file ? file->Read(name) : std::nullopt; };
+}
+
+std::optional<std::string> Bundle::Archive::Read(std::string_view name) const {
     auto entry = std::ranges::find_if(names, [&](std::string_view file) { return EqualsIgnoringCase(file, name); });
     if (entry == names.end()) {
         entry = std::ranges::find_if(
@@ -81,8 +93,8 @@ std::optional<std::string> Bundle::Read(std::string_view name) const {
 
     const auto index = static_cast<zip_uint64_t>(entry - names.begin());
     zip_stat_t facts{};
-    if (zip_stat_index(archive->zip.get(), index, 0, &facts) != 0 || facts.size > kLargestAsset) return std::nullopt;
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive->zip.get(), index, 0),
+    if (zip_stat_index(zip.get(), index, 0, &facts) != 0 || facts.size > kLargestAsset) return std::nullopt;
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(zip.get(), index, 0),
                                                                   &zip_fclose);
     if (!file) return std::nullopt;
 

@@ -23,20 +23,21 @@ public:
     // Writes a bundle of the given files, name to bytes, in place of any file at `path`. Needs no engine.
     [[nodiscard]] static bool Write(const std::string& path, const std::map<std::string, std::string>& files);
 
-    explicit Bundle(std::unique_ptr<Archive> opened);
+    explicit Bundle(std::shared_ptr<Archive> opened);
     ~Bundle() override;
 
     [[nodiscard]] const std::vector<std::string>& AssetNames() const { return names; }
     [[nodiscard]] std::optional<std::string> Read(std::string_view name) const override;
+    [[nodiscard]] FileReader ReaderOf(std::string name) const override;
 
     // False after `Unload`.
     [[nodiscard]] bool IsValid() const { return archive != nullptr; }
-    // Closes the file; nothing new loads from it afterwards. With `unloadLoadedAssets` the bundle also lets go of the
+    // Lets go of the file; nothing new loads from it afterwards. With `unloadLoadedAssets` the bundle also lets go of the
     // assets that it has loaded, each of which then ends with its last user.
     void Unload(bool unloadLoadedAssets);
 
 private:
-    std::unique_ptr<Archive> archive;
+    std::shared_ptr<Archive> archive;
     std::vector<std::string> names;
 };
 

@@ -28,7 +28,8 @@ constexpr unsigned kQuarterPixelDpi = 18;
 constexpr float kLargestSize = 400;
 constexpr float kLargestSpread = 24;
 constexpr int kPageSize = 512;
-constexpr std::size_t kPageBudget = 8;
+// Pages that may fill up beyond those that one frame needs.
+constexpr std::size_t kSparePages = 1;
 
 struct Ink {
     Image image;  // White, with the coverage as its alpha and a clear border.
@@ -139,6 +140,8 @@ struct Font::Impl {
     std::unordered_map<char32_t, int> advances;
     std::unordered_map<std::uint64_t, Glyph> glyphs;
     GlyphPages pages;
+    std::size_t pagesNeeded = 1;  // By the first frame after the last trimming.
+    bool justTrimmed = false;
 };
 
 Font::Font(std::string path) : impl(std::make_unique<Impl>()) {
@@ -189,7 +192,9 @@ const Glyph& Font::GlyphOf(char32_t character, float pixelSize, float spread) {
 }
 
 void Font::TrimCache() {
-    if (impl->pages.Count() <= kPageBudget) return;
+    if (std::exchange(impl->justTrimmed, false)) impl->pagesNeeded = std::max<std::size_t>(impl->pages.Count(), 1);
+    if (impl->pages.Count() <= impl->pagesNeeded + kSparePages) return;
+    impl->justTrimmed = true;
     impl->glyphs.clear();
     impl->pages = {};
 }

@@ -1,5 +1,9 @@
+#include <SDL_opengl.h>
+
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/engine/renderer.h"
@@ -24,6 +28,14 @@ SDL_BlendMode ToSdl(BlendMode mode) {
             break;
     }
     return compose(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
+}
+
+// Without a graphics card OpenGL is computed by the processor, where every pixel counts.
+bool IsComputedByProcessor() {
+    if (SDL_GL_GetCurrentContext() == nullptr) return false;
+    const auto getString = reinterpret_cast<decltype(&glGetString)>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
+    return name != nullptr && std::string_view(name).starts_with("llvmpipe");
 }
 
 class GpuTexture final : public TextureStorage {
@@ -96,11 +108,29 @@ public:
         return image;
     }
 
-    void Present() override { SDL_RenderPresent(renderer.get()); }
+    // OpenGL promises nothing about a surface that has been presented. Where a promise is worth having, the first frame
+    // shows whether this driver copies its one surface out or swaps several.
+    void Present() override {
+        if (keepsFrame.has_value()) return SDL_RenderPresent(renderer.get());
+        const auto before = IsComputedByProcessor() ? std::optional(CornerPixel()) : std::nullopt;
+        SDL_RenderPresent(renderer.get());
+        keepsFrame = before && before != Pixel{} && before == CornerPixel();
+    }
+
+    [[nodiscard]] bool KeepsFrame() const override { return keepsFrame.value_or(false); }
 
 private:
+    // Without its alpha.
+    [[nodiscard]] Pixel CornerPixel() const {
+        const SDL_Rect corner{viewport.x, viewport.y, 1, 1};
+        Pixel pixel;
+        SDL_RenderReadPixels(renderer.get(), &corner, kPixelFormat, &pixel, sizeof pixel);
+        return {pixel.r, pixel.g, pixel.b};
+    }
+
     std::shared_ptr<SDL_Renderer> renderer;
     SDL_Rect viewport{};
+    std::optional<bool> keepsFrame;
 };
 
 }  // namespace

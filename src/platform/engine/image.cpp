@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <stdexcept>
 
 #include "platform/engine/sdl.h"
@@ -25,6 +27,15 @@ std::optional<Image> Image::Decode(std::string_view bytes) {
     SDL_ConvertPixels(surface->w, surface->h, kPixelFormat, surface->pixels, surface->pitch, kPixelFormat,
                       image.pixels.data(), PitchOf(image));
     return image;
+}
+
+std::optional<Vec2> Image::SizeOfPng(std::string_view bytes) {
+    using namespace std::string_view_literals;
+    constexpr auto kOpening = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR"sv;
+    std::array<Uint32, 2> sides{};
+    if (!bytes.starts_with(kOpening) || bytes.size() < kOpening.size() + sizeof sides) return std::nullopt;
+    std::memcpy(sides.data(), bytes.data() + kOpening.size(), sizeof sides);
+    return Vec2{static_cast<float>(SDL_SwapBE32(sides[0])), static_cast<float>(SDL_SwapBE32(sides[1]))};
 }
 
 bool Image::SavePng(const std::string& path) const {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/geometry.h"
+
 namespace tessaly::engine {
 
 struct Pixel {
@@ -26,6 +28,8 @@ public:
 
     // From the bytes of a PNG or JPEG file; none when they are damaged.
     [[nodiscard]] static std::optional<Image> Decode(std::string_view bytes);
+    // The size that a PNG file's header states; none when the bytes do not begin with one.
+    [[nodiscard]] static std::optional<Vec2> SizeOfPng(std::string_view bytes);
     [[nodiscard]] bool SavePng(const std::string& path) const;
 
     [[nodiscard]] int Width() const { return width; }

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/base/text.h"
-#include "platform/engine/renderer.h"
+#include "platform/engine/draw_list.h"
 
 namespace tessaly::engine {
 namespace {
@@ -49,15 +49,15 @@ float RenderingZoom(float zoom) {
 
 }  // namespace
 
-Painter::Painter(Renderer& renderer, Font& font) : renderer(renderer), font(font) {}
+Painter::Painter(DrawList& frame, Font& font) : frame(frame), font(font) {}
 
 void Painter::Begin(const PixelRect& viewport) {
     state = {.clip = {0, 0, viewport.width, viewport.height}};
 }
 
 void Painter::Flush() {
-    if (!indices.empty() && batchClip.width > 0 && batchClip.height > 0) {
-        renderer.Draw({batchTexture ? &batchTexture->Storage() : nullptr, batchBlend, batchClip, vertices, indices});
+    if (!indices.empty() && !batchClip.IsEmpty()) {
+        frame.Add({batchTexture ? &batchTexture->Storage() : nullptr, batchBlend, batchClip, vertices, indices});
     }
     vertices.clear();
     indices.clear();

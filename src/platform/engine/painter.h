@@ -13,7 +13,7 @@
 
 namespace tessaly::engine {
 
-class Renderer;
+class DrawList;
 
 // A corner of a mesh. `texel` is in pixels of the texture.
 struct Vertex {
@@ -48,7 +48,7 @@ public:
         State saved;
     };
 
-    Painter(Renderer& renderer, Font& font);
+    Painter(DrawList& frame, Font& font);
 
     // Scales from a layer's own units to pixels. Unlike a plain transform it also sets the size at which text is
     // rendered, so text is crisp at rest and is not rendered anew for each step of a zoom.
@@ -104,7 +104,7 @@ private:
     void StrokeOutline(float thickness, Color color);
     void DrawGlyphs(std::string_view text, Vec2 pen, const TextStyle& style, float spread, Color color);
 
-    Renderer& renderer;
+    DrawList& frame;
     Font& font;
     State state;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "platform/engine/geometry.h"
 #include "platform/engine/image.h"
 
@@ -19,6 +21,23 @@ struct PixelRect {
     int y = 0;
     int width = 0;
     int height = 0;
+
+    [[nodiscard]] constexpr int Right() const { return x + width; }
+    [[nodiscard]] constexpr int Bottom() const { return y + height; }
+    [[nodiscard]] constexpr bool IsEmpty() const { return width <= 0 || height <= 0; }
+
+    [[nodiscard]] constexpr PixelRect Intersection(const PixelRect& other) const {
+        const int left = std::max(x, other.x);
+        const int top = std::max(y, other.y);
+        return {left, top, std::max(0, std::min(Right(), other.Right()) - left),
+                std::max(0, std::min(Bottom(), other.Bottom()) - top)};
+    }
+
+    [[nodiscard]] constexpr PixelRect Union(const PixelRect& other) const {
+        const int left = std::min(x, other.x);
+        const int top = std::min(y, other.y);
+        return {left, top, std::max(Right(), other.Right()) - left, std::max(Bottom(), other.Bottom()) - top};
+    }
 
     friend constexpr bool operator==(const PixelRect&, const PixelRect&) = default;
 };

@@ -40,6 +40,9 @@ public:
     // The viewport's pixels, before the frame is presented.
     [[nodiscard]] virtual Image ReadPixels() = 0;
     virtual void Present() = 0;
+    // True when the surface still holds the frame that was presented. The next one may then be drawn over a part of it,
+    // without `BeginFrame`.
+    [[nodiscard]] virtual bool KeepsFrame() const = 0;
 };
 
 // Null when the machine has no accelerated renderer.

@@ -10,6 +10,9 @@
 namespace tessaly::engine {
 namespace {
 
+// A driver may replace a window's surface a frame after it reports the new size.
+constexpr int kFramesAfterResize = 2;
+
 PixelRect ToPixels(const Rect& area) {
     return {static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
             static_cast<int>(area.height)};
@@ -23,7 +26,7 @@ Pixel ToPixel(Color color) {
 }  // namespace
 
 Screen::Screen(Renderer& renderer, Font& font)
-    : renderer(renderer), font(font), painter(std::make_unique<Painter>(renderer, font)) {}
+    : renderer(renderer), font(font), painter(std::make_unique<Painter>(frame, font)) {}
 
 Screen::~Screen() = default;
 
@@ -43,6 +46,7 @@ void Screen::Visit(Direction direction, Visitor visitor) {
 
 void Screen::SetBackground(Color color) {
     background = color;
+    wholeFramesDue = std::max(wholeFramesDue, 1);
     Invalidate();
 }
 
@@ -94,6 +98,7 @@ void Screen::CancelPress() {
 }
 
 void Screen::Advance(float deltaTime) {
+    textures.Advance(deltaTime);
     Visit(Direction::BottomUp, [&](ScreenLayer& layer) {
         layer.Advance(deltaTime);
         return false;
@@ -103,6 +108,7 @@ void Screen::Advance(float deltaTime) {
 void Screen::SetViewport(const Rect& area) {
     const bool isResized = area.Size() != viewport.Size();
     viewport = area;
+    wholeFramesDue = kFramesAfterResize;
     Invalidate();
     if (!isResized) return;
     Visit(Direction::BottomUp, [&](ScreenLayer& layer) {
@@ -111,27 +117,46 @@ void Screen::SetViewport(const Rect& area) {
     });
 }
 
-void Screen::Draw() {
+void Screen::Record() {
     font.TrimCache();
-    renderer.BeginFrame(ToPixels(viewport), ToPixel(background));
+    frame.Clear();
     Visit(Direction::BottomUp, [&](ScreenLayer& layer) {
         painter->Begin(ToPixels(viewport));
         layer.Draw(*painter);
         return false;
     });
     painter->Flush();
+    textures.NoteShown(frame);
     ++framesDrawn;
+}
+
+void Screen::DrawWhole() {
+    renderer.BeginFrame(ToPixels(viewport), ToPixel(background));
+    frame.Draw(renderer);
 }
 
 void Screen::DrawIfInvalid() {
     if (!invalid) return;
     invalid = false;
-    Draw();
+    Record();
+    const PixelRect whole = ToPixels(viewport);
+    const auto areas = changes.Compare(frame, whole.width, whole.height);
+    const bool mustDrawAll = textures.TakeNewPixels() || wholeFramesDue > 0;
+    if (!mustDrawAll && areas.empty()) return;
+
+    if (mustDrawAll || !renderer.KeepsFrame() || areas.front() == PixelRect{0, 0, whole.width, whole.height}) {
+        DrawWhole();
+        wholeFramesDue = std::max(0, wholeFramesDue - 1);
+    } else {
+        for (const PixelRect& area : areas) frame.Redraw(renderer, area, ToPixel(background));
+    }
     renderer.Present();
 }
 
 Image Screen::Capture() {
-    Draw();
+    Record();
+    DrawWhole();
+    wholeFramesDue = std::max(wholeFramesDue, 1);
     return renderer.ReadPixels();
 }
 

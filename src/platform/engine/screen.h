@@ -6,15 +6,17 @@
 #include <vector>
 
 #include "platform/engine/color.h"
+#include "platform/engine/draw_list.h"
+#include "platform/engine/frame_changes.h"
 #include "platform/engine/geometry.h"
 #include "platform/engine/image.h"
 #include "platform/engine/input.h"
+#include "platform/engine/texture_keeper.h"
 
 namespace tessaly::engine {
 
 class Font;
 class Painter;
-class Renderer;
 
 // Something that is drawn on the screen and may take input, such as the root of a user interface.
 class ScreenLayer {
@@ -34,7 +36,8 @@ public:
 };
 
 // The surface that the player sees, and the stack of layers on it. It is drawn only after `Invalidate`, so whatever
-// changes the picture must call that. What a layer throws is logged.
+// changes the picture must call that. The layers then draw everything, and the screen passes on only what differs from
+// the last frame. What a layer throws is logged.
 class Screen {
 public:
     Screen(Renderer& renderer, Font& font);
@@ -72,6 +75,7 @@ public:
     void SetViewport(const Rect& area);
     [[nodiscard]] const Rect& Viewport() const { return viewport; }
     void CancelPress();
+    [[nodiscard]] TextureKeeper& Textures() { return textures; }
 
 private:
     struct Entry {
@@ -82,10 +86,14 @@ private:
 
     template <class Visitor>
     void Visit(Direction direction, Visitor visitor);
-    void Draw();
+    void Record();
+    void DrawWhole();
 
     Renderer& renderer;
     Font& font;
+    DrawList frame;
+    FrameChanges changes;
+    TextureKeeper textures;
     std::unique_ptr<Painter> painter;
     std::vector<Entry> layers;
     std::vector<ScreenLayer*> visiting;
@@ -94,6 +102,7 @@ private:
     Vec2 pointer;
     bool pressed = false;
     bool invalid = true;
+    int wholeFramesDue = 1;
     std::int64_t framesDrawn = 0;
 };
 

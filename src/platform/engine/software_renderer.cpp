@@ -261,6 +261,8 @@ public:
         SDL_UpdateWindowSurface(window);
     }
 
+    [[nodiscard]] bool KeepsFrame() const override { return true; }
+
 private:
     SDL_Window* window;
     PixelRect viewport;

@@ -1,9 +1,13 @@
 #include "platform/engine/texture.h"
 
+#include <fmt/core.h>
+
 #include <stdexcept>
 #include <utility>
 
+#include "platform/base/log.h"
 #include "platform/engine/renderer.h"
+#include "platform/engine/screen.h"
 #include "platform/engine/sdl.h"
 
 namespace tessaly::engine {
@@ -18,11 +22,19 @@ Image Premultiplied(Image image) {
     return image;
 }
 
+std::shared_ptr<TextureStorage> Upload(Image image) {
+    MainScreen().Textures().NoteNewPixels();
+    return MainRenderer().CreateTexture(Premultiplied(std::move(image)));
+}
+
 }  // namespace
 
 Texture::Texture(Image image)
     : size{static_cast<float>(image.Width()), static_cast<float>(image.Height())},
-      storage(MainRenderer().CreateTexture(Premultiplied(std::move(image)))) {}
+      storage(Upload(std::move(image))) {}
+
+Texture::Texture(std::string name, Vec2 size, Source source)
+    : name(std::move(name)), size(size), source(std::move(source)) {}
 
 Texture::~Texture() = default;
 
@@ -32,7 +44,24 @@ std::shared_ptr<Texture> Texture::Decode(std::string_view /*name*/, std::string 
 }
 
 void Texture::Update(Image patch, int x, int y) {
+    MainScreen().Textures().NoteNewPixels();
     storage->Update(Premultiplied(std::move(patch)), x, y);
+}
+
+TextureStorage& Texture::Storage() const {
+    if (storage) return *storage;
+    if (const auto held = loaded.lock()) return *held;
+
+    auto image = source();
+    if (!image) {
+        Log::Error(fmt::format("The picture {} is missing or damaged", name));
+        storage = Upload(Image(1, 1));
+        return *storage;
+    }
+    const auto fresh = Upload(std::move(*image));
+    MainScreen().Textures().Keep(fresh);
+    loaded = fresh;
+    return *fresh;
 }
 
 }  // namespace tessaly::engine

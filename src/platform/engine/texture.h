@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,7 +17,13 @@ class TextureStorage;
 // one that is stretched up to its edge needs that edge repeated into the gap. A texture may outlive its engine.
 class Texture {
 public:
+    // None when the picture cannot be had.
+    using Source = std::function<std::optional<Image>()>;
+
     explicit Texture(Image image);
+    // Takes memory only while it is on the screen: `source` is asked when the texture is drawn, and again if it returns
+    // after some seconds away. When the source fails, that is logged and the texture stays blank.
+    Texture(std::string name, Vec2 size, Source source);
     ~Texture();
 
     // From the bytes of a PNG or JPEG file; null when they are damaged.
@@ -24,14 +32,17 @@ public:
     [[nodiscard]] Vec2 Size() const { return size; }
     [[nodiscard]] Rect Bounds() const { return Rect::At({}, size); }
 
-    // Replaces the pixels under `patch`, which must fit.
+    // Replaces the pixels under `patch`, which must fit. Not for a texture with a source.
     void Update(Image patch, int x, int y);
 
-    [[nodiscard]] TextureStorage& Storage() const { return *storage; }
+    [[nodiscard]] TextureStorage& Storage() const;
 
 private:
+    std::string name;
     Vec2 size;
-    std::unique_ptr<TextureStorage> storage;
+    Source source;
+    mutable std::shared_ptr<TextureStorage> storage;
+    mutable std::weak_ptr<TextureStorage> loaded;  // What came from the source; the screen holds it.
 };
 
 }  // namespace tessaly::engine

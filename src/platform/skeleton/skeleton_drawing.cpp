@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "platform/engine/font.h"
-#include "platform/engine/image.h"
 #include "platform/engine/painter.h"
 #include "platform/skeleton/skeleton.h"
 
@@ -13,20 +12,9 @@ using engine::Color;
 using engine::Rect;
 using engine::Vec2;
 
-constexpr float Brightness(float red, float green, float blue) {
-    return 0.299f * red + 0.587f * green + 0.114f * blue;
-}
-
 Color Greyed(Color color) {
     const float grey = Brightness(color.r, color.g, color.b);
     return {grey, grey, grey, color.a};
-}
-
-engine::Image Greyed(engine::Image image) {
-    for (engine::Pixel& pixel : image.Pixels()) {
-        pixel.r = pixel.g = pixel.b = static_cast<std::uint8_t>(Brightness(pixel.r, pixel.g, pixel.b));
-    }
-    return image;
 }
 
 // Easings that overshoot take a channel out of its range.
@@ -98,11 +86,7 @@ const Picture* Skeleton::PictureOf(std::size_t bone) const {
 }
 
 const engine::Texture& Skeleton::Atlas() const {
-    if (!IsGrey()) return *source->atlas;
-    if (!source->greyAtlas) {
-        source->greyAtlas = std::make_shared<engine::Texture>(Greyed(engine::Image::Decode(source->atlasPng).value()));
-    }
-    return *source->greyAtlas;
+    return IsGrey() ? *source->greyAtlas : *source->atlas;
 }
 
 void Skeleton::DrawSlot(engine::Painter& painter, std::size_t bone) const {

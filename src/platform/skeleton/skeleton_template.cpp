@@ -14,6 +14,14 @@ namespace {
 // Ends the JSON header, which cannot hold one; the PNG follows.
 constexpr char kSeparator = '\0';
 
+std::optional<engine::Image> Greyed(std::optional<engine::Image> image) {
+    if (!image) return image;
+    for (engine::Pixel& pixel : image->Pixels()) {
+        pixel.r = pixel.g = pixel.b = static_cast<std::uint8_t>(Brightness(pixel.r, pixel.g, pixel.b));
+    }
+    return image;
+}
+
 }  // namespace
 
 std::string SkeletonTemplate::Encode(std::string_view source, const std::vector<Picture>& pictures,
@@ -38,9 +46,12 @@ std::shared_ptr<SkeletonTemplate> SkeletonTemplate::Decode(std::string_view name
         result->pictures.push_back({{x, y, width, height}, {sizeX, sizeY}});
     }
     if (result->pictures.size() != result->data.images.size()) throw std::runtime_error("pictures are missing");
-    result->atlasPng = bytes.substr(headerSize + 1);
-    result->atlas = engine::Texture::Decode(name, result->atlasPng);
-    if (!result->atlas) throw std::runtime_error("the atlas cannot be read");
+    const auto png = std::make_shared<const std::string>(bytes, headerSize + 1);
+    const auto size = engine::Image::SizeOfPng(*png);
+    if (!size) throw std::runtime_error("the atlas cannot be read");
+    const auto pixels = [png] { return engine::Image::Decode(*png); };
+    result->atlas = std::make_shared<engine::Texture>(result->name, *size, pixels);
+    result->greyAtlas = std::make_shared<engine::Texture>(result->name, *size, [pixels] { return Greyed(pixels()); });
     return result;
 } catch (const std::exception& error) {
     Log::Error(fmt::format("The animation {} is damaged: {}", name, error.what()));

@@ -11,6 +11,11 @@
 
 namespace tessaly::skeleton {
 
+// The grey that stands for a colour.
+[[nodiscard]] constexpr float Brightness(float red, float green, float blue) {
+    return 0.299F * red + 0.587F * green + 0.114F * blue;
+}
+
 // Where one of the animation's pictures lies in its atlas.
 struct Picture {
     engine::Rect region;  // In pixels.
@@ -32,8 +37,7 @@ struct SkeletonTemplate {
     SkeletonData data;
     std::vector<Picture> pictures;
     std::shared_ptr<engine::Texture> atlas;
-    std::shared_ptr<engine::Texture> greyAtlas;  // Null until a skeleton is drawn grey.
-    std::string atlasPng;
+    std::shared_ptr<engine::Texture> greyAtlas;
     bool grey = false;  // For all skeletons that have no look of their own.
 };
 

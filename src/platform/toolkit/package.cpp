@@ -17,20 +17,32 @@ std::string ReadEntry(const engine::AssetSource& bundle, std::string_view entry)
     return std::move(*bytes);
 }
 
-std::shared_ptr<const Picture> CutPicture(const layout::Picture& picture, const std::shared_ptr<engine::Texture>& atlas,
-                                          const std::shared_ptr<engine::AssetSource>& bundle) {
-    const auto edge = [&](int i) { return static_cast<float>(picture.region[i]); };
-    const Rect region{edge(0), edge(1), edge(2), edge(3)};
-    if (region.IsEmpty() || region.x < 0 || region.y < 0 || region.Right() > atlas->Size().x ||
-        region.Bottom() > atlas->Size().y || picture.width <= 0 || picture.height <= 0) {
-        throw layout::Error(fmt::format("picture {} does not fit the atlas", picture.name));
-    }
-    const auto pixels = [bundle, entry = layout::PictureEntry(picture.name)] {
-        const auto bytes = bundle->Read(entry);
+engine::Texture::Source PixelsOf(const engine::AssetSource& bundle, std::string entry) {
+    return [read = bundle.ReaderOf(std::move(entry))] {
+        const auto bytes = read();
         return bytes ? engine::Image::Decode(*bytes) : std::nullopt;
     };
+}
+
+std::shared_ptr<engine::Texture> OpenAtlas(const std::string& package, const engine::AssetSource& bundle) {
+    const auto size = engine::Image::SizeOfPng(ReadEntry(bundle, layout::kAtlasEntry));
+    if (!size) throw layout::Error("the atlas of " + package + " is damaged");
+    const std::string entry(layout::kAtlasEntry);
+    return std::make_shared<engine::Texture>(package + "/" + entry, *size, PixelsOf(bundle, entry));
+}
+
+std::shared_ptr<const Picture> CutPicture(const layout::Picture& picture, const std::shared_ptr<engine::Texture>& atlas,
+                                          const engine::AssetSource& bundle) {
+    const auto edge = [&](int i) { return static_cast<float>(picture.region[i]); };
+    const Rect region{edge(0), edge(1), edge(2), edge(3)};
+    const auto pixels = PixelsOf(bundle, layout::PictureEntry(picture.name));
+    const auto texture = picture.alone ? std::make_shared<engine::Texture>(picture.name, region.Size(), pixels) : atlas;
+    if (region.IsEmpty() || region.x < 0 || region.y < 0 || region.Right() > texture->Size().x ||
+        region.Bottom() > texture->Size().y || picture.width <= 0 || picture.height <= 0) {
+        throw layout::Error(fmt::format("picture {} does not fit the atlas", picture.name));
+    }
     const auto [left, top, right, bottom] = picture.slice;
-    return std::make_shared<Picture>(atlas, region, Vec2{picture.width, picture.height},
+    return std::make_shared<Picture>(texture, region, Vec2{picture.width, picture.height},
                                      engine::Insets{left, top, right, bottom}, pixels);
 }
 
@@ -45,10 +57,9 @@ Package::Package(const engine::AssetSource& descriptionBundle,
     : description(
           std::make_shared<layout::Package>(layout::Read(ReadEntry(descriptionBundle, layout::kDescriptionEntry)))) {
     if (description->pictures.empty()) return;
-    const auto atlas = engine::Texture::Decode(layout::kAtlasEntry, ReadEntry(*resourceBundle, layout::kAtlasEntry));
-    if (!atlas) throw layout::Error("the atlas of " + Name() + " is damaged");
+    const auto atlas = OpenAtlas(Name(), *resourceBundle);
     for (const layout::Picture& picture : description->pictures) {
-        pictures[picture.name] = CutPicture(picture, atlas, resourceBundle);
+        pictures[picture.name] = CutPicture(picture, atlas, *resourceBundle);
     }
 }
 

@@ -28,7 +28,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Track, child, channel, keys)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Transition, name, automatic, loop, tracks)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Component, name, id, kind, bound, width, height, properties, children, drawOrder,
                                    controllers, transitions)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Picture, name, width, height, slice, region)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Picture, name, width, height, slice, region, alone)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Package, name, id, dependencies, pictures, components)
 
 namespace {

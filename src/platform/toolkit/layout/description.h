@@ -183,6 +183,7 @@ struct Picture {
     float height = 0;
     std::array<float, 4> slice{};  // left, top, right, bottom in UI units; all 0 when it is not a nine-slice
     std::array<int, 4> region{};   // x, y, width, height in the atlas
+    bool alone = false;            // It is not in the atlas, but a texture of its own.
 };
 
 struct Package {
@@ -197,7 +198,7 @@ struct Package {
 inline constexpr std::string_view kDescriptionEntry = "package.json";
 inline constexpr std::string_view kAtlasEntry = "atlas.png";
 
-// Each picture is also there by itself, for the rare occasion on which its pixels are needed.
+// Each picture is also there by itself, for those that stand alone and for grey copies.
 [[nodiscard]] inline std::string PictureEntry(const std::string& name) {
     return "pictures/" + name + ".png";
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/engine/render_types.h"
+
+namespace tessaly::engine {
+
+class DrawList;
+
+// Finds the areas in which a frame differs from the one before. The screen is cut into cells, and each cell keeps a
+// digest of the triangles that reach into it, so nothing that draws has to say what it changed.
+class FrameChanges {
+public:
+    // Takes `frame` as the new one. The areas are valid until the next call. A texture is known by its
+    // address alone, so its caller must see to pixels that change.
+    [[nodiscard]] std::span<const PixelRect> Compare(const DrawList& frame, int width, int height);
+
+private:
+    void Digest(const DrawList& frame);
+    void AddArea(const PixelRect& cell);
+
+    int columns = 0;
+    std::vector<std::uint64_t> cells;
+    std::vector<std::uint64_t> cellsBefore;
+    std::vector<PixelRect> areas;
+};
+
+}  // namespace tessaly::engine
