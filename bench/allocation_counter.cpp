@@ -1,9 +1,9 @@
 #include "allocation_counter.h"
 
-#include <benchmark/benchmark.h>
-
 #include <cstdlib>
 #include <new>
+
+#include "figures.h"
 
 namespace {
 thread_local std::size_t allocations = 0;
@@ -31,10 +31,9 @@ std::size_t AllocationCounter::Count() const {
     return allocations - start;
 }
 
-void AllocationCounter::ExpectNone(benchmark::State& state) const {
+void AllocationCounter::ExpectNone(const char* what) const {
     const std::size_t count = Count();
-    state.counters["allocations"] = static_cast<double>(count);
-    if (count != 0) state.SkipWithError("it allocated");
+    figures::ReportNone(std::string("Allocations in ") + what, count);
 }
 
 }  // namespace tessaly

@@ -2,10 +2,6 @@
 
 #include <cstddef>
 
-namespace benchmark {
-class State;
-}
-
 namespace tessaly {
 
 // Counts the calls of operator new that this thread makes while the counter lives.
@@ -15,8 +11,8 @@ public:
 
     [[nodiscard]] std::size_t Count() const;
 
-    // Adds the column "allocations" to the benchmark's row, and fails the row unless it is zero.
-    void ExpectNone(benchmark::State& state) const;
+    // Enters the count among the figures, as "Allocations in <what>" with the target of none.
+    void ExpectNone(const char* what) const;
 
 private:
     std::size_t start;

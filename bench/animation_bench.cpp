@@ -23,7 +23,7 @@ void WarmTween(benchmark::State& state) {
 
     const AllocationCounter allocations;
     for (auto _ : state) light();
-    allocations.ExpectNone(state);
+    allocations.ExpectNone("a warm tween");
 }
 BENCHMARK(WarmTween);
 
@@ -37,7 +37,7 @@ void SkeletonFrameOf100Particles(benchmark::State& state) {
 
     const AllocationCounter allocations;
     for (auto _ : state) benchmark::DoNotOptimize(burst.Advance(kFrame));
-    allocations.ExpectNone(state);
+    allocations.ExpectNone("a frame of 100 particles");
 }
 BENCHMARK(SkeletonFrameOf100Particles);
 

@@ -4,6 +4,7 @@
 
 #include "allocation_counter.h"
 #include "app/default_bootstrap.h"
+#include "figures.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/core/app.h"
 #include "platform/engine/engine.h"
@@ -43,8 +44,8 @@ void IdleFrame(benchmark::State& state) {
         engine.Step();
         screen.DrawIfInvalid();
     }
-    allocations.ExpectNone(state);
-    if (screen.FramesDrawn() != framesDrawn) state.SkipWithError("it drew");
+    allocations.ExpectNone("an idle frame");
+    figures::ReportNone("Drawings in an idle frame", screen.FramesDrawn() - framesDrawn);
 
     engine.Shutdown();
     App::Reset();

@@ -1,25 +1,24 @@
 #include <benchmark/benchmark.h>
 
+#include <stdexcept>
+
 #include "allocation_counter.h"
 #include "framework/core/app.h"
 #include "framework/events/event_manager.h"
 #include "framework/pools/object_pool_manager.h"
 #include "framework/process/process_manager.h"
-#include "platform/base/log.h"
 
 namespace tessaly {
 namespace {
 
-// The systems that need no engine, booted without their log lines.
+// The systems that need no engine.
 class Kernel {
 public:
     Kernel() {
         App::CreateSystem<ObjectPoolManager>();
         App::CreateSystem<EventManager>();
         App::CreateSystem<ProcessManager>();
-        const Log::Sink previous = Log::Redirect([](Log::Level, std::string_view) {});
         App::Initialize();
-        Log::Redirect(previous);
     }
 
     ~Kernel() { App::Reset(); }
@@ -39,7 +38,7 @@ void GetSystem(benchmark::State& state) {
 
     const AllocationCounter allocations;
     for (auto _ : state) benchmark::DoNotOptimize(App::GetSystem<IProcessManager>());
-    allocations.ExpectNone(state);
+    allocations.ExpectNone("GetSystem");
 }
 BENCHMARK(GetSystem);
 
@@ -60,8 +59,8 @@ void WarmDispatchAndDelivery(benchmark::State& state) {
 
     const AllocationCounter allocations;
     for (auto _ : state) round();
-    allocations.ExpectNone(state);
-    if (listener.calls != kHandlers * state.iterations()) state.SkipWithError("an event was not delivered");
+    allocations.ExpectNone("a warm Dispatch with its delivery");
+    if (listener.calls != kHandlers * state.iterations()) throw std::runtime_error("an event was not delivered");
 }
 BENCHMARK(WarmDispatchAndDelivery);
 

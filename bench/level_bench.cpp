@@ -1,100 +1,89 @@
 // The levels' difficulty, and what a tap and a new board cost in the real game.
 
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 
-#include <chrono>
+#include <algorithm>
+#include <numeric>
 
 #include "allocation_counter.h"
 #include "bot/bot.h"
-#include "devserver/server.h"
 #include "devserver/tariff.h"
-#include "driver/game_driver.h"
+#include "figures.h"
 #include "gameplay/game_mediator.h"
 #include "platform/base/file.h"
-#include "platform/base/log.h"
+#include "played_level.h"
 
 namespace tessaly {
 namespace {
 
-constexpr int kLevels = devserver::tariff::kLevelCount;
 constexpr int kSeeds = 200;
 // Past those on which the level maker chose the maps.
 constexpr int kFirstSeed = 1000;
 constexpr int kLastGentleLevel = 3;
-constexpr double kFrameSeconds = 1.0 / 60;
+constexpr int kLevelsPerStage = 10;
 
-void WinRate(benchmark::State& state) {
-    const int level = static_cast<int>(state.range(0));
-    const BaseMapData map = FromJsonText<std::vector<BaseMapData>>(
-                                ReadFile(ExecutableFolder() + "/../share/tessaly/resources/Config/MapDataNormal.json"))
-                                .at(level - 1);
-    double unaided = 0;
-    double aided = 0;
+void ReportLowest(const std::string& name, std::span<const double> percents, double least) {
+    const double lowest = std::ranges::min(percents);
+    figures::Report(name, fmt::format("{:.1f}%", lowest), fmt::format("at least {}%", least), lowest >= least);
+}
+
+void ReportDifficulty(std::span<const double> unaided) {
+    std::string text;
+    double before = 100;
+    bool falls = true;
+    for (std::size_t first = 0; first < unaided.size(); first += kLevelsPerStage) {
+        const auto stage = unaided.subspan(first, kLevelsPerStage);
+        const double mean = std::accumulate(stage.begin(), stage.end(), 0.0) / kLevelsPerStage;
+        falls = falls && mean < std::exchange(before, mean);
+        text += fmt::format("{:.0f}% ", mean);
+    }
+    figures::Report("Win rate without help, ten levels at a time", text, "falling", falls);
+}
+
+void WinRates(benchmark::State& state) {
+    const auto maps = FromJsonText<std::vector<BaseMapData>>(
+        ReadFile(ExecutableFolder() + "/../share/tessaly/resources/Config/MapDataNormal.json"));
+    std::array<double, kLargestLevel> unaided{};
+    std::array<double, kLargestLevel> aided{};
+    fmt::print("\nThe bot's wins over {} seeds\nlevel  tiles  without help  with help\n", kSeeds);
     for ([[maybe_unused]] auto _ : state) {
-        unaided = bot::WinRate(map, level, {}, kSeeds, kFirstSeed);
-        aided =
-            bot::WinRate(map, level, {.unlocks = true, .props = devserver::tariff::kPropsPerBoard}, kSeeds, kFirstSeed);
+        for (int i = 0; i < kLargestLevel; ++i) {
+            const auto percent = [&](bot::Help help) {
+                return 100 * bot::WinRate(maps.at(i), i + 1, help, kSeeds, kFirstSeed);
+            };
+            unaided[i] = percent({});
+            aided[i] = percent({.unlocks = true, .props = devserver::tariff::kPropsPerBoard});
+            fmt::print("{:5}{:7}{:13.1f}%{:10.1f}%\n", i + 1, maps[i].BlockDataArray.size(), unaided[i], aided[i]);
+        }
     }
-    state.counters["tiles"] = static_cast<double>(map.BlockDataArray.size());
-    state.counters["unaided%"] = 100 * unaided;
-    state.counters["with_help%"] = 100 * aided;
-    if (aided < 0.5 || (level <= kLastGentleLevel && unaided < 0.95)) state.SkipWithError("the level is too hard");
+    ReportLowest("Lowest win rate on levels 1 to 3, without help", std::span(unaided).first(kLastGentleLevel), 95);
+    ReportLowest("Lowest win rate on any level, with the help that the server allows", aided, 50);
+    ReportDifficulty(unaided);
 }
-BENCHMARK(WinRate)->ArgName("level")->DenseRange(1, kLevels)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(WinRates)->Iterations(1)->Unit(benchmark::kSecond);
 
-// The whole game on its largest board, with its log turned off.
-class LargestBoard {
-public:
-    LargestBoard() {
-        game.Game().EmbeddedServer()->EditPlayer([](devserver::Player& player) { player.level = kLevels; });
-        const auto playing = [] {
-            return driver::FindOpenWindow("GameScene") && GameMediator::Instance().Initialized();
-        };
-        if (!game.WaitUntil(playing, 60)) throw std::runtime_error("the level did not start");
-    }
-    ~LargestBoard() { Log::Redirect(std::move(log)); }
-
-    // Always the same board.
-    static void Build() {
-        engine::Rng() = Random(1);
-        GameMediator::Instance().StartGame(kLevels, true);
-    }
-    void WaitForEntrance() { game.Wait(1); }
-    void Step() { game.Step(); }
-
-private:
-    Log::Sink log = Log::Redirect([](Log::Level, std::string_view) {});
-    driver::GameDriver game{AppOptions{}};
-};
-
-template <class Work>
-double SecondsOf(Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-void ReportFrameShare(benchmark::State& state, double totalSeconds, double mostPercent) {
-    const double percent = 100 * totalSeconds / static_cast<double>(state.iterations()) / kFrameSeconds;
-    state.counters["frame%"] = percent;
-    if (percent >= mostPercent) state.SetLabel("over its budget");
+// Always the same board.
+void BuildLargestBoard() {
+    engine::Rng() = Random(1);
+    GameMediator::Instance().StartGame(kLargestLevel, true);
 }
 
 // The rules, the tile views and the start of the flight. One tap in each frame, as many as the bar can take.
 void BoardTap(benchmark::State& state) {
-    LargestBoard board;
+    PlayedLevel level(kLargestLevel);
     GameMediator& game = GameMediator::Instance();
     int taps = 0;
     size_t allocations = 0;
     const auto tap = [&] {
         if (taps++ % MapSetting::selectedAreaLength == 0) {
-            LargestBoard::Build();
-            board.WaitForEntrance();
+            BuildLargestBoard();
+            level.Driver().Wait(1);
         }
-        board.Step();
+        level.Driver().Step();
         const int cell = bot::Choose(bot::Look(game.GameData()), {}).cell;
         const AllocationCounter counter;
-        const double seconds = SecondsOf([&] { game.MoveToSelectedArea(cell); });
+        const double seconds = figures::SecondsOf([&] { game.MoveToSelectedArea(cell); });
         allocations += counter.Count();
         return seconds;
     };
@@ -107,23 +96,22 @@ void BoardTap(benchmark::State& state) {
         state.SetIterationTime(seconds);
         total += seconds;
     }
-    ReportFrameShare(state, total, 0.1);
-    state.counters["allocations"] = static_cast<double>(allocations);
-    if (allocations != 0) state.SkipWithError("it allocated");
+    figures::ReportFrameShare("A tap on the largest board", total / static_cast<double>(state.iterations()), 0.1);
+    figures::ReportNone("Allocations in a warm tap", allocations);
 }
 BENCHMARK(BoardTap)->UseManualTime()->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 // Taking the old board off the table, and mixing, lighting and laying out the new one.
 void BoardBuild(benchmark::State& state) {
-    LargestBoard board;
+    PlayedLevel level(kLargestLevel);
     double total = 0;
     for ([[maybe_unused]] auto _ : state) {
-        const double seconds = SecondsOf(LargestBoard::Build);
+        const double seconds = figures::SecondsOf(BuildLargestBoard);
         state.SetIterationTime(seconds);
         total += seconds;
-        board.WaitForEntrance();
+        level.Driver().Wait(1);
     }
-    ReportFrameShare(state, total, 50);
+    figures::ReportFrameShare("Building the largest board", total / static_cast<double>(state.iterations()), 50);
 }
 BENCHMARK(BoardBuild)->UseManualTime()->Iterations(100)->Unit(benchmark::kMicrosecond);
 

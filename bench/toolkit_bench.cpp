@@ -4,10 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 
 #include "allocation_counter.h"
+#include "figures.h"
 #include "platform/engine/asset_source.h"
 #include "platform/engine/engine.h"
 #include "platform/toolkit/layout/description.h"
@@ -128,17 +128,8 @@ private:
     std::vector<Sprite> sprites;
 };
 
-double Milliseconds(auto& loop) {
-    const auto start = std::chrono::steady_clock::now();
-    loop.Frame();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-// The two loops take turns, so that the machine's load weighs on both alike. The target for "ratio" is 1.5.
+// The two loops take turns, so that the machine's load weighs on both alike.
 void BoardOf300Tiles(benchmark::State& state, DisplayMode mode) {
-    if (mode == DisplayMode::Window && std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
-        return state.SkipWithError("needs a display: try xvfb-run");
-    }
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     Table table(mode);
     fui_MainBox& board = table.stage.Root().AddChild(fui_MainBox::CreateInstance());
@@ -151,13 +142,14 @@ void BoardOf300Tiles(benchmark::State& state, DisplayMode mode) {
     double toolkitTime = 0;
     double bareTime = 0;
     for ([[maybe_unused]] const auto iteration : state) {
-        engine::Invalidate();
-        toolkitTime += Milliseconds(table);
-        bareTime += Milliseconds(bare);
+        engine::MainScreen().SetViewport(engine::MainScreen().Viewport());  // Has every pixel drawn again.
+        toolkitTime += figures::SecondsOf([&] { table.Frame(); });
+        bareTime += figures::SecondsOf([&] { bare.Frame(); });
     }
-    state.counters["toolkit_ms"] = {toolkitTime, benchmark::Counter::kAvgIterations};
-    state.counters["bare_ms"] = {bareTime, benchmark::Counter::kAvgIterations};
-    state.counters["ratio"] = toolkitTime / bareTime;
+    const auto frames = static_cast<double>(state.iterations());
+    const std::string place = mode == DisplayMode::Window ? "in a window" : "off the screen";
+    figures::ReportRatio("A frame of 300 tiles " + place + ", against bare SDL", toolkitTime / frames,
+                         bareTime / frames, 1.5);
 }
 BENCHMARK_CAPTURE(BoardOf300Tiles, Window, DisplayMode::Window)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BoardOf300Tiles, Software, DisplayMode::OffScreen)->UseRealTime()->Unit(benchmark::kMillisecond);
@@ -173,10 +165,8 @@ void LevelScreenAtRest(benchmark::State& state) {
     const std::int64_t drawnBefore = engine::MainScreen().FramesDrawn();
     const AllocationCounter allocations;
     for ([[maybe_unused]] const auto iteration : state) table.Frame();
-    allocations.ExpectNone(state);
-    const std::int64_t drawn = engine::MainScreen().FramesDrawn() - drawnBefore;
-    state.counters["frames_drawn"] = static_cast<double>(drawn);
-    if (drawn != 0) state.SkipWithError("it was drawn while nothing changed");
+    allocations.ExpectNone("the level screen at rest");
+    figures::ReportNone("Drawings of the level screen at rest", engine::MainScreen().FramesDrawn() - drawnBefore);
 }
 BENCHMARK(LevelScreenAtRest);
 

@@ -1,0 +1,69 @@
+#include "process.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <ctime>
+#include <fstream>
+#include <system_error>
+#include <thread>
+
+#include "figures.h"
+
+namespace tessaly {
+namespace {
+
+double CpuSecondsOf(pid_t id) {
+    clockid_t clock = 0;
+    timespec time{};
+    if (clock_getcpuclockid(id, &clock) != 0 || clock_gettime(clock, &time) != 0) {
+        throw std::runtime_error("the program has ended");
+    }
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
+}  // namespace
+
+double MegabytesOf(pid_t id, std::string_view field) {
+    std::ifstream status(fmt::format("/proc/{}/status", id));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field)) return std::stod(line.substr(field.size() + 1)) / 1024;
+    }
+    throw std::runtime_error("the program has ended");
+}
+
+Process::Process(std::vector<std::string> command) {
+    std::vector<char*> words(command.size() + 1);
+    std::ranges::transform(command, words.begin(), [](std::string& word) { return word.data(); });
+
+    posix_spawn_file_actions_t silence;
+    posix_spawn_file_actions_init(&silence);
+    for (const int output : {STDOUT_FILENO, STDERR_FILENO}) {
+        posix_spawn_file_actions_addopen(&silence, output, "/dev/null", O_WRONLY, 0);
+    }
+    const int error = posix_spawn(&id, words[0], &silence, nullptr, words.data(), environ);
+    posix_spawn_file_actions_destroy(&silence);
+    if (error != 0) throw std::system_error(error, std::generic_category(), command[0]);
+}
+
+Process::~Process() {
+    kill(id, SIGTERM);
+    waitpid(id, nullptr, 0);
+}
+
+double Process::CpuPercentOver(double seconds) const {
+    const double before = CpuSecondsOf(id);
+    const double watched = figures::SecondsOf([&] { Sleep(seconds); });
+    return 100 * (CpuSecondsOf(id) - before) / watched;
+}
+
+void Sleep(double seconds) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+}  // namespace tessaly

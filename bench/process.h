@@ -1,0 +1,35 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tessaly {
+
+// A size in /proc/<id>/status, such as "VmRSS", in MB of 1024 x 1024 bytes.
+[[nodiscard]] double MegabytesOf(pid_t id, std::string_view field);
+
+// A program that runs, with its output thrown away, for as long as this object lives.
+class Process {
+public:
+    // Throws std::system_error.
+    explicit Process(std::vector<std::string> command);
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+    // Asks it to end, and waits.
+    ~Process();
+
+    [[nodiscard]] double ResidentMegabytes() const { return MegabytesOf(id, "VmRSS"); }
+    [[nodiscard]] double PeakMegabytes() const { return MegabytesOf(id, "VmHWM"); }
+    // Watches all its threads for that long. Answers in percent of one core.
+    [[nodiscard]] double CpuPercentOver(double seconds) const;
+
+private:
+    pid_t id = 0;
+};
+
+void Sleep(double seconds);
+
+}  // namespace tessaly

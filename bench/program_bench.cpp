@@ -1,0 +1,177 @@
+// The program `tessaly` as a player starts it, watched from outside: its start, its memory and its load on the CPU.
+
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "bot/bot.h"
+#include "desktop.h"
+#include "figures.h"
+#include "gameplay/game_mediator.h"
+#include "platform/base/file.h"
+#include "played_level.h"
+#include "process.h"
+#include "support/temp_dir.h"
+
+namespace tessaly {
+namespace {
+
+using Command = std::vector<std::string>;
+
+constexpr char kYardstickGame[] = "/usr/games/kmahjongg";
+constexpr int kStarts = 9;
+// More colours than a blank window with a border has.
+constexpr int kColorsOfAPicture = 8;
+constexpr double kMostExtraMegabytes = 40;
+// For the login, the loading screen and the board's entrance.
+constexpr double kSecondsToTheBoard = 10;
+constexpr double kSecondsWatched = 5;
+
+Command Game(const std::string& dataDir) {
+    return {ExecutableFolder() + "/tessaly", "--data-dir", dataDir, "--size",
+            fmt::format("{}x{}", kScreenSize.x, kScreenSize.y)};
+}
+
+Command BareWindow(Command options = {}) {
+    options.insert(options.begin(), ExecutableFolder() + "/tessaly-bare-window");
+    return options;
+}
+
+// The median of several starts, so that the first, which reads from the disk, does not count.
+class StartTimes {
+public:
+    void Take(Desktop& desktop, const Command& command, int colors) {
+        desktop.WaitUntilEmpty();
+        std::optional<Process> program;
+        seconds.push_back(figures::SecondsOf([&] {
+            program.emplace(command);
+            desktop.WaitForColors(colors);
+        }));
+    }
+
+    [[nodiscard]] double Median() const { return figures::Quantile(seconds, 0.5); }
+
+private:
+    std::vector<double> seconds;
+};
+
+// The programs take turns, so that the machine's load weighs on all alike. The game starts as for a new player.
+void Start(benchmark::State& state) {
+    const bool hasYardstick = access(kYardstickGame, X_OK) == 0;
+    Desktop desktop;
+    StartTimes bare;
+    StartTimes window;
+    StartTimes picture;
+    StartTimes yardstickWindow;
+    StartTimes yardstickPicture;
+    for ([[maybe_unused]] auto _ : state) {
+        const TempDir folder;
+        bare.Take(desktop, BareWindow(), 1);
+        window.Take(desktop, Game(folder / "window"), 1);
+        picture.Take(desktop, Game(folder / "picture"), kColorsOfAPicture);
+        if (!hasYardstick) continue;
+        yardstickWindow.Take(desktop, {kYardstickGame}, 1);
+        yardstickPicture.Take(desktop, {kYardstickGame}, kColorsOfAPicture);
+    }
+
+    figures::ReportRatio("Start to a visible window, against a bare SDL window", window.Median(), bare.Median(), 2);
+    const std::string name = "Start to a visible window, against kmahjongg";
+    if (hasYardstick) {
+        figures::ReportRatio(name, window.Median(), yardstickWindow.Median(), 1);
+    } else {
+        figures::Note(name, "it is not installed");
+    }
+    figures::Note("Start to the first picture in it",
+                  fmt::format("{:.0f} ms", picture.Median() * 1000) +
+                      (hasYardstick ? fmt::format(" (kmahjongg {:.0f} ms)", yardstickPicture.Median() * 1000) : ""));
+}
+BENCHMARK(Start)->Iterations(kStarts)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// A data folder with the largest board saved in it, and the taps that open the game on that board.
+struct SavedLevel {
+    SavedLevel() {
+        PlayedLevel level(kLargestLevel, {.dataDir = scratch / "rehearsal"});
+        level.Driver().Pause();
+        std::filesystem::copy(scratch / "rehearsal", folder, std::filesystem::copy_options::recursive);
+        level.Driver().Resume();
+        tiles = PlayedLevel::TilesLeft();
+        const GameMediator& board = GameMediator::Instance();
+        while (std::ssize(taps) < MapSetting::selectedAreaLength) {
+            taps.push_back(board.GetGlobalPos(bot::Choose(bot::Look(board.GameData()), {}).cell));
+            level.Driver().Tap(taps.back());
+            level.Driver().Wait(1);
+        }
+    }
+
+    // What the program left behind shows that it was on that board, and took the taps.
+    void CheckPlayed() const {
+        const PlayedLevel level({}, {.dataDir = folder});
+        if (GameMediator::Instance().CurLevel() == kLargestLevel && PlayedLevel::TilesLeft() < tiles) return;
+        throw std::runtime_error("the program did not play the largest level");
+    }
+
+    TempDir scratch;
+    std::string folder = scratch / "game";
+    int tiles = 0;
+    std::vector<engine::Vec2> taps;
+};
+
+double MegabytesAtRest(Desktop& desktop, const Command& command) {
+    desktop.WaitUntilEmpty();
+    const Process program(command);
+    desktop.WaitForColors(1);
+    Sleep(1);
+    return program.ResidentMegabytes();
+}
+
+double MostMegabytesInPlay(Desktop& desktop, const Process& game, const std::vector<engine::Vec2>& taps) {
+    double most = game.ResidentMegabytes();
+    for (const engine::Vec2 tap : taps) {
+        desktop.Click(tap);
+        for (int look = 0; look < 10; ++look) {
+            Sleep(0.1);
+            most = std::max(most, game.ResidentMegabytes());
+        }
+    }
+    return most;
+}
+
+void ReportMemory(const std::string& yardstick, double game, double bare) {
+    figures::Report("Memory on the largest level, over a bare SDL window " + yardstick,
+                    fmt::format("{:+.1f} MB ({:.1f} - {:.1f})", game - bare, game, bare),
+                    fmt::format("at most {} MB", kMostExtraMegabytes), game - bare <= kMostExtraMegabytes);
+}
+
+void LargestLevel(benchmark::State& state) {
+    for ([[maybe_unused]] auto _ : state) {
+        const SavedLevel level;
+        Desktop desktop;
+        const double blank = MegabytesAtRest(desktop, BareWindow());
+        const double withSprite = MegabytesAtRest(desktop, BareWindow({"--sprite"}));
+        desktop.WaitUntilEmpty();
+        {
+            const Process game(Game(level.folder));
+            Sleep(kSecondsToTheBoard);
+            const double inPlay = MostMegabytesInPlay(desktop, game, level.taps);
+            ReportMemory("with a sprite", inPlay, withSprite);
+            ReportMemory("left blank", inPlay, blank);
+            figures::Note("Memory at its highest since the start", fmt::format("{:.1f} MB", game.PeakMegabytes()));
+
+            figures::Note("CPU while the player thinks",
+                          fmt::format("{:.1f}% of a core", game.CpuPercentOver(kSecondsWatched)));
+            desktop.Minimize();
+            Sleep(1);
+            const double minimized = game.CpuPercentOver(kSecondsWatched);
+            figures::Report("CPU with the window minimised", fmt::format("{:.2f}% of a core", minimized), "under 1%",
+                            minimized < 1);
+        }
+        level.CheckPlayed();
+    }
+}
+BENCHMARK(LargestLevel)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace tessaly
