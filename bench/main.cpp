@@ -10,7 +10,7 @@
 
 // A missed target is a line of the table. The run fails only when something could not be measured.
 int main(int argc, char** argv) {
-    using tessaly::Log;
+    namespace Log = tessaly::Log;
     tessaly::TuneAllocator();
     Log::Redirect([](Log::Level level, std::string_view text) {
         if (level == Log::Level::Error) fmt::print(stderr, "{}\n", text);

@@ -19,7 +19,7 @@ constexpr std::size_t kPackageIdLength = 8;
 constexpr float kDefaultScale = 1.5F;
 constexpr float kDefaultMaxPixels = 512 * 512;
 // A larger picture is a texture of its own, so that it takes memory only while it is shown.
-constexpr int kLargestAreaInAtlas = 160 * 160;
+constexpr int kLargestAreaInAtlas = 100 * 100;
 
 Json ReadJson(const fs::path& file) {
     return Json::parse(ReadFile(file), nullptr, true, /*ignore_comments=*/true);
@@ -93,7 +93,8 @@ PictureSource ReadPicture(const fs::path& file) {
         given.empty() ? std::min(kDefaultScale, std::sqrt(kDefaultMaxPixels / (width[0] * height[0]))) : given[0];
     const auto pixels = [scale](float units) { return std::max(1, static_cast<int>(std::lround(units * scale))); };
     picture.region = {0, 0, pixels(picture.width), pixels(picture.height)};
-    picture.alone = picture.region[2] * picture.region[3] > kLargestAreaInAtlas;
+    const bool asksForAtlas = Attribute(tag, "data-atlas") == std::vector<float>{1};
+    picture.alone = !asksForAtlas && picture.region[2] * picture.region[3] > kLargestAreaInAtlas;
     return {file, picture};
 }
 

@@ -25,8 +25,8 @@ using SteadyClock = std::chrono::steady_clock;
 
 constexpr Vec2 kDefaultSize{720, 1280};
 constexpr int kDefaultFrameRate = 30;
-// How often a paused game looks for events.
-constexpr std::chrono::milliseconds kPausedInterval{50};
+// A paused game sleeps until an event comes. A signal may have to wait this long.
+constexpr std::chrono::milliseconds kPausedInterval{250};
 
 Engine::Services* current = nullptr;
 
@@ -121,8 +121,9 @@ void Engine::Run() {
         Step(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
         if (window && !window->IsMinimized()) services->screen.DrawIfInvalid();
 
+        if (window && IsPaused() && !QuitRequested()) DesktopWindow::WaitForEvent(kPausedInterval);
         const auto interval = std::chrono::nanoseconds(std::chrono::seconds(1)) / TargetFrameRate();
-        nextFrame = std::max(nextFrame + (IsPaused() ? kPausedInterval : interval), SteadyClock::now());
+        nextFrame = std::max(nextFrame + interval, SteadyClock::now());
         std::this_thread::sleep_until(nextFrame);
     }
     Quit();

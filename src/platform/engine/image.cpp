@@ -32,8 +32,10 @@ std::optional<Image> Image::Decode(std::string_view bytes) {
 std::optional<Vec2> Image::SizeOfPng(std::string_view bytes) {
     using namespace std::string_view_literals;
     constexpr auto kOpening = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR"sv;
+    constexpr auto kClosing = "IEND\xAE\x42\x60\x82"sv;
     std::array<Uint32, 2> sides{};
-    if (!bytes.starts_with(kOpening) || bytes.size() < kOpening.size() + sizeof sides) return std::nullopt;
+    const bool isWhole = bytes.starts_with(kOpening) && bytes.ends_with(kClosing);
+    if (!isWhole || bytes.size() < kOpening.size() + sizeof sides) return std::nullopt;
     std::memcpy(sides.data(), bytes.data() + kOpening.size(), sizeof sides);
     return Vec2{static_cast<float>(SDL_SwapBE32(sides[0])), static_cast<float>(SDL_SwapBE32(sides[1]))};
 }

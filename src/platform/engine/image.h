@@ -28,7 +28,7 @@ public:
 
     // From the bytes of a PNG or JPEG file; none when they are damaged.
     [[nodiscard]] static std::optional<Image> Decode(std::string_view bytes);
-    // The size that a PNG file's header states; none when the bytes do not begin with one.
+    // The size that a PNG file's header states; none when the bytes are no PNG file, or only a part of one.
     [[nodiscard]] static std::optional<Vec2> SizeOfPng(std::string_view bytes);
     [[nodiscard]] bool SavePng(const std::string& path) const;
 

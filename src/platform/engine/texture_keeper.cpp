@@ -1,8 +1,23 @@
+#include <cstdlib>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/engine/texture_keeper.h"
 
 #include "platform/engine/draw_list.h"
 
 namespace tessaly::engine {
+namespace {
+
+// The allocator keeps what is freed in the middle of its heap until it is asked.
+void ReturnFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace
 
 void TextureKeeper::NoteShown(const DrawList& frame) {
     for (Entry& entry : entries) entry.isShown = frame.Uses(*entry.storage);
@@ -10,7 +25,8 @@ void TextureKeeper::NoteShown(const DrawList& frame) {
 
 void TextureKeeper::Advance(float deltaTime) {
     for (Entry& entry : entries) entry.secondsHidden = entry.isShown ? 0 : entry.secondsHidden + deltaTime;
-    std::erase_if(entries, [](const Entry& entry) { return entry.secondsHidden > kGraceSeconds; });
+    const auto isStale = [](const Entry& entry) { return entry.secondsHidden > kGraceSeconds; };
+    if (std::erase_if(entries, isStale) > 0) ReturnFreeMemory();
 }
 
 }  // namespace tessaly::engine

@@ -128,6 +128,10 @@ void DesktopWindow::DeliverEvents(Engine& engine) {
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) Deliver(event, engine);
 }
 
+void DesktopWindow::WaitForEvent(std::chrono::milliseconds longest) {
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(longest.count()));
+}
+
 // SDL reports the first finger as the left button.
 void DesktopWindow::Deliver(const SDL_Event& event, Engine& engine) {
     switch (event.type) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,8 @@ public:
     [[nodiscard]] bool IsMinimized() const { return minimized; }
 
     void DeliverEvents(Engine& engine);
+    // Sleeps until there is an event to deliver, at most that long.
+    static void WaitForEvent(std::chrono::milliseconds longest);
 
 private:
     void Deliver(const SDL_Event& event, Engine& engine);
