@@ -70,10 +70,10 @@ void Growth(benchmark::State& state) {
         evening.OpenEveryWindow();
         const double first = evening.MegabytesOn(kFirstLevel);
         const double last = evening.MegabytesOn(kLargestLevel);
-        figures::Report(fmt::format("Growth of memory from level {} to {}, every window opened before", kFirstLevel,
-                                    kLargestLevel),
-                        fmt::format("{:+.1f} MB in {} minutes of play", last - first, evening.MinutesPlayed()),
-                        fmt::format("under {} MB", kMostGrowth), last - first < kMostGrowth);
+        figures::Report(
+            fmt::format("Growth of memory from level {} to {}, every window opened before", kFirstLevel, kLargestLevel),
+            fmt::format("{:+.1f} MB in {} minutes of play", last - first, evening.MinutesPlayed()),
+            fmt::format("under {} MB", kMostGrowth), last - first < kMostGrowth);
     }
 }
 BENCHMARK(Growth)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);

@@ -1,6 +1,7 @@
 // The yardstick for the game's start-up time and memory: a window of the game's kind and size, on the renderer that the
 // game uses, which shows one colour until it is closed. With --sprite it also draws one small picture. That makes a
-// difference where there is no graphics card: the driver then loads its compiler, as it does for any program that draws.
+// difference where there is no graphics card: the driver then loads its compiler, as it does for any program that
+// draws.
 
 #include <SDL.h>
 

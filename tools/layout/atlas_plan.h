@@ -13,7 +13,8 @@ struct AtlasPlan {
     std::vector<layout::Picture> pictures;
 };
 
-// Gives every picture of the package that does not stand alone its region, from their sizes alone. Throws when they do not fit one texture.
+// Gives every picture of the package that does not stand alone its region, from their sizes alone. Throws when they do
+// not fit one texture.
 [[nodiscard]] AtlasPlan PlanAtlas(const PackageSource& package);
 
 }  // namespace tessaly::layout_tools

@@ -94,8 +94,7 @@ std::optional<std::string> Bundle::Archive::Read(std::string_view name) const {
     const auto index = static_cast<zip_uint64_t>(entry - names.begin());
     zip_stat_t facts{};
     if (zip_stat_index(zip.get(), index, 0, &facts) != 0 || facts.size > kLargestAsset) return std::nullopt;
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(zip.get(), index, 0),
-                                                                  &zip_fclose);
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(zip.get(), index, 0), &zip_fclose);
     if (!file) return std::nullopt;
 
     std::string bytes(facts.size, '\0');

@@ -32,8 +32,8 @@ public:
 
     // False after `Unload`.
     [[nodiscard]] bool IsValid() const { return archive != nullptr; }
-    // Lets go of the file; nothing new loads from it afterwards. With `unloadLoadedAssets` the bundle also lets go of the
-    // assets that it has loaded, each of which then ends with its last user.
+    // Lets go of the file; nothing new loads from it afterwards. With `unloadLoadedAssets` the bundle also lets go of
+    // the assets that it has loaded, each of which then ends with its last user.
     void Unload(bool unloadLoadedAssets);
 
 private:

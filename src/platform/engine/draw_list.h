@@ -7,7 +7,8 @@
 
 namespace tessaly::engine {
 
-// The batches of one frame, kept until the screen knows which parts of it must be drawn. Once warm it does not allocate.
+// The batches of one frame, kept until the screen knows which parts of it must be drawn. Once warm it does not
+// allocate.
 class DrawList {
 public:
     void Clear();

@@ -30,8 +30,7 @@ std::shared_ptr<TextureStorage> Upload(Image image) {
 }  // namespace
 
 Texture::Texture(Image image)
-    : size{static_cast<float>(image.Width()), static_cast<float>(image.Height())},
-      storage(Upload(std::move(image))) {}
+    : size{static_cast<float>(image.Width()), static_cast<float>(image.Height())}, storage(Upload(std::move(image))) {}
 
 Texture::Texture(std::string name, Vec2 size, Source source)
     : name(std::move(name)), size(size), source(std::move(source)) {}
