@@ -24,7 +24,7 @@ LevelInfoNetReceiveData LevelInfo(Visit visit) {
 
 MatchClearReceiveData Clear(Visit visit, const RequestMatchClearData&) {
     Player& player = visit.player;
-    if (++player.clears % tariff::kClearPacketEvery == 0 && player.level > 1) {
+    if (++player.clears % tariff::kClearPacketEvery == 0 && player.level >= tariff::kClearPacketFromLevel) {
         player.clearPacket = true;
         return {.currentRedCoin = Yuan(tariff::kClearPacket),
                 .currentWxCoin = tariff::kClearPacketDiamonds,
@@ -63,7 +63,7 @@ PassLevelNetReceiveData PassLevel(Visit visit) {
     const int passed = player.level++;
     PassLevelNetReceiveData reply{.level = player.level};
 
-    if (passed == 2) reply.gameWinList.push_back(EWinType::PassLevel);
+    if (passed == 1) reply.gameWinList.push_back(EWinType::PassLevel);
     if (passed == 3) reply.gameWinList.push_back(EWinType::NewPlayer);
     AddPassReward(player, passed, reply);
     if (IsCashOutLevel(passed)) {

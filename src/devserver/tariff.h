@@ -44,8 +44,9 @@ inline constexpr PerProp kStartingProps = {1, 1, 1, 0};
 inline constexpr PerProp kPropsPerBoard = {2, 2, 2, 2};
 inline constexpr PerProp kPropPrices = {50, 50, 50, 80};
 
-// Every so many clears after level 1, the reward is a red packet. A video adds diamonds to it.
-inline constexpr int kClearPacketEvery = 20;
+// Every so many clears, the reward is a red packet. A video adds diamonds to it. The first levels have their own.
+inline constexpr int kClearPacketEvery = 30;
+inline constexpr int kClearPacketFromLevel = 4;
 inline constexpr Cents kClearPacket = 100;
 inline constexpr int kClearPacketDiamonds = 5;
 inline constexpr int kClearPacketVideoDiamonds = 15;
@@ -53,7 +54,7 @@ inline constexpr int kClearPacketVideoDiamonds = 15;
 // The packets of the first three levels, and how many a player can take in all.
 inline constexpr Cents kEarlyPacket = 50;
 inline constexpr Cents kEarlyPacketWithVideo = 200;
-inline constexpr int kEarlyPacketCount = 4;
+inline constexpr int kEarlyPacketCount = 2;
 
 // For members, each once.
 inline constexpr std::array<Cents, 2> kMemberPackets = {300, 500};

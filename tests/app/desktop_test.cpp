@@ -76,7 +76,8 @@ TEST_F(Desktop, ANewPlayerClicksThroughTheGuide) {
     // D-Bus and the OpenGL driver leak, from code that is unloaded before a suppression could name it. The game's own
     // leaks are caught by the tests that need no display.
     Program game(GamePath(), {"--size", kSize, "--data-dir", data.Path()},
-                 {display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "HOME=" + data.Path(), "ASAN_OPTIONS=detect_leaks=0"});
+                 {display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "HOME=" + data.Path(),
+                  "ASAN_OPTIONS=detect_leaks=0"});
     ASSERT_TRUE(game.Logs("MainLobbyState::OnEnter")) << game.log;
     ASSERT_TRUE(ClickUntil(game, kBareTable, "receive->tolvar/answer2")) << "no box was filled\n" << game.log;
     ASSERT_TRUE(ClickUntil(game, kTasksButton, "receive->task/getRewardState")) << "the screen is deaf\n" << game.log;

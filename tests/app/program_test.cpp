@@ -30,7 +30,8 @@ TEST(Program, ASignalEndsItCleanlyWithBothSavesWritten) {
 
 TEST(Program, RunsSilentlyWithoutAnAudioDevice) {
     const TempDir data;
-    Program game(GamePath(), {"--size", "180x320", "--data-dir", data.Path()}, {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=none"});
+    Program game(GamePath(), {"--size", "180x320", "--data-dir", data.Path()},
+                 {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=none"});
     ASSERT_TRUE(game.Logs("no audio device") && game.Logs("AudioManager initialized")) << game.log;
     game.Signal(SIGTERM);
     EXPECT_EQ(game.Wait(), 0) << game.log;

@@ -283,8 +283,8 @@ TEST_F(PhoneLaunch, TheLoadingScreenLinksToTheAgreementsAndItsButtonWantsTheTick
     WaitForWindow("LoadingScene");
     Tap("LoadingScene", "btnProtocol");
     Tap("LoadingScene", "btnConceal");
+    EXPECT_FALSE(IsShown("LoadingScene", "btnSelect1") || Shows("LoadingScene", "同意")) << "nobody has agreed";
     Find<toolkit::Component>("LoadingScene").GetController("c1")->SetSelectedIndex(1);
-    Tap("LoadingScene", "btnSelect1");
     Tap("LoadingScene", "btnLogin");
     EXPECT_EQ(Page("LoadingScene", "c1"), 1);
     Tap("LoadingScene", "btnSelect1");

@@ -26,6 +26,18 @@ protected:
                   R"({"member_terms": {"pay_price": 29.9, "sign_period": "月", "cancel": "随时"}})");
     }
 
+    // A table with every offer that the first three levels can hold. The game's own is quieter.
+    static void CrowdTheEarlyLevels() {
+        const auto set = [](int level, std::vector<int> packets, int inflate) {
+            auto& row = const_cast<LevelEarlyConfig&>(*LevelEarlyConfig::OfLevel(level));
+            row.ShowVideoRedClearCount = std::move(packets);
+            row.ShowInflateClearCount = inflate;
+        };
+        set(1, {5}, 0);
+        set(2, {4}, 8);
+        set(3, {4, 14}, 9);
+    }
+
     // Reports so many clears of a fresh board, and gives those at which that window came up.
     std::vector<int> ClearsThatOpen(std::string_view window, int level, int clears) {
         std::vector<int> opened;
@@ -262,6 +274,7 @@ TEST_F(Membership, TheTurntableLeadsToALabelledOfferUnlessItIsClosed) {
 TEST_F(Membership, EarlyOffersComeUpAtTheirClearsAndOnlyOnce) {
     using Clears = std::vector<int>;
     Enter();
+    CrowdTheEarlyLevels();
     EXPECT_EQ(ClearsThatOpen("WinQuanYiVideoRed", 1, 8), Clears{5});
     EXPECT_EQ(ClearsThatOpen("WinInflateRed", 2, 14), Clears{8});
     EXPECT_EQ(ClearsThatOpen("WinInflateRed", 2, 14), Clears{});
@@ -270,6 +283,7 @@ TEST_F(Membership, EarlyOffersComeUpAtTheirClearsAndOnlyOnce) {
 
     Restart();
     WaitForLevel();
+    CrowdTheEarlyLevels();
     EXPECT_EQ(ClearsThatOpen("WinQuanYiVideoRed", 1, 8), Clears{});
     // A member was offered nothing above, so level 3 still has its showing.
     EXPECT_EQ(ClearsThatOpen("WinInflateRed", 3, 18), Clears{9});

@@ -64,6 +64,10 @@ TEST_F(Props, MoveOutEmptiesTheBar) {
     Enter({1, 0, 0, 0});
     const auto& bar = Find<toolkit::Component>("GameScene", "SelectedBox");
     const int viewsWhenEmpty = bar.ChildCount();
+    Use(kMoveOutProp);
+    EXPECT_TRUE(Shows("WinNotice", "暂存栏是空的"));
+    EXPECT_EQ(Page("GameScene", "BtnPropMove.state"), 1) << "it is not spent on an empty bar";
+
     FillBar(4);
     Use(kMoveOutProp);
     EXPECT_EQ(Board().GetSelectedCount(), 0);
@@ -173,6 +177,7 @@ TEST_F(Props, OneWithoutALimitShowsNoCount) {
     Tap("GameScene", "BtnPropMove");
     WaitForWindow("WinGameProp");
     EXPECT_EQ(Text("WinGameProp", "Content.VideoButton.infoText"), "（0/∞）");
+    EXPECT_EQ(Text("WinGameProp", "Content.remaining"), "");
 }
 
 TEST_F(Props, AVideoUnlocksTheFirstLockedBox) {

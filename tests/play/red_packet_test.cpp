@@ -32,6 +32,17 @@ protected:
     [[nodiscard]] std::vector<int> Claims() const { return Sent(MessageType::GetClearRed, "type"); }
 };
 
+TEST_F(RedPackets, ATapThatWasMeantForATileStartsNoVideo) {
+    Enter();
+    for (int showing = 0; showing < 2; ++showing) {
+        OpenPacket();
+        Wait(0.3);
+        EXPECT_FALSE(CanTap(kPacket, "content.btn_video1"));
+        Tap(kPacket, "content.btn_normal1");
+        WaitUntilClosed(kPacket);
+    }
+}
+
 TEST_F(RedPackets, AClearsPacketShowsItsOwnReplyAndIsClaimedOnce) {
     Enter();
     EarnPacket();

@@ -134,7 +134,8 @@ void WinQuanYi::CashOutAsMember() {
     });
     const auto onPacket = [cashOut](const NetResult<GetPayRedReceiveData>& result) {
         if (!result.Success()) return cashOut();
-        Ui().Show<WinAppleRed2>(WinAppleRed2::WinAppleRed2Context{result.Data->reward, cashOut});
+        Ui().Show<WinAppleRed2>(
+            WinAppleRed2Context{.redCoin = result.Data->reward, .callback = cashOut, .forMember = true});
     };
     QuanYiMediator::Instance().GetRed(onPacket, PassedLevel() == 1 ? 0 : 1);
 }

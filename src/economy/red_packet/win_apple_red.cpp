@@ -60,6 +60,7 @@ void WinAppleRed2::OnShow() {
     Window::OnShow();
     const WinAppleRed2Context* packet = Args();
     view->content->TextMoney->SetText(packet ? GameMgr::DotFormat(packet->redCoin) : "");
+    view->content->GetController("_forMember")->SetSelectedIndex(packet && packet->forMember ? 1 : 0);
     OpenEnvelope(*view->content, *entitySpine, kMoney);
 }
 

@@ -31,6 +31,7 @@ private:
 struct WinAppleRed2Context {
     float redCoin = 0;               // Yuan.
     std::function<void()> callback;  // Runs once the amount has been taken and has flown to its counter.
+    bool forMember = false;          // Otherwise it is the reward of a passed level.
 };
 
 // A red packet that the server has paid already. Taking it sends no request.

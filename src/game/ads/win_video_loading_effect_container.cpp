@@ -3,6 +3,7 @@
 #include "framework/timers/time_manager.h"
 #include "game/notice/notice_mgr.h"
 #include "game/util/services.h"
+#include "sdk/tavo.h"
 #include "ui/spine_util.h"
 
 namespace tessaly {
@@ -21,6 +22,8 @@ void WinVideoLoadingEffectContainer::OnInitialize() {
 void WinVideoLoadingEffectContainer::OnShow() {
     Window::OnShow();
     param = ArgsOrDefault();
+    // Off the phone this screen is all that there is to see of a video.
+    view->GetController("_simulated")->SetSelectedIndex(Tavo::Settings().createHostBridge ? 0 : 1);
     spineContainer->PlaySpineOnInitialized("animation").OnCompletedOnce(WhileOpen([this](const TrackEntry&) {
         TimeManager::Start(kPatienceSeconds, WhileOpen([this] { OnTimeOut(); }));
         spineContainer->PlaySpine("animation", true);

@@ -9,6 +9,7 @@ namespace tessaly {
 namespace {
 
 constexpr int kReadingSeconds = 2;
+constexpr int kLastLevelToExplainPlay = 2;
 
 }  // namespace
 
@@ -32,6 +33,8 @@ void WinNewPlayerWelfare::OnInitialize() {
 
 void WinNewPlayerWelfare::OnShow() {
     Window::OnShow();
+    const bool knowsPlay = GameMgr::Instance().RemoteData().Level() > kLastLevelToExplainPlay;
+    view->Comp->GetController("_topic")->SetSelectedIndex(knowsPlay ? 1 : 0);
     ShowSecondsLeft(kReadingSeconds);
     view->Comp->t0->Play(
         WhileOpen([this] { TimeManager::Start(kReadingSeconds, 1.0F, WhileOpen([this] { CountDown(); })); }));

@@ -13,7 +13,8 @@ private:
     void OnShow() override;
 };
 
-// Explains the rewards to a new player. Its button counts down for two seconds before it can be pressed.
+// Explains the play to a new player, and later the rewards. Its button counts down for two seconds before it can be
+// pressed.
 class WinNewPlayerWelfare final : public Window<fui_WinNewPlayerWelfare> {
 private:
     void OnInitialize() override;

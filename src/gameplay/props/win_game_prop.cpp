@@ -53,10 +53,13 @@ void WinGameProp::RefreshUI() {
         allowance = GameMediator::Instance().Props().GetRemainingCropCount(data->Type);
         Report(data->Type);
     }
+    const int remaining = std::max(allowance.max - allowance.obtained, 0);
+    content.GetChild<toolkit::TextField>("remaining")
+        ->SetText(allowance.IsLimited() ? fmt::format("本局还可获得{}个", remaining) : "");
     content.showVideo->SetSelectedIndex(1);
     content.DiamondButton->TextValue->SetText(std::to_string(DiamCount));
-    content.VideoButton->infoText->SetText(fmt::format("（{}/{}）", std::max(allowance.max - allowance.obtained, 0),
-                                                       allowance.IsLimited() ? std::to_string(allowance.max) : "∞"));
+    content.VideoButton->infoText->SetText(
+        fmt::format("（{}/{}）", remaining, allowance.IsLimited() ? std::to_string(allowance.max) : "∞"));
 }
 
 void WinGameProp::OnVideoClick() {

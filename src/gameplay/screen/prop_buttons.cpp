@@ -23,12 +23,21 @@ auto ButtonsOf(const fui_GameScene& view) {
     return std::array{view.BtnPropMove, view.BtnPropClear, view.BtnPropRefresh};
 }
 
+void UseHeldProp(int index) {
+    GameMediator& game = GameMediator::Instance();
+    if (index == kMoveOutProp && game.GetSelectedCount() == 0) {
+        NoticeMgr::Instance().Show("暂存栏是空的，没有可移除的宝石");
+    } else {
+        game.UserProp(index);
+    }
+}
+
 void OnPropClick(int index) {
     GameMediator& game = GameMediator::Instance();
     if (!game.Props().IsKnown()) {
         PropShop::RequestPropMain();
     } else if (game.Props().ExistProp(index)) {
-        game.UserProp(index);
+        UseHeldProp(index);
     } else if (game.Props().CanAddProp(index)) {
         Ui().Show<WinGameProp>(ShowGamePropData{index});
     } else {
@@ -51,6 +60,7 @@ void PropButtons::RefreshPropState(const std::any& args) {
     for (int index = 0; fui_GameSceneProp * button : ButtonsOf(*view)) {
         const PropAllowance allowance = props.GetRemainingCropCount(index);
         button->txtCount->SetText(allowance.IsLimited() ? fmt::format("{}/{}", allowance.obtained, allowance.max) : "");
+        button->GetController("_limited")->SetSelectedIndex(allowance.IsLimited() ? 1 : 0);
         button->state->SetSelectedIndex(props.ExistProp(index++) ? 1 : 0);
     }
     if (const int* obtained = std::any_cast<int>(&args)) PlayFlyPropAni(*obtained);
