@@ -60,8 +60,9 @@ void PropButtons::RefreshPropState(const std::any& args) {
     for (int index = 0; fui_GameSceneProp * button : ButtonsOf(*view)) {
         const PropAllowance allowance = props.GetRemainingCropCount(index);
         button->txtCount->SetText(allowance.IsLimited() ? fmt::format("{}/{}", allowance.obtained, allowance.max) : "");
-        button->GetController("_limited")->SetSelectedIndex(allowance.IsLimited() ? 1 : 0);
-        button->state->SetSelectedIndex(props.ExistProp(index++) ? 1 : 0);
+        const bool held = props.ExistProp(index++);
+        button->state->SetSelectedIndex(held ? 1 : 0);
+        button->GetController("_showsCount")->SetSelectedIndex(!held && allowance.IsLimited() ? 1 : 0);
     }
     if (const int* obtained = std::any_cast<int>(&args)) PlayFlyPropAni(*obtained);
 }
