@@ -27,7 +27,8 @@ class Evening {
 public:
     void OpenEveryWindow() {
         for (const driver::CatalogEntry& entry : driver::Catalog()) {
-            if (driver::FindOpenWindow(entry.type.name)) continue;
+            // The launch has shown the loading screen, and showing it again would end the level.
+            if (entry.type.name == "LoadingScene" || driver::FindOpenWindow(entry.type.name)) continue;
             driver::ShowSample(entry);
             Watch(1);
             Ui().CloseWindow(entry.type.name, NavigationMode::Navigation);
@@ -42,6 +43,9 @@ public:
             player.Act();
             level.Driver().Step();
             if (frames % kFramesPerDrawing == 0) engine::MainScreen().DrawIfInvalid();
+        }
+        if (const int reached = GameMediator::Instance().CurLevel(); reached != wanted) {
+            throw std::runtime_error(fmt::format("the game is on level {}, not on level {}", reached, wanted));
         }
         Watch(5);
         return MegabytesOf(getpid(), "VmRSS");

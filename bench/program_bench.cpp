@@ -2,7 +2,6 @@
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -58,10 +57,17 @@ private:
     std::vector<double> seconds;
 };
 
+bool Starts(Desktop& desktop, const Command& command) try {
+    StartTimes().Take(desktop, command, 1);
+    return true;
+} catch (const std::runtime_error&) {
+    return false;
+}
+
 // The programs take turns, so that the machine's load weighs on all alike. The game starts as for a new player.
 void Start(benchmark::State& state) {
-    const bool hasYardstick = access(kYardstickGame, X_OK) == 0;
     Desktop desktop;
+    const bool hasYardstick = Starts(desktop, {kYardstickGame});
     StartTimes bare;
     StartTimes window;
     StartTimes picture;
@@ -82,7 +88,7 @@ void Start(benchmark::State& state) {
     if (hasYardstick) {
         figures::ReportRatio(name, window.Median(), yardstickWindow.Median(), 1);
     } else {
-        figures::Note(name, "it is not installed");
+        figures::Note(name, "not installed, or does not start");
     }
     figures::Note("Start to the first picture in it",
                   fmt::format("{:.0f} ms", picture.Median() * 1000) +
