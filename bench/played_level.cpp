@@ -15,7 +15,8 @@ namespace {
 
 constexpr std::string_view kLevelScreen = "GameScene";
 
-AppOptions Repeatable(engine::EngineOptions options) {
+AppOptions Repeatable(engine::EngineOptions options, const TempDir& spareFolder) {
+    if (options.dataDir.empty()) options.dataDir = spareFolder.Path();
     options.size = kScreenSize;
     options.seed = 1;
     return {.engine = std::move(options)};
@@ -24,7 +25,7 @@ AppOptions Repeatable(engine::EngineOptions options) {
 }  // namespace
 
 PlayedLevel::PlayedLevel(std::optional<int> level, engine::EngineOptions options)
-    : game(Repeatable(std::move(options))) {
+    : game(Repeatable(std::move(options), newPlayersFolder)) {
     if (level) game.Game().EmbeddedServer()->EditPlayer([&](devserver::Player& player) { player.level = *level; });
     const auto playing = [] { return driver::FindOpenWindow(kLevelScreen) && GameMediator::Instance().Initialized(); };
     if (!game.WaitUntil(playing, 60)) throw std::runtime_error("the level did not start");

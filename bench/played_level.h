@@ -5,6 +5,7 @@
 
 #include "devserver/tariff.h"
 #include "driver/game_driver.h"
+#include "support/temp_dir.h"
 
 namespace tessaly {
 
@@ -14,7 +15,7 @@ inline constexpr engine::Vec2 kScreenSize{720, 1280};
 // The whole game under the driver, on a level's board with nothing over it.
 class PlayedLevel {
 public:
-    // Without a level, the player of the data folder carries on.
+    // Without a data folder the player is a new one. Without a level the player carries on.
     explicit PlayedLevel(std::optional<int> level, engine::EngineOptions options = {});
 
     [[nodiscard]] driver::GameDriver& Driver() { return game; }
@@ -26,6 +27,7 @@ public:
     [[nodiscard]] static std::function<void()> NextMove();
 
 private:
+    TempDir newPlayersFolder;
     driver::GameDriver game;
 };
 
