@@ -62,7 +62,6 @@ protected:
         return std::ranges::any_of(sounds, [&](const auto& name) { return name.find(sound) != name.npos; });
     }
 
-    [[nodiscard]] static GameRemoteData& Player() { return GameMgr::Instance().RemoteData(); }
     [[nodiscard]] static std::vector<CashLogVO>& Records() { return LoadCashRecords()[CashRecordType::MainCash]; }
 
     ScriptedHost* host = nullptr;

@@ -251,6 +251,15 @@ TEST_F(Level, TheDebugPanelCanPassIt) {
     EXPECT_EQ(Requests(MessageType::PassLevel2).size(), 1u);
 }
 
+TEST_F(Level, ARewardThatTheServerPaidAtOnceIsCountedOnce) {
+    EnterLevel(15);
+    Game().QuickPass();
+    WaitForWindow("WinAppleRed2");
+    Wait(1);
+    Tap("WinAppleRed2", "content.btn_close");
+    EXPECT_FLOAT_EQ(Player().Money() * 100, Server().CurrentPlayer().money);
+}
+
 class LevelOnScreen : public LevelFixture, public testing::WithParamInterface<int> {};
 
 TEST_P(LevelOnScreen, EveryLitTileOfEveryMapLiesInTheBoardsAreaAndTakesItsTap) {

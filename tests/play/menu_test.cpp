@@ -165,6 +165,8 @@ TEST_F(DebugPanel, OpensTheWindowsThatItNames) {
         {"WinGetVirtualReward", "WinGetVirtualReward", "测试"},
         {"WinQuanYi1", "WinQuanYi", "提现"},
         {"WinInflatedRed", "WinInflateRed", "自动续费"},
+        {"OpenPay", "WinVip", "购买会员"},
+        {"OpenSign", "WinSign", "自动续费"},
         {"打开转盘", "WinLevelTurnTable", "付费"},
     };
     for (const auto& [title, window, text] : cases) {
@@ -173,14 +175,12 @@ TEST_F(DebugPanel, OpensTheWindowsThatItNames) {
         EXPECT_TRUE(Shows(window, text)) << title;
         Ui().CloseWindow(window, NavigationMode::None);
     }
+    EXPECT_TRUE(host->calls.empty()) << "no order may leave without a tick";
     ExpectBalances(5000, 100);
 }
 
 TEST_F(DebugPanel, ReachesTheServerAndTheHost) {
-    Enter([](auto& player) {
-        player.alipayBound = false;
-        player.declineOrders = true;
-    });
+    Enter([](auto& player) { player.alipayBound = false; });
     for (const char* title : {"提现0.01", "会员协议", "自动续费协议"}) {
         Run(title);
         EXPECT_TRUE(IsOpen("WinGM")) << title;
@@ -188,11 +188,7 @@ TEST_F(DebugPanel, ReachesTheServerAndTheHost) {
     for (const char* title : {"HadSign", "GetSign_0", "OpenAuth"}) Run(title);
     EXPECT_EQ(Requests(MessageType::HadSign).size(), 1U);
     EXPECT_EQ(Requests(MessageType::GetSignState).size(), 1U);
-
-    Player().IsBindQuanYiAlipay = true;
-    Run("OpenPay");
-    Run("OpenSign");
-    EXPECT_EQ(host->calls, (std::vector<std::string>{"Agreement 3", "Agreement 4", "Auth", "Pay", "Sign"}));
+    EXPECT_EQ(host->calls, (std::vector<std::string>{"Agreement 3", "Agreement 4", "Auth"}));
     ExpectBalances(4999, 100);
 }
 

@@ -88,7 +88,7 @@ void AlipayMgr::LoginByBindAlipay(const Answer& callBack) {
 }
 
 void AlipayMgr::OnBindAlipay() {
-    GameMgr::Instance().RemoteData().IsBindAlipay = true;
+    Player().IsBindAlipay = true;
     Events().Dispatch(EventDefine::BindAlipaySuccess);
 }
 

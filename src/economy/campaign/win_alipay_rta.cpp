@@ -7,6 +7,7 @@
 #include "economy/cash/result_windows.h"
 #include "economy/reports.h"
 #include "game/notice/notice_mgr.h"
+#include "game/state/game_mgr.h"
 #include "game/util/audio_define.h"
 #include "game/util/services.h"
 #include "sdk/tavo.h"

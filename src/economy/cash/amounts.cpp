@@ -26,8 +26,4 @@ std::string ShortAmountText(Hundredths amount) {
     return text;
 }
 
-std::string YuanText(double yuan) {
-    return GameMgr::DotFormat(yuan) + "元";
-}
-
 }  // namespace tessaly

@@ -17,7 +17,4 @@ using Hundredths = std::int64_t;
 // Without trailing zeros or a unit: "1.6", "3".
 [[nodiscard]] std::string ShortAmountText(Hundredths amount);
 
-// With two decimals and the unit: "1.60元".
-[[nodiscard]] std::string YuanText(double yuan);
-
 }  // namespace tessaly

@@ -23,10 +23,6 @@ namespace {
 
 using CoreEvents = ReportDefine2::CORE_EVENTS_QUARN;
 
-GameRemoteData& Player() {
-    return GameMgr::Instance().RemoteData();
-}
-
 void Tell(const CashMediator::Answer& callback, bool answer) {
     if (callback) callback(answer);
 }

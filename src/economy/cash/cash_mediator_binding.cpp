@@ -28,7 +28,7 @@ void RequestBindWeiXin(const RequestWeiXinBindData& data, CashMediator::Answer c
 
 void OnBindWeiXin(bool bound, const Action& success, const Action& fail) {
     if (!bound) return Run(fail);
-    GameMgr::Instance().RemoteData().IsBind = true;
+    Player().IsBind = true;
     Events().Dispatch(EventDefine::BindWXSuccess);
     Run(success);
 }
@@ -55,7 +55,7 @@ void AuthoriseAlipay(const Action& success, const Action& fail) {
     Ui().Close<WinLoginWXTips>();
     QuanYiMediator::Instance().Auth([=](bool bound) {
         if (!bound) return Run(fail);
-        GameMgr::Instance().RemoteData().IsBindQuanYiAlipay = true;
+        Player().IsBindQuanYiAlipay = true;
         Run(success);
     });
 }

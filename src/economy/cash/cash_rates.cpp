@@ -13,10 +13,6 @@ constexpr int kLastLevelOfStageTwo = 15;
 constexpr std::array kMemberRates = {10, 50, 100};
 constexpr std::array kNormalRates = {2, 5, 10};
 
-const GameRemoteData& Player() {
-    return GameMgr::Instance().RemoteData();
-}
-
 // In words up to 99, and in figures beyond.
 std::string Numeral(int number) {
     constexpr std::array kDigits = {"", "一", "二", "三", "四", "五", "六", "七", "八", "九"};

@@ -1,9 +1,9 @@
 #include "economy/cash/result_windows.h"
 
-#include "economy/cash/amounts.h"
 #include "economy/reports.h"
 #include "framework/timers/time_manager.h"
 #include "game/ads/ad_manager.h"
+#include "game/state/game_mgr.h"
 
 namespace tessaly {
 namespace {

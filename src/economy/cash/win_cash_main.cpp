@@ -55,11 +55,11 @@ void WinCashMain::OnInitialize() {
 void WinCashMain::OnShow() {
     Window::OnShow();
     const auto& content = *view->Content;
-    const GameRemoteData& player = GameMgr::Instance().RemoteData();
+    const GameRemoteData& player = Player();
     const int level = std::max(RateLevel(), 1);
     const Hundredths payOut = RewardRowOf(level) != nullptr ? PayOut(player.Money(), RatesAt(level).Own()) : 0;
     content.txtMoney->SetText(YuanText(player.Money()));
-    content.txtCash->SetText("¥" + YuanText(static_cast<double>(payOut) / 100));
+    content.txtCash->SetText("¥" + YuanText(ToYuan(payOut)));
 
     rateConfigs = getRateList(player.AppleLevelReward);
     content.rateList->SetItemCount(static_cast<int>(rateConfigs.size()));
@@ -80,7 +80,7 @@ void WinCashMain::ShowDistanceToCashOut() {
     const std::optional<int> next = NextCashOutLevel();
     view->Content->distance->SetVisible(next.has_value());
     if (!next) return;
-    const int distance = *next - GameMgr::Instance().RemoteData().Level();
+    const int distance = *next - Player().Level();
     view->Content->txtHasLevel->SetText(distance == 0 ? "本" : std::to_string(distance));
 }
 
@@ -108,7 +108,7 @@ void WinCashMain::OnClickClose() {
 }
 
 int WinCashMain::RateLevel() {
-    return GameMgr::Instance().RemoteData().Level() - (ArgsOrDefault().CanDraw ? 1 : 0);
+    return Player().Level() - (ArgsOrDefault().CanDraw ? 1 : 0);
 }
 
 }  // namespace tessaly

@@ -40,7 +40,7 @@ void WinCashMainRecord::OnShow() {
     if (!dataList.empty()) page.recordList->ScrollToView(0);
     page.emptyHint->SetVisible(dataList.empty());
 
-    const GameRemoteData& player = GameMgr::Instance().RemoteData();
+    const GameRemoteData& player = Player();
     page.tfTotal->SetText(YuanText(player.DrawSum));
     page.tfRoi->SetText(GameMgr::DotFormat(player.roi));
     page.tfRoi2->SetText(GameMgr::DotFormat(player.videoRevenue));

@@ -54,6 +54,7 @@ void TestCashOut() {
                                      });
 }
 
+// Paying and signing go through their offers, since not even this panel may charge without a tick.
 // A path is always published with the same record, so the two bare requests read the usual ones.
 constexpr Command kCommands[] = {
     {"直接通关", Panel::Closes, [] { Board().QuickPass(); }},
@@ -66,8 +67,8 @@ constexpr Command kCommands[] = {
     {"WinQuanYi1", Panel::Closes, [] { Ui().Show<WinQuanYi>(); }},
     {"WinInflatedRed", Panel::Closes, [] { Ui().Show<WinInflateRed>(); }},
     {"OpenAuth", Panel::Closes, [] { Members().Auth(LogAnswer("Auth ")); }},
-    {"OpenPay", Panel::Closes, [] { Members().Pay(LogAnswer("Pay ")); }},
-    {"OpenSign", Panel::Closes, [] { Members().Sign(LogAnswer("Sign ")); }},
+    {"OpenPay", Panel::Closes, [] { Ui().Show<WinVip>(); }},
+    {"OpenSign", Panel::Closes, [] { Ui().Show<WinSign>(); }},
     {"HadSign", Panel::Closes, [] { Net::Request<HadSignReceiveData>(MessageType::HadSign); }},
     {"GetSign_0", Panel::Closes, [] { Net::Request<SignStateReceiveData>(MessageType::GetSignState); }},
     {"解锁花盆", Panel::Stays, [] { Board().Unlock(); }},

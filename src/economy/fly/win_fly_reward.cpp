@@ -82,7 +82,7 @@ void WinFlyReward::InitTargetPos() {
 }
 
 void WinFlyReward::UpdateIcon() {
-    const bool isBind = GameMgr::Instance().RemoteData().IsBind;
+    const bool isBind = Player().IsBind;
     const std::string& iconUrl = HttpNetSetting::Instance().IconUrl;
     view->ButtonHead->isBind->SetSelectedIndex(isBind ? 1 : 0);
     if (isBind && !iconUrl.empty()) view->ButtonHead->headComp->loader_icon->SetUrl(iconUrl);
@@ -127,7 +127,7 @@ void WinFlyReward::FollowBalances() {
         CounterOf(type).newest = balance;
         if (CounterOf(type).credits == 0) Write(type, balance);
     };
-    const GameRemoteData& player = GameMgr::Instance().RemoteData();
+    const GameRemoteData& player = Player();
     follow(RewardType::Money, player.Money());
     follow(RewardType::Gold, player.WxCoin());
 }
@@ -190,8 +190,7 @@ void WinFlyReward::CountUp(RewardType type, double target, Action onCounted) {
 void WinFlyReward::Write(RewardType type, double value) {
     Counter& counter = CounterOf(type);
     counter.shown = value;
-    counter.text->SetText(type == RewardType::Money ? GameMgr::DotFormat(value) + "元"
-                                                    : std::to_string(std::llround(value)));
+    counter.text->SetText(type == RewardType::Money ? YuanText(value) : std::to_string(std::llround(value)));
 }
 
 fui_flyRed* WinFlyReward::Get() {

@@ -18,11 +18,11 @@ void MemberPort::OnRestartOrStart() {
 }
 
 float MemberPort::CurrentCashOutRate() {
-    return RatesAt(GameMgr::Instance().RemoteData().Level()).Own();
+    return RatesAt(Player().Level()).Own();
 }
 
 bool MemberPort::HasVipPage() {
-    return GameMgr::Instance().RemoteData().IsSign() || MemberTerms::Of(MemberRoute::Pay);
+    return Player().IsSign() || MemberTerms::Of(MemberRoute::Pay);
 }
 
 void MemberPort::ShowCashOut(const CashOutOffer& offer) {

@@ -100,7 +100,7 @@ void WinVip::OnShow() {
 }
 
 void WinVip::OnHadSign(bool hadSign) {
-    if (GameMgr::Instance().RemoteData().IsSign()) return ShowStatus(MemberStatusText());
+    if (Player().IsSign()) return ShowStatus(MemberStatusText());
     if (hadSign) return ShowStatus("您已办理过会员");
     if (!consent.Present(MemberRoute::Pay)) return ShowStatus("会员服务暂未开放");
     view->offer->SetSelectedIndex(1);

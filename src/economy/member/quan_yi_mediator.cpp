@@ -19,10 +19,6 @@ constexpr int kLastEarlyLevel = 3;
 constexpr int kOrderOpen = 0;
 constexpr int kHoldsRights = 1;
 
-GameRemoteData& Player() {
-    return GameMgr::Instance().RemoteData();
-}
-
 // Whatever the host has said, the server decides who is a member.
 void AskServerAbout(MemberRoute route, bool hostAgreed, const OrderCallback& done) {
     const RequestSignStateData request{static_cast<int>(route)};

@@ -18,10 +18,6 @@ namespace {
 
 constexpr std::array kFirstLevelOfStage = {1, 4, 16};
 
-const GameRemoteData& Player() {
-    return GameMgr::Instance().RemoteData();
-}
-
 int PassedLevel() {
     return std::max(Player().Level() - 1, 0);
 }

@@ -4,6 +4,7 @@
 
 #include "economy/reports.h"
 #include "game/ads/ad_manager.h"
+#include "game/state/game_mgr.h"
 #include "sdk/tavo.h"
 
 namespace tessaly {
@@ -26,7 +27,7 @@ void WinEliminateRed::OnShow() {
     hasVideo = reply.showVideo != 0;
 
     fui_EliminateRedComp& content = *view->content;
-    content.TextMoney->SetText(GameMgr::DotFormat(reply.currentRedCoin) + "元");
+    content.TextMoney->SetText(YuanText(reply.currentRedCoin));
     content.TextWX->SetText(std::to_string(reply.currentWxCoin));
     content.btn_video1->c1->SetSelectedIndex(hasVideo ? kVideoLook : kFreeLook);
     content.btn_normal1->SetVisible(hasVideo && !isForce);

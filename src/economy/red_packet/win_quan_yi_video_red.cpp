@@ -30,7 +30,7 @@ void WinQuanYiVideoRed::OnInitialize() {
 
 void WinQuanYiVideoRed::OnShow() {
     Window::OnShow();
-    const LevelEarlyConfig* row = LevelEarlyConfig::OfLevel(GameMgr::Instance().RemoteData().Level());
+    const LevelEarlyConfig* row = LevelEarlyConfig::OfLevel(Player().Level());
     view->content->TextMoney->SetText(FirstAmount(row, &LevelEarlyConfig::RedVideoRed));
     view->content->btn_normal1->SetTitle("不看广告，领取" + FirstAmount(row, &LevelEarlyConfig::RedNoVideoRed));
     Shine(*view->content->lightEffect);

@@ -71,7 +71,7 @@ void WinSetting::OnClose() {
 
 void WinSetting::RefreshUI() {
     const HttpNetSetting& account = HttpNetSetting::Instance();
-    const GameRemoteData& player = GameMgr::Instance().RemoteData();
+    const GameRemoteData& player = Player();
     fui_SetContent& content = *view->comContent;
     content.tfID->SetText("openid: " + account.OpenID);
     content.tfName->SetText(player.IsBind ? account.NickName : "游客");

@@ -58,7 +58,7 @@ void SignInMediator::Sign(ResultHandler<SignDrawByDayReceiveData> callBack) {
 }
 
 bool SignInMediator::IsDayDue() const {
-    return GameMgr::Instance().RemoteData().Level() >= kFirstLevel && AlipayMgr::Instance().CheckAlipayUMSOpen() &&
+    return Player().Level() >= kFirstLevel && AlipayMgr::Instance().CheckAlipayUMSOpen() &&
            std::ranges::count(DrawHistroy, 0) > 0;
 }
 

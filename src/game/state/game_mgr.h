@@ -80,4 +80,14 @@ private:
     std::optional<std::int64_t> lastSecondTime;
 };
 
+// What the server has said of the player.
+[[nodiscard]] inline GameRemoteData& Player() {
+    return GameMgr::Instance().RemoteData();
+}
+
+// With two decimals and the unit: "1.60元".
+[[nodiscard]] inline std::string YuanText(double yuan) {
+    return GameMgr::DotFormat(yuan) + "元";
+}
+
 }  // namespace tessaly

@@ -8,6 +8,7 @@
 #include "framework/core/log_util.h"
 #include "framework/timers/time_manager.h"
 #include "game/notice/view_util.h"
+#include "game/ports/economy_ports.h"
 #include "game/ports/level_economy_ports.h"
 #include "gameplay/game_mediator.h"
 #include "gameplay/level/settlement_windows.h"
@@ -108,6 +109,8 @@ void GameOverOutChain::Execute(GameOverChainData chainData) {
 }
 
 void GameOverOutChain::OnWindowsDone() {
+    // For a reward that came without a window. Asked any sooner, a window's credit would count its reward twice.
+    Port<ICashPort>::Get().RefreshCashPage();
     GameMediator::Instance().StartRequestGame();
 }
 

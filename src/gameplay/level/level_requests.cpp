@@ -3,7 +3,6 @@
 #include <string>
 
 #include "game/ads/auto_ad_mgr.h"
-#include "game/ports/economy_ports.h"
 #include "game/ports/level_economy_ports.h"
 #include "game/state/game_mgr.h"
 #include "platform/base/port.h"
@@ -25,7 +24,7 @@ void PayOut(const MatchClearReceiveData& reply) {
 
 void RequestLevelInfo(ReplyHandler<LevelInfoNetReceiveData> callback) {
     Net::Request<LevelInfoNetReceiveData>(MessageType::LevelInfo, [callback = std::move(callback)](const auto* reply) {
-        if (reply) GameMgr::Instance().RemoteData().SetLevel(reply->level);
+        if (reply) Player().SetLevel(reply->level);
         callback(reply);
     });
 }
@@ -42,9 +41,7 @@ void RequestMatchClear(int type, ReplyHandler<MatchClearReceiveData> callback) {
 void RequestPassLevel(ReplyHandler<PassLevelNetReceiveData> callback) {
     Net::Request<PassLevelNetReceiveData>(MessageType::PassLevel2, [callback = std::move(callback)](const auto* reply) {
         if (!reply) return callback(nullptr);
-        GameMgr::Instance().RemoteData().SetLevel(reply->level);
-        // The server has added the level's reward to the balance.
-        Port<ICashPort>::Get().RefreshCashPage();
+        Player().SetLevel(reply->level);
         callback(reply);
         AutoAdMgr::Instance().StartInterAdLoop();
         using Core = ReportDefine2::CORE_EVENTS_QUARN;
@@ -54,7 +51,7 @@ void RequestPassLevel(ReplyHandler<PassLevelNetReceiveData> callback) {
 
 void RequestRePlay() {
     Net::Request<RePlayReceiveData>(MessageType::RePlay, [](const RePlayReceiveData* reply) {
-        if (reply) GameMgr::Instance().RemoteData().SetMoney(reply->currentRedCoin);
+        if (reply) Player().SetMoney(reply->currentRedCoin);
     });
 }
 

@@ -23,7 +23,7 @@ void WinPassLevel::OnShow() {
     view->Comp->t0->Play([this] { view->Comp->Confirm->SetTouchable(true); });
 
     const std::string& avatar = HttpNetSetting::Instance().IconUrl;
-    const bool hasAvatar = GameMgr::Instance().RemoteData().IsBind && !avatar.empty();
+    const bool hasAvatar = Player().IsBind && !avatar.empty();
     view->Comp->playerIcon->icon->SetUrl(hasAvatar ? avatar : GameDef::DefaultIconUrl);
 }
 

@@ -11,7 +11,7 @@ namespace tessaly {
 using Core = ReportDefine2::CORE_EVENTS_QUARN;
 
 bool CheckDiamonds(int price) {
-    if (GameMgr::Instance().RemoteData().WxCoin() >= price) return true;
+    if (Player().WxCoin() >= price) return true;
     NoticeMgr::Instance().Show("钻石不足");
     return false;
 }

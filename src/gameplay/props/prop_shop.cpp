@@ -101,7 +101,7 @@ void PropShop::RequestDiamondAddProp(int index, Done done) const {
     Net::Request<DiamondReLifeReceiveData>(MessageType::DiamondAddProp, RequestDiamondAddPropData{index},
                                            [index, done = std::move(done)](const DiamondReLifeReceiveData* reply) {
                                                if (reply) {
-                                                   GameMgr::Instance().RemoteData().SetWxCoin(reply->wxCoin);
+                                                   Player().SetWxCoin(reply->wxCoin);
                                                    if (IsProp(index)) AnnounceObtained(index);
                                                }
                                                if (done) done(reply != nullptr);

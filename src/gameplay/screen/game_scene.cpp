@@ -29,10 +29,6 @@ constexpr int kWelcomeLevel = 2;
 // The cash-out window reads no rates from an offer that is not open; it takes those of the level.
 constexpr CashOutOffer kNoOffer{.vipRatio = 10, .noVipRatio = 2, .signType = -1};
 
-const GameRemoteData& Player() {
-    return GameMgr::Instance().RemoteData();
-}
-
 // Has a button call an operation of a port.
 template <class Interface>
 void Connect(toolkit::Element& button, void (Interface::*operation)()) {
@@ -144,7 +140,7 @@ void GameScene::OnBoardAppeared() {
 }
 
 void GameScene::UpdateCashMain() {
-    view->CompCashRed->TextCoin->SetText(GameMgr::DotFormat(Player().Money()) + "元");
+    view->CompCashRed->TextCoin->SetText(YuanText(Player().Money()));
     view->CompWechat->TextCoin->SetText(std::to_string(Player().WxCoin()));
 }
 

@@ -28,10 +28,6 @@ constexpr Looks kCashOutLooks{6, 5, 2};
 constexpr Looks kSmallRewardLooks{8, 7, 3};
 constexpr Looks kPlainLooks{0, 1, 3};
 
-const GameRemoteData& Player() {
-    return GameMgr::Instance().RemoteData();
-}
-
 Looks LooksOf(const LevelRewardDraw* row) {
     if (!row) return kPlainLooks;
     if (row->CashOutLevel == row->Id) return kCashOutLooks;
