@@ -47,6 +47,7 @@ void WindowOwner::CloseAll() {
 void WindowOwner::CloseAllByCondition(const Predicate& condition) {
     if (!condition) return;
     std::vector<IUIWindow*> windows;  // A copy, because hooks may register and destroy windows.
+    windows.reserve(uiDic.size());
     for (const Entry& entry : uiDic) windows.push_back(entry.window.get());
     for (IUIWindow* window : windows) {
         if (condition(*window)) Dismiss(*window);

@@ -156,7 +156,7 @@ void Serve(GameDriver& driver, std::istream& input, std::ostream& output) {
     driver.Step();
     for (std::string line; std::getline(input, line);) {
         if (Trim(line).empty()) continue;
-        output << Answer(driver, line) << std::endl;
+        output << Answer(driver, line) << '\n' << std::flush;
         if (Trim(line) == "quit") return;
     }
     driver.Game().Engine().Quit();

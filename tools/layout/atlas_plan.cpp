@@ -39,6 +39,7 @@ std::optional<AtlasPlan> Arrange(std::vector<layout::Picture> pictures, int widt
 
 AtlasPlan PlanAtlas(const PackageSource& package) {
     std::vector<layout::Picture> pictures;
+    pictures.reserve(package.pictures.size());
     for (const auto& [name, source] : package.pictures) pictures.push_back(source.picture);
     std::ranges::stable_sort(pictures, std::greater{},
                              [](const layout::Picture& picture) { return picture.region[3]; });

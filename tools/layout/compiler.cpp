@@ -95,8 +95,9 @@ layout::Package Compiler::Package(const std::string& name) {
     if (source == sources.Packages().end()) throw Error("no package \"" + name + "\"");
     layout::Package package{name, source->second.id, source->second.dependencies, {}, {}};
     package.pictures = PlanAtlas(source->second).pictures;
+    const std::string prefix = name + "/";
     for (const auto& [item, component] : source->second.components) {
-        package.components.push_back(Component(name + "/" + item));
+        package.components.push_back(Component(prefix + item));
     }
     return package;
 }

@@ -121,10 +121,10 @@ Property Parse(const Sources& sources, const PackageSource& package, const Rule&
             property.text = value;
             break;
         case Form::Picture:
-            if (value != "") property.text = sources.FindPicture(package, value).FullName();
+            if (!value.get<std::string>().empty()) property.text = sources.FindPicture(package, value).FullName();
             break;
         case Form::Component:
-            if (value != "") property.text = sources.FindComponent(package, value).FullName();
+            if (!value.get<std::string>().empty()) property.text = sources.FindComponent(package, value).FullName();
             break;
         case Form::Anchor:
             property.numbers = ParseAnchor(value);

@@ -90,6 +90,7 @@ std::vector<BlockData> Reorder(const std::vector<BlockData>& pile, Random& rando
     std::ranges::stable_sort(keyed, {}, [](const auto& entry) { return entry.first; });
 
     std::vector<BlockData> reordered;
+    reordered.reserve(keyed.size());
     for (const auto& entry : keyed) reordered.push_back(entry.second);
     return reordered;
 }
@@ -121,6 +122,7 @@ Design DesignLevel(const Shape& shape, int level, int levelCount, std::uint64_t 
     const Goal goal = GoalOf(level, levelCount);
 
     std::vector<Design> candidates;
+    candidates.reserve(kCandidates);
     for (int i = 0; i < kCandidates; ++i) candidates.push_back({DrawMap(shape, goal, random)});
     for (const auto& [seeds, kept] : kRounds) {
         for (Design& candidate : candidates) candidate.winRate = bot::WinRate(candidate.map, level, {}, seeds);

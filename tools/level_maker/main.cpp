@@ -15,6 +15,7 @@ namespace {
 // One line for a level. No tile is turned, so "Rotation" is left at its default.
 std::string RowOfTable(const BaseMapData& map) {
     std::vector<std::string> blocks;
+    blocks.reserve(map.BlockDataArray.size());
     for (const BlockData& block : map.BlockDataArray) {
         blocks.push_back(fmt::format(R"({{"Row":{},"Column":{},"Layer":{}}})", block.Row, block.Column, block.Layer));
     }

@@ -1,5 +1,7 @@
 // The asset packer, which the build runs: it writes bundles and their manifest.
 
+#include <fmt/core.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -52,7 +54,8 @@ Files ManifestOf(std::span<const std::string> entries) {
     for (const auto& [name, needs] : table) {
         if (manifest.HasCycle(name)) throw std::runtime_error("the dependencies of " + name + " form a cycle");
         for (const std::string& need : needs) {
-            if (!table.contains(need)) throw std::runtime_error(name + " needs the unknown bundle " + need);
+            if (!table.contains(need))
+                throw std::runtime_error(fmt::format("{} needs the unknown bundle {}", name, need));
         }
     }
     return {{"manifest.json", manifest.Encode()}};

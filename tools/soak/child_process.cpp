@@ -30,6 +30,7 @@ struct Pipe {
 ChildProcess::ChildProcess(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), kThisProgram);
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
 

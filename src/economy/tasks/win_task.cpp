@@ -100,6 +100,8 @@ void WinTask::OnClickGet(int index) {
             return Claim(Tab(), index);
         case kClaimed:
             return NoticeMgr::Instance().Show("已领取");
+        default:  // A state that the server has added since.
+            return;
     }
 }
 

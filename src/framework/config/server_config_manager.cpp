@@ -65,6 +65,7 @@ engine::Routine BaseServerConfigManager::Synchronize(std::string version, bool f
         co_return Complete(version, false);
     }
     std::vector<Table> tables;
+    tables.reserve(types.size());
     for (const ConfigType& type : types) tables.push_back({type, fmt::format("{}/{}.json", version, type.name)});
 
     fromCopies = fromCopies && std::ranges::all_of(tables, [&](auto& table) { return FileExists(LocalCopyOf(table)); });
@@ -112,7 +113,7 @@ engine::Routine BaseServerConfigManager::LoadRemoteConfig(std::vector<Table>& ta
 
     co_await Parse(tables);
     for (const Table& table : tables) {
-        if (!table.rows) continue;
+        if (!table.rows || !table.text) continue;
         ++outstanding->count;
         SaveUtil::AsyncSave(LocalCopyOf(table), *table.text, [outstanding](bool) { --outstanding->count; });
     }
@@ -121,6 +122,7 @@ engine::Routine BaseServerConfigManager::LoadRemoteConfig(std::vector<Table>& ta
 
 engine::Routine BaseServerConfigManager::Parse(std::vector<Table>& tables) {
     std::vector<std::shared_ptr<CoroutineValue<std::optional<Table>>>> parses;
+    parses.reserve(tables.size());
     for (const Table& unparsed : tables) {
         parses.push_back(CoroutineTaskExtension::StartNew([table = unparsed]() mutable {
             try {
@@ -133,7 +135,7 @@ engine::Routine BaseServerConfigManager::Parse(std::vector<Table>& tables) {
     }
     for (std::size_t i = 0; i < tables.size(); ++i) {
         co_await parses[i];
-        tables[i] = parses[i]->Value().value();
+        if (const auto& parsed = parses[i]->Value()) tables[i] = *parsed;
     }
 }
 

@@ -135,6 +135,7 @@ void App::Bootstrap(std::span<IBootstrap* const> bootstraps) {
 
 void App::Initialize() {
     OnBeforeAppInitialize.Raise();
+    // NOLINTNEXTLINE(modernize-loop-convert): the list may grow meanwhile.
     for (std::size_t i = 0; i < kernel.systems.size(); ++i) {
         ISystem& system = *kernel.systems[i];
         try {
@@ -151,6 +152,7 @@ void App::Initialize() {
 
 void App::Update(float deltaTime, float unscaleDeltaTime) {
     // By index: a system that is added during the pass is updated in it.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0; i < kernel.systems.size(); ++i) {
         ISystem& system = *kernel.systems[i];
         try {

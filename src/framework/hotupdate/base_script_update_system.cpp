@@ -133,7 +133,7 @@ engine::Routine BaseScriptUpdateSystem::HotUpdateInternal() {
         co_await GetServerCheckList(run);
         co_await UpdateHotDll(run);
         success = true;
-    } catch (const RunFailed&) {
+    } catch (const RunFailed&) {  // NOLINT(bugprone-empty-catch): the step has logged its reason.
     } catch (...) {
         LogUtil::LogError("脚本更新失败，错误信息：" + Failure::Current().message);
     }
@@ -198,6 +198,7 @@ engine::Routine BaseScriptUpdateSystem::ReadAndCheck(Run& run) {
     }
     const FileHashes local = run.local ? run.local->DllDic : FileHashes();
     std::vector<std::shared_ptr<CoroutineValue<Bytes>>> reads;
+    reads.reserve(run.modules.size());
     for (const Module& module : run.modules) {
         reads.push_back(CoroutineTaskExtension::StartNew(
             [module, server = run.server.DllDic, local] { return module.Read(server, local); }));

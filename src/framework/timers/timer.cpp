@@ -34,7 +34,8 @@ bool TimerBase::RunLoop(int& loopNum, bool hasInterval, bool intervalPassed) {
     }
     const bool due = hasInterval ? intervalPassed : loopNum > 0;
     if (!due || !Fire()) return false;
-    if (loopNum > 0 && --loopNum == 0) Complete();
+    if (loopNum <= 0) return true;
+    if (--loopNum == 0) Complete();
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <ranges>
 #include <span>
 
 #include "gameplay/rules/covering.h"
@@ -121,9 +122,9 @@ std::vector<int> MixTypes(const std::vector<int>& triples, Random& random) {
     }
 
     std::vector<int> sequence;
-    for (auto bucket = buckets.rbegin(); bucket != buckets.rend(); ++bucket) {
-        if (present > kOpeningTypes) random.Shuffle(bucket->begin(), bucket->end());
-        sequence.insert(sequence.end(), bucket->begin(), bucket->end());
+    for (auto& bucket : std::views::reverse(buckets)) {
+        if (present > kOpeningTypes) random.Shuffle(bucket.begin(), bucket.end());
+        sequence.insert(sequence.end(), bucket.begin(), bucket.end());
     }
     return sequence;
 }

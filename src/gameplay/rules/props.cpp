@@ -1,5 +1,7 @@
 #include "gameplay/rules/props.h"
 
+#include <ranges>
+
 #include "gameplay/rules/covering.h"
 
 namespace tessaly {
@@ -16,8 +18,8 @@ std::optional<int> FindFillableBox(const RuntimeGameData& board, const TypeCount
 std::optional<int> FindUndealtTriple(const RuntimeGameData& board) {
     TypeCounts met{};
     for (const RuntimeBlockData& block : board.blockArray) {
-        for (auto tile = block.ItemList.rbegin(); tile != block.ItemList.rend(); ++tile) {
-            if (++met[tile->Type] == kTriple && board.JewelryBoxData.Undealt(tile->Type) > 0) return tile->Type;
+        for (const Tile& tile : std::views::reverse(block.ItemList)) {
+            if (++met[tile.Type] == kTriple && board.JewelryBoxData.Undealt(tile.Type) > 0) return tile.Type;
         }
     }
     return std::nullopt;

@@ -29,9 +29,8 @@ template <class Number>
 std::optional<Number> Parse(std::string_view text) {
     text = Trim(text);
     Number number{};
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, number);
-    if (result.ec != std::errc() || result.ptr != end) return std::nullopt;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return std::nullopt;
     return number;
 }
 

@@ -86,6 +86,7 @@ Pixel Painter::Shade(Color color) const {
     color = color * state.tint;
     const float alpha = std::clamp(color.a, 0.0F, 1.0F) * 255;
     const auto channel = [alpha](float value) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and on the hot path.
         return static_cast<std::uint8_t>(std::clamp(value, 0.0F, 1.0F) * alpha + 0.5F);
     };
     return {channel(color.r), channel(color.g), channel(color.b), channel(1)};

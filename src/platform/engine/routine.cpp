@@ -112,6 +112,7 @@ RoutineScheduler::Task* RoutineScheduler::Find(RoutineId id) const {
 }
 
 void RoutineScheduler::Update() {
+    // NOLINTNEXTLINE(modernize-loop-convert): the list may grow meanwhile.
     for (std::size_t i = 0, count = tasks.size(); i < count; ++i) Run(*tasks[i]);
     std::erase_if(tasks, [](const auto& task) { return task->ended && !task->executing; });
 }

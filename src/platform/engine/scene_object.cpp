@@ -76,6 +76,7 @@ void SceneObject::SetActive(bool value) {
 void SceneObject::AnnounceActivity(bool wasActive) {
     const bool isActive = ActiveInHierarchy();
     if (!world || isActive == wasActive) return;
+    // NOLINTNEXTLINE(modernize-loop-convert): the list may grow meanwhile.
     for (std::size_t i = 0, count = components.size(); i < count; ++i) {
         Component& component = *components[i];
         if (!component.IsDestroyed()) Guarded("a component", [&] { component.OnActiveChanged(isActive); });

@@ -122,6 +122,7 @@ private:
     static Taps TapsAt(float coordinate, int size) {
         const auto last = static_cast<float>(size - 1);
         const float texel = std::min(last, std::max(0.0F, coordinate * static_cast<float>(size) - 0.5F));
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and on the hot path.
         const auto fixed = static_cast<unsigned>(texel * kFullWeight + 0.5F);
         const auto first = static_cast<int>(fixed / kFullWeight);
         return {first, std::min(first + 1, size - 1), fixed % kFullWeight};

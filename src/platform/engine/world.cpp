@@ -96,6 +96,7 @@ void World::Clear() {
 
 template <class Hook>
 void World::ForEachRunning(Hook hook) {
+    // NOLINTNEXTLINE(modernize-loop-convert): the list may grow meanwhile.
     for (std::size_t i = 0, count = live.size(); i < count; ++i) {
         Component* component = live[i];
         if (component && component->started && component->owner->ActiveInHierarchy()) {

@@ -105,8 +105,8 @@ private:
     }
 
     [[nodiscard]] const Slot& SlotOf(int bone) const {
-        if (!data.bones[bone].slot) Refuse("not a slot:", data.bones[bone].name);
-        return *data.bones[bone].slot;
+        if (const auto& slot = data.bones[bone].slot) return *slot;
+        Refuse("not a slot:", data.bones[bone].name);
     }
 
     static void CheckAttachment(const Slot& slot, const std::string& name) {
@@ -262,6 +262,7 @@ private:
         if (keys.empty()) throw std::runtime_error("no keys");
         ForEachCopy(path.substr(0, dot), [&](int bone, const Copy& copy) {
             std::vector<Curve> curves;
+            curves.reserve(property->count);
             for (std::size_t i = 0; i < property->count; ++i) curves.push_back({bone, Channel(property->first + i)});
             for (const Json& key : keys) ReadKey(curves, *property, key, copy);
             for (Curve& curve : curves) {

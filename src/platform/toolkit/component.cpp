@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <ranges>
 
 #include "platform/engine/painter.h"
 #include "platform/toolkit/image.h"
@@ -169,8 +170,8 @@ void Component::Draw(const Canvas& canvas) const {
 
 Element* Component::Hit(Vec2 local) {
     if ((clipped || scrollPane) && !LocalBounds().Contains(local)) return nullptr;
-    for (auto child = drawOrder.rbegin(); child != drawOrder.rend(); ++child) {
-        if (Element* hit = (*child)->HitTest(local + ScrollOffset())) return hit;
+    for (Element* child : std::views::reverse(drawOrder)) {
+        if (Element* hit = child->HitTest(local + ScrollOffset())) return hit;
     }
     return scrollPane ? this : Element::Hit(local);
 }

@@ -10,7 +10,8 @@ void VisitShown(const Component& top, const std::function<void(const std::string
         const std::string name = child->Name().empty() ? "#" + std::to_string(top.IndexOf(child)) : child->Name();
         visit(name, *child);
         if (const auto* inner = dynamic_cast<const Component*>(child)) {
-            VisitShown(*inner, [&](const std::string& path, Element& element) { visit(name + "." + path, element); });
+            const std::string prefix = name + ".";
+            VisitShown(*inner, [&](const std::string& path, Element& element) { visit(prefix + path, element); });
         }
     }
 }

@@ -90,6 +90,7 @@ void Stage::Download(const std::string& url, Downloaded done) const {
 
 // What starts to tick during a frame gets its first tick in the next.
 void Stage::Advance(float deltaTime) {
+    // NOLINTNEXTLINE(modernize-loop-convert): the list may grow meanwhile.
     for (std::size_t i = 0, count = tickers.size(); i < count; ++i) {
         try {
             if (Element* element = tickers[i].Get()) element->Tick(deltaTime);

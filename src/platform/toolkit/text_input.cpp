@@ -89,14 +89,16 @@ void TextInput::Replace(std::size_t begin, std::size_t end, std::string_view wit
 
 std::size_t TextInput::Before() const {
     std::size_t at = caret;
-    while (at > 0 && ContinuesCharacter(Text()[--at])) {
+    while (at > 0) {
+        if (!ContinuesCharacter(Text()[--at])) break;
     }
     return at;
 }
 
 std::size_t TextInput::After() const {
     std::size_t at = caret;
-    while (at < Text().size() && ContinuesCharacter(Text()[++at])) {
+    while (at < Text().size()) {
+        if (!ContinuesCharacter(Text()[++at])) break;
     }
     return at;
 }

@@ -189,6 +189,7 @@ void Runner::KillAll() {
 
 void Runner::Update(float deltaTime) {
     // By index, and only up to the present count: callbacks start tweens.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0, count = running.size(); i < count; ++i) {
         Timeline& timeline = *running[i];
         try {

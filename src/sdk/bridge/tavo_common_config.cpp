@@ -21,7 +21,7 @@ constexpr char kRemoteConfigResource[] = "Sdk/RemoteConfig";
 // The server knows the player by this id alone, so it has a file of its own and does not wait for the next save.
 std::string PlayerId() {
     const std::string path = engine::Engine::Current().PersistentDataPath() + kPlayerIdFile;
-    const std::string fresh = fmt::format("dev-{:016x}", engine::Rng().Next());
+    std::string fresh = fmt::format("dev-{:016x}", engine::Rng().Next());
     try {
         const std::string saved(FileExists(path) ? Trim(ReadFile(path)) : "");
         if (!saved.empty()) return saved;
