@@ -6,7 +6,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <csignal>
 #include <ctime>
 #include <fstream>
@@ -14,6 +13,7 @@
 #include <thread>
 
 #include "figures.h"
+#include "platform/base/argument_vector.h"
 
 namespace tessaly {
 namespace {
@@ -38,8 +38,7 @@ double MegabytesOf(pid_t id, std::string_view field) {
 }
 
 Process::Process(std::vector<std::string> command) {
-    std::vector<char*> words(command.size() + 1);
-    std::ranges::transform(command, words.begin(), [](std::string& word) { return word.data(); });
+    const std::vector<char*> words = ArgumentVector(command);
 
     posix_spawn_file_actions_t silence;
     posix_spawn_file_actions_init(&silence);

@@ -5,10 +5,10 @@
 #include <chrono>
 #include <cstring>
 #include <mutex>
-#include <thread>
 
 #include "devserver/player_store.h"
 #include "devserver/routes.h"
+#include "devserver/serving_thread.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/crypto/crypto.h"
@@ -18,7 +18,6 @@
 namespace tessaly::devserver {
 namespace {
 
-constexpr const char* kHost = "127.0.0.1";
 constexpr const char* kContentType = "text/plain; charset=utf-8";
 constexpr std::size_t kThreads = 4;
 constexpr std::size_t kMaxBodySize = 1024;  // Requests travel in the query.
@@ -170,27 +169,14 @@ public:
             response.set_content(reply.body, kContentType);
         });
 
-        if (wantedPort == 0) {
-            port = http.bind_to_any_port(kHost);
-        } else if (http.bind_to_port(kHost, wantedPort)) {
-            port = wantedPort;
-        }
-        if (port <= 0) throw std::runtime_error("cannot listen on port " + std::to_string(wantedPort));
-        thread = std::thread([this] { http.listen_after_bind(); });
-        while (!http.is_running()) std::this_thread::yield();
+        serving = std::make_unique<ServingThread>(http, wantedPort);
     }
 
-    ~Listener() {
-        http.stop();
-        thread.join();
-    }
-
-    [[nodiscard]] int Port() const { return port; }
+    [[nodiscard]] int Port() const { return serving->Port(); }
 
 private:
     httplib::Server http;
-    std::thread thread;
-    int port = 0;
+    std::unique_ptr<ServingThread> serving;  // Stops before the server goes.
 };
 
 Server::Server(Options options)
@@ -203,7 +189,7 @@ int Server::Port() const {
 }
 
 std::string Server::Url() const {
-    return std::string("http://") + kHost + ":" + std::to_string(Port()) + "/";
+    return std::string("http://") + ServingThread::kHost + ":" + std::to_string(Port()) + "/";
 }
 
 Player Server::CurrentPlayer() const {

@@ -3,22 +3,22 @@
 #include <httplib.h>
 
 #include <mutex>
-#include <stdexcept>
-#include <thread>
+#include <optional>
+
+#include "devserver/serving_thread.h"
 
 namespace tessaly {
 namespace {
 
-constexpr const char* kHost = "127.0.0.1";
+constexpr const char* kHost = devserver::ServingThread::kHost;
 
 }  // namespace
 
 struct LoopbackServer::State {
     httplib::Server server;
-    std::thread thread;
-    int port = 0;
     std::mutex mutex;
     std::vector<Request> requests;
+    std::optional<devserver::ServingThread> serving;  // Stops before the rest goes.
 };
 
 LoopbackServer::LoopbackServer(Handler handler, int port) : state(std::make_unique<State>()) {
@@ -38,23 +38,13 @@ LoopbackServer::LoopbackServer(Handler handler, int port) : state(std::make_uniq
     httplib::Server& server = state->server;
     server.Get(".*", serve).Post(".*", serve).set_keep_alive_max_count(1).set_tcp_nodelay(true);
 
-    if (port == 0) {
-        state->port = server.bind_to_any_port(kHost);
-    } else if (server.bind_to_port(kHost, port)) {
-        state->port = port;
-    }
-    if (state->port <= 0) throw std::runtime_error("the loopback server cannot listen");
-    state->thread = std::thread([&server] { server.listen_after_bind(); });
-    while (!server.is_running()) std::this_thread::yield();
+    state->serving.emplace(server, port);
 }
 
-LoopbackServer::~LoopbackServer() {
-    state->server.stop();
-    state->thread.join();
-}
+LoopbackServer::~LoopbackServer() = default;
 
 int LoopbackServer::Port() const {
-    return state->port;
+    return state->serving->Port();
 }
 
 std::string LoopbackServer::UrlOf(int port) {

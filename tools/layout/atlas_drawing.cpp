@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "platform/base/argument_vector.h"
 #include "platform/base/file.h"
 #include "platform/engine/image.h"
 
@@ -15,10 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 bool RunProgram(std::vector<std::string> command) {
-    std::vector<char*> arguments;
-    arguments.reserve(command.size() + 1);
-    for (std::string& word : command) arguments.push_back(word.data());
-    arguments.push_back(nullptr);
+    const std::vector<char*> arguments = ArgumentVector(command);
     pid_t child = 0;
     int status = 0;
     return posix_spawnp(&child, arguments[0], nullptr, nullptr, arguments.data(), environ) == 0 &&

@@ -9,6 +9,8 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/base/argument_vector.h"
+
 namespace tessaly::soak {
 namespace {
 
@@ -29,10 +31,7 @@ struct Pipe {
 
 ChildProcess::ChildProcess(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), kThisProgram);
-    std::vector<char*> argv;
-    argv.reserve(arguments.size() + 1);
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
+    const std::vector<char*> argv = ArgumentVector(arguments);
 
     Pipe toChild;
     Pipe fromChild;

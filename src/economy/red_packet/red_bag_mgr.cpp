@@ -2,13 +2,13 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "economy/red_packet/win_eliminate_red.h"
 #include "framework/core/log_util.h"
 #include "game/state/game_mgr.h"
+#include "platform/base/text.h"
 #include "sdk/tavo.h"
 
 namespace tessaly {
@@ -17,12 +17,8 @@ namespace {
 constexpr int kDefaultForceEvery = 5;
 
 double ParseBound(std::string_view text) {
-    double bound = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), bound);
-    if (error != std::errc() || end != text.data() + text.size()) {
-        throw std::invalid_argument(fmt::format("\"{}\" is no number", text));
-    }
-    return bound;
+    if (const auto bound = ParseNumber(text)) return *bound;
+    throw std::invalid_argument(fmt::format("\"{}\" is no number", text));
 }
 
 // A range is written "low-high", and does not hold its high bound.
