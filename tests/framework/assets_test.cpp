@@ -107,6 +107,8 @@ TEST_F(Assets, AnUnloadedBundleYieldsNothingUntilItIsReleased) {
     EXPECT_EQ(Manager().Load<TextAsset>("base", "note.txt"), nullptr);
     EXPECT_EQ(Await(Manager().LoadAsync<TextAsset>("base", "note.txt")), nullptr);
     EXPECT_EQ(Manager().LoadAssetBundle("base"), nullptr);
+    EXPECT_EQ(log.Errors(), (Lines{"资源note.txt不存在，AB包名字为base,请检查配置或资源",
+                                   "AB包" + AssetPath::AssetBundlePath() + "/base加载失败"}));
 
     Manager().ReleaseAssetBundle("BASE", true);
     const auto reopened = Manager().LoadAssetBundle("base");

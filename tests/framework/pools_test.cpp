@@ -10,11 +10,14 @@ struct Token final : IPoolObject {
     int resets = 0;
 };
 
-struct Spark final : engine::Component {
-    static constexpr ObjectPoolAssetAttribute kPoolAsset{.Path = "Test/Spark"};
+struct Spark : engine::Component {
+    static constexpr PoolAsset<Spark> kPoolAsset{{.Path = "Test/Spark"}};
 };
 
 struct Unmarked final : engine::Component {};
+
+// Inherits its base's mark, which names the base.
+struct Ember final : Spark {};
 
 class Pools : public FrameworkFixture {
 protected:
@@ -70,6 +73,9 @@ TEST_F(Pools, ParkComponentsInactiveAndDestroyOnlyTheIdleOnes) {
 TEST_F(Pools, WithoutATemplateHandOutOnlyWhatWasRecycled) {
     EXPECT_EQ(SceneObjectPool<Spark>().Get(), nullptr);
     EXPECT_EQ(log.Count("IsAssetBundle = false , AssetBundleName =  , Path = Test/Spark"), 1);
+    EXPECT_EQ(SceneObjectPool<Ember>().Get(), nullptr);
+    EXPECT_EQ(log.Count("Ember lacks"), 1);
+    EXPECT_EQ(log.Count("Path = Test/Spark"), 1) << "the base's template is not looked for";
 
     SceneObjectPool<Unmarked> pool;
     EXPECT_EQ(log.Count("Unmarked lacks"), 1);

@@ -1,9 +1,12 @@
+#include <fmt/core.h>
+
 #include "economy/cash/amounts.h"
 #include "economy/cash/cash_mediator.h"
 #include "economy/cash/win_cash_main.h"
 #include "economy/cash/win_cash_main_record.h"
 #include "game/ads/ad_manager.h"
 #include "game/net/http_net_setting.h"
+#include "platform/toolkit/image.h"
 #include "play/cash_fixture.h"
 #include "protocol/message_type.h"
 
@@ -244,6 +247,25 @@ TEST_F(CashOut, BetweenCashOutsTheWindowOnlyExplains) {
     WaitForNotice("未达成领取条件,通过第二十关即可提现");
     EXPECT_EQ(CashOutRequests(), 0U);
     EXPECT_TRUE(host->calls.empty());
+}
+
+TEST_F(CashOut, TheStageShownIsTheLevelInPlayOrForASubscriptionTheOneJustPassed) {
+    Enter();
+    constexpr int kNoOffer = -1, kPay = 0, kSign = 1;
+    const struct {
+        int level, signType, stage;
+    } cases[] = {{4, kPay, 2}, {4, kSign, 1}, {4, kNoOffer, 2}, {16, kPay, 3}, {16, kSign, 2}, {16, kNoOffer, 3}};
+    for (const auto& [level, signType, stage] : cases) {
+        Player().SetLevel(level);
+        Ui().Show<WinQuanYi>(WinQuanYiContext{50, 10, 2, signType});
+        WaitForWindow(kOffer);
+        const std::string row = fmt::format("level {}, signType {}", level, signType);
+        EXPECT_EQ(Find<toolkit::Loader>(kOffer, "LevelImage").Url(), fmt::format("ui://QuanYi/Level_Image_{}", stage))
+            << row;
+        EXPECT_EQ(Page(kOffer, "RuleExpand.level"), stage - 1) << row;
+        EXPECT_TRUE(Text(kOffer, "Describe").starts_with(fmt::format("当前已通{}关", level - 1))) << row;
+        Ui().CloseWindow(kOffer, NavigationMode::None);
+    }
 }
 
 TEST_F(CashOut, TheRatePageAsksAndThenPaysWhatItShows) {

@@ -85,6 +85,7 @@ protected:
 
     const Route& offer = GetParam();
     const bool renews = offer.route == MemberRoute::Sign;
+    const bool logsPayment = std::string_view(offer.window) == "WinQuanYi" && offer.route == MemberRoute::Pay;
 };
 
 TEST_P(MemberOffer, ShowsItsTermsAndOrdersOnlyWithAFreshTick) {
@@ -116,6 +117,7 @@ TEST_P(MemberOffer, ShowsItsTermsAndOrdersOnlyWithAFreshTick) {
     EXPECT_EQ(host->calls.back(), renews ? "Sign" : "Pay");
     EXPECT_TRUE(Player().IsSign());
     EXPECT_EQ(Text("GameScene", "rateComp.Rate"), "50%");
+    EXPECT_EQ(log.Count("pay result: True"), logsPayment ? 1 : 0);
 }
 
 TEST_P(MemberOffer, AFailedOrderIsToldAndLeadsToNothingElse) {
@@ -129,6 +131,7 @@ TEST_P(MemberOffer, AFailedOrderIsToldAndLeadsToNothingElse) {
         if (IsOpen(offer.window)) Tap(offer.window, offer.decline);
     }
     EXPECT_EQ(Orders(), 2U);
+    EXPECT_EQ(log.Count("pay result: False"), logsPayment ? 2 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

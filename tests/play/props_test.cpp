@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <optional>
 
 #include "bot/sight.h"
 #include "game/state/game_mgr.h"
+#include "gameplay/props/prop_shop.h"
 #include "gameplay/rules/moves.h"
 #include "gameplay/rules/soundness.h"
 #include "protocol/message_type.h"
@@ -178,6 +180,20 @@ TEST_F(Props, OneWithoutALimitShowsNoCount) {
     WaitForWindow("WinGameProp");
     EXPECT_EQ(Text("WinGameProp", "Content.VideoButton.infoText"), "（0/∞）");
     EXPECT_EQ(Text("WinGameProp", "Content.remaining"), "");
+}
+
+TEST_F(Props, AResetSaysWhetherTheServerStartedTheCountsAndReadsThemAgain) {
+    Enter({});
+    for (const bool refused : {false, true}) {
+        if (refused) Refuse(MessageType::ResetPropCount);
+        const std::size_t reads = Requests(MessageType::GetPropCount).size();
+        std::optional<bool> started;
+        PropShop::ResetProp([&](bool success) { started = success; });
+        WaitUntil([&] { return started.has_value(); }, "the reset's answer");
+        Wait(0.5);
+        EXPECT_EQ(started, !refused);
+        EXPECT_EQ(Requests(MessageType::GetPropCount).size(), reads + (refused ? 0 : 1)) << "refused: " << refused;
+    }
 }
 
 TEST_F(Props, AVideoUnlocksTheFirstLockedBox) {

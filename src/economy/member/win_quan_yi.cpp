@@ -10,6 +10,7 @@
 #include "economy/cash/win_cash_main_record.h"
 #include "economy/member/quan_yi_mediator.h"
 #include "economy/red_packet/win_apple_red.h"
+#include "framework/core/log_util.h"
 #include "game/notice/notice_mgr.h"
 #include "game/state/game_mgr.h"
 
@@ -56,8 +57,9 @@ void WinQuanYi::Refresh() {
     view->NormalCash->state->SetSelectedIndex(Qualified() ? 0 : 1);
     if (page != Page::Offer) view->Cash->SetTitle("会员提现");
 
-    // An open cash-out belongs to the level just passed. Without one, the rates are those of the level in play.
-    const int level = Qualified() ? PassedLevel() : Player().Level();
+    // The stage pictured is that of the level in play, or of the level just passed when the offer is a subscription.
+    // The rates are the offer's, and without one those of the level in play.
+    const int level = offer.signType > 0 ? PassedLevel() : Player().Level();
     const CashRates offered{static_cast<float>(offer.noVipRatio), static_cast<float>(offer.vipRatio)};
     ShowAmounts(Qualified() ? offered : RatesAt(level), page != Page::NoOffer);
     ShowStages(level, page != Page::NoOffer);
@@ -114,7 +116,9 @@ void WinQuanYi::OnClickCash() {
     if (!MayCashOut()) return;
     if (Player().IsSign()) return CashOutAsMember();
     // The window stays open whatever the outcome: after a failure the normal cash-out is still to be had.
-    consent.Order("请先同意协议", WhileAlive([this](bool confirmed) {
+    const bool paying = offer.signType == static_cast<int>(MemberRoute::Pay);
+    consent.Order("请先同意协议", WhileAlive([this, paying](bool confirmed) {
+                      if (paying) LogUtil::Log(fmt::format("pay result: {}", confirmed ? "True" : "False"));
                       if (!confirmed) return;
                       Refresh();
                       CashOutAsMember();

@@ -90,11 +90,19 @@ void BaseAssetManager::LoadAssetAsync(const Query& query, std::function<void(Any
         return;
     }
 
-    WithBundle(ToLower(*query.abName), [load = query.load, file = std::string(FileNameOf(query.resPath)),
-                                        ifMissing = "资源" + MissingInBundle(query.resPath, *query.abName),
-                                        callback = std::move(callback)](const BundlePtr& bundle) {
-        if (!bundle) return callback(nullptr);
-        LoadNextFrame([=] { return bundle->IsValid() ? load(*bundle, file) : nullptr; }, ifMissing, callback);
+    const auto loadFrom = [load = query.load, file = std::string(FileNameOf(query.resPath)),
+                           ifMissing = "资源" + MissingInBundle(query.resPath, *query.abName)](
+                              const BundlePtr& bundle, std::function<void(AnyAsset)> done) {
+        LoadNextFrame([=] { return bundle->IsValid() ? load(*bundle, file) : nullptr; }, ifMissing, std::move(done));
+    };
+    // A bundle that was unloaded but is still cached is asked all the same: it has no asset, which is logged.
+    const std::string name = ToLower(*query.abName);
+    if (const auto cached = assetBundles.find(name); cached != assetBundles.end()) {
+        return loadFrom(cached->second, std::move(callback));
+    }
+    WithBundle(name, [loadFrom, callback = std::move(callback)](const BundlePtr& bundle) {
+        if (!bundle) return callback(nullptr);  // The bundle's own load has logged why.
+        loadFrom(bundle, callback);
     });
 }
 

@@ -68,7 +68,7 @@ private:
 
 class AudioPlayer final : public BaseAudioPlayer {
 public:
-    static constexpr ObjectPoolAssetAttribute kPoolAsset{.Path = "Audio/AudioPlayer"};
+    static constexpr PoolAsset<AudioPlayer> kPoolAsset{{.Path = "Audio/AudioPlayer"}};
 };
 
 }  // namespace tessaly

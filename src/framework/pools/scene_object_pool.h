@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "framework/assets/assets_manager.h"
@@ -13,13 +14,17 @@
 
 namespace tessaly {
 
-// Tells a scene-object pool where a component's template is. The class declares it as
-//     static constexpr ObjectPoolAssetAttribute kPoolAsset{.Path = "Audio/AudioPlayer"};
+// Tells a scene-object pool where a component's template is.
 struct ObjectPoolAssetAttribute {
     bool IsAssetBundle = false;
     std::string_view AssetBundleName;
     std::string_view Path;
 };
+
+// The attribute as a class declares it. It names the class, so that a derived class does not take its base's template:
+//     static constexpr PoolAsset<AudioPlayer> kPoolAsset{{.Path = "Audio/AudioPlayer"}};
+template <class T>
+struct PoolAsset : ObjectPoolAssetAttribute {};
 
 namespace pool_detail {
 
@@ -27,6 +32,10 @@ enum class Use { Game, Editor };
 
 void LogMissingAttribute(std::string_view className);
 void LogMissingTemplate(const ObjectPoolAssetAttribute& attribute);
+
+// Whether `T` itself declares where its template is; a mark inherited from a base does not count.
+template <class T>
+concept HasOwnPoolAsset = std::is_same_v<std::remove_cv_t<decltype(T::kPoolAsset)>, PoolAsset<T>>;
 
 // Clones components from a template and parks the idle ones under an inactive holder named "<T>Pool". An element is
 // not reset when it comes back. Without a template it hands out only what has been recycled, and else null.
@@ -73,7 +82,7 @@ public:
 
 private:
     static std::shared_ptr<T> LoadTemplate() {
-        if constexpr (requires { T::kPoolAsset; }) {
+        if constexpr (HasOwnPoolAsset<T>) {
             auto found = Load(T::kPoolAsset);
             if (!found) LogMissingTemplate(T::kPoolAsset);
             return found;

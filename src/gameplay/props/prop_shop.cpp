@@ -75,10 +75,12 @@ void PropShop::RequestPropMain(Done done) {
     });
 }
 
-void PropShop::ResetProp() {
-    Net::Request<BaseNetReceiveData>(MessageType::ResetPropCount, [](const BaseNetReceiveData* reply) {
-        if (reply) RequestPropMain();
-    });
+void PropShop::ResetProp(Done done) {
+    Net::Request<BaseNetReceiveData>(MessageType::ResetPropCount,
+                                     [done = std::move(done)](const BaseNetReceiveData* reply) {
+                                         if (done) done(reply != nullptr);
+                                         if (reply) RequestPropMain();
+                                     });
 }
 
 void PropShop::RequestUseProp(int index, Done done) {

@@ -47,8 +47,8 @@ public:
     [[nodiscard]] PropAllowance GetRemainingCropCount(int index) const;
 
     static void RequestPropMain(Done done = {});
-    // Starts the counts of a new board.
-    static void ResetProp();
+    // Starts the counts of a new board. `done` learns whether the server did so; the counters are read again after it.
+    static void ResetProp(Done done = {});
     // Spends one prop. The counters are read again after `done`.
     static void RequestUseProp(int index, Done done);
 
