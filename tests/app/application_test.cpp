@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -80,7 +81,7 @@ TEST_F(ApplicationTest, ADamagedSaveIsKeptAndTheGameRuns) {
         const std::string sound = ReadFile(path);
         for (const std::string& damaged :
              {sound.substr(0, sound.size() / 2), std::string(), std::string("\x01 junk")}) {
-            SCOPED_TRACE(path + ": " + damaged);
+            SCOPED_TRACE(fmt::format("{}: {}", path, damaged));
             WriteFile(path, damaged);
             log.Clear();
             Application(options).Engine().StepFrames(5);

@@ -79,7 +79,7 @@ TEST_F(Kernel, RaisesTheLifecycleEventsAroundEachStep) {
         {&App::OnAppInitializeCompleted, "up"}, {&App::OnAppPause, "pause"},
         {&App::OnAppResume, "resume"},          {&App::OnBeforeAppTerminate, "<end"},
         {&App::OnAfterAppTerminate, "end>"}};
-    for (const auto& event : events) event.first->Add([this, name = event.second] { calls.push_back(name); });
+    for (const auto& event : events) event.first->Add([this, name = event.second] { calls.emplace_back(name); });
 
     App::Bootstrap(std::array<IBootstrap*, 1>{&starter});
     App::Initialize();

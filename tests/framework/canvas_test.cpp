@@ -28,9 +28,9 @@ private:
     void OnInitialize() override {
         GetSceneObject()->Find("button")->GetComponent<engine::CanvasButton>()->OnClick.Add([this] { ++taps; });
     }
-    void OnEnable() override { calls.push_back(Active() ? "enable on" : "enable off"); }
-    void OnDisable() override { calls.push_back(Active() ? "disable on" : "disable off"); }
-    void OnDestroy() override { calls.push_back("destroy"); }
+    void OnEnable() override { calls.emplace_back(Active() ? "enable on" : "enable off"); }
+    void OnDisable() override { calls.emplace_back(Active() ? "disable on" : "disable off"); }
+    void OnDestroy() override { calls.emplace_back("destroy"); }
 };
 
 // A red button of 200 x 100 in the middle of the screen.

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <stdexcept>
 
 #include "framework/data/app_setting.h"
@@ -75,7 +77,7 @@ TEST_F(Data, ADamagedSaveIsOneLogLineAndIsKept) {
                                    crypto::Base64Encode("[1]")};
     for (const std::string& path : {settingsFile, dataFile}) {
         for (const std::string& damage : damages) {
-            SCOPED_TRACE(path + ": " + damage);
+            SCOPED_TRACE(fmt::format("{}: {}", path, damage));
             BootWith(path, damage);
             ASSERT_EQ(log.Errors().size(), 1U);
             EXPECT_TRUE(log.Errors()[0].starts_with("加载错误 , 消息 : "));

@@ -24,8 +24,8 @@ private:
     void OnInitialize(const std::any& data) override {
         calls = {data.has_value() ? std::any_cast<const char*>(data) : ""};
     }
-    void OnEnable() override { calls.push_back(Active() ? "enable on" : "enable off"); }
-    void OnDisable() override { calls.push_back(Active() ? "disable on" : "disable off"); }
+    void OnEnable() override { calls.emplace_back(Active() ? "enable on" : "enable off"); }
+    void OnDisable() override { calls.emplace_back(Active() ? "disable on" : "disable off"); }
     void OnDestroy() override {
         BaseEntity::OnDestroy();
         calls.push_back("destroy " + Name());

@@ -17,9 +17,9 @@ public:
     explicit Probe(Calls& calls) : calls(calls) {}
     [[nodiscard]] std::string_view Name() const override { return "Probe"; }
     [[nodiscard]] int Priority() const override { return 0; }
-    void Initialize() override { calls.push_back("initialize"); }
+    void Initialize() override { calls.emplace_back("initialize"); }
     void Update(float deltaTime) override { calls.push_back(fmt::format("update {}", deltaTime)); }
-    void Terminate() override { calls.push_back("terminate"); }
+    void Terminate() override { calls.emplace_back("terminate"); }
 
 private:
     Calls& calls;
@@ -33,7 +33,7 @@ public:
 private:
     void Bootstrap() override { App::CreateSystem<Probe>(calls); }
     std::vector<IBootstrap*> GetBootstraps() override { return {this}; }
-    void OnInitializeComplete() override { calls.push_back("complete"); }
+    void OnInitializeComplete() override { calls.emplace_back("complete"); }
 
     Calls& calls;
 };
@@ -61,8 +61,8 @@ TEST_F(Launchers, TheAbstractOnesBootstrapAndPassOnEveryCall) {
     auto& component = engine::MainWorld().Create("Host").AddComponent<Host<ComponentAbstractLaunch>>(calls);
     for (AbstractLaunch* launcher : std::initializer_list<AbstractLaunch*>{&plain, &component}) {
         calls.clear();
-        App::OnAppPause.Add([this] { calls.push_back("pause"); });
-        App::OnAppResume.Add([this] { calls.push_back("resume"); });
+        App::OnAppPause.Add([this] { calls.emplace_back("pause"); });
+        App::OnAppResume.Add([this] { calls.emplace_back("resume"); });
         Drive(*launcher);
         launcher->AppPause(true);
         launcher->AppPause(false);

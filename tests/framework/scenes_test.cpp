@@ -27,7 +27,9 @@ protected:
 
     Names calls;
     const SceneUtil::SceneLoaded onLoaded = [this](const engine::Scene& scene) { calls.push_back(scene.name); };
-    const SceneUtil::SceneUnLoaded onUnloaded = [this](bool success) { calls.push_back(success ? "gone" : "failed"); };
+    const SceneUtil::SceneUnLoaded onUnloaded = [this](bool success) {
+        calls.emplace_back(success ? "gone" : "failed");
+    };
 };
 
 TEST_F(SceneLoading, ALoadReplacesOrAddsAtOnceAndCallsBackWithTheActiveScene) {

@@ -15,6 +15,7 @@
 
 // The machine never frees its own tables. Only its allocator is excused, not its library, which is also on the stack
 // when Java calls the game.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the leak checker calls its hook by this name.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:^os::malloc\nleak:^os::realloc\n";
 }

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "java/bridge_test.h"
 #include "sdk/bridge/android/platform_bridge_for_android.h"
 
@@ -108,7 +110,7 @@ TEST_F(Replies, ReachTheirRequestAndAGarbledOneIsItsFailure) {
         {interstitial, "tavo_jsbridge_showinterstitialback_u", "???", {"Error"}, kUnreadable},
     };
     for (const auto& [request, name, parameter, outcome, unreadable] : cases) {
-        SCOPED_TRACE(name + "(" + parameter + ")");
+        SCOPED_TRACE(fmt::format("{}({})", name, parameter));
         log.Clear();
         request();
         Reply(name, parameter);

@@ -206,7 +206,7 @@ TEST_F(Membership, TheInflatedPacketNamesNoAmountAndCreditsTheServers) {
     Tap("WinInflateRed", "ConfirmBox");
     Tap("WinInflateRed", "VipConfirm");
     Wait(3);
-    EXPECT_FLOAT_EQ(Player().Money(), 50 + devserver::tariff::kInflatedPacket / 100);
+    EXPECT_FLOAT_EQ(Player().Money(), 50 + devserver::tariff::kInflatedPacket / 100.0F);
 }
 
 TEST_F(Membership, TheMemberPageSellsOnlyAfterTheServerSaysNotSigned) {

@@ -50,6 +50,7 @@ inline JewelryBoxData BoxesOf(const std::vector<OpenedBox>& open, const std::map
         ++pos;
     }
     std::vector<GemGroupData> groups;
+    groups.reserve(undealt.size());
     for (const auto& [type, count] : undealt) groups.push_back({type, count});
     return {boxes, groups, shown, cursor};
 }

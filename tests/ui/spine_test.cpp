@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "platform/engine/screen.h"
 #include "platform/skeleton/skeleton.h"
 #include "ui/particle_effect.h"
@@ -114,7 +116,7 @@ TEST_F(Spines, AMissingOrDamagedAnimationIsLoggedAndPlaysNothing) {
                 .SetSkin("red")
                 .Gray(true);
             Step(10);
-            EXPECT_TRUE(log.Contains("加载spine失败" + bundle + "/" + path)) << path;
+            EXPECT_TRUE(log.Contains(fmt::format("加载spine失败{}/{}", bundle, path))) << path;
             EXPECT_EQ(SpineUtil::GetUISpineContainer(loader), nullptr);
         }
     }

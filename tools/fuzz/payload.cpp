@@ -19,8 +19,7 @@ constexpr std::string_view kKey = "Q7W2E9R4T1Y6U3I8O5P0ASDFGHJKLZXCVBNM";
 template <class Decode>
 void TryDecoding(Decode decode) try {
     static_cast<void>(decode());
-} catch (const CodecError&) {
-    // The one way to refuse.
+} catch (const CodecError&) {  // NOLINT(bugprone-empty-catch): refusing is a decoder's one answer to bad input.
 }
 
 // The length picks the record, since reading the text as each of them would cost most of the time.
