@@ -78,6 +78,7 @@ std::u16string Pack(std::u16string_view text, int unitBits) {
     // An entry is found by the code of its prefix, 0 for none, and its last character.
     const auto keyOf = [](unsigned prefix, char16_t last) { return std::uint64_t{prefix} << 16 | last; };
     std::unordered_map<std::uint64_t, unsigned> codes;
+    codes.reserve(2 * text.size());  // Each character makes two entries at most.
     unsigned newest = kFirstPhrase - 1;
     unsigned previous = 0;
     BitWriter out(unitBits);
@@ -95,8 +96,10 @@ std::u16string Pack(std::u16string_view text, int unitBits) {
             out.Write(command, bits);
             out.Write(first, LiteralBits(command));
         } else {
-            for (; at < text.size() && codes.contains(keyOf(phrase, text[at])); ++at) {
-                phrase = codes[keyOf(phrase, text[at])];
+            for (; at < text.size(); ++at) {
+                const auto longer = codes.find(keyOf(phrase, text[at]));
+                if (longer == codes.end()) break;
+                phrase = longer->second;
             }
             out.Write(phrase, bits);
         }

@@ -88,14 +88,18 @@ engine::Vec2 BaseFGUIManager::Resolution() const {
 }
 
 std::vector<BaseFGUIManager::OpenWindow> BaseFGUIManager::OpenWindows() const {
+    // Few of the windows are open at a time, so each container is looked for among those alone.
+    std::vector<std::pair<const toolkit::Element*, OpenWindow>> unordered;
+    for (const auto& [name, window] : Registered()) {
+        const auto* built = dynamic_cast<const BaseFGUIWindow*>(window.get());
+        if (built && built->IsOpen()) unordered.push_back({built->GetContainer(), {name, built->Component()}});
+    }
     std::vector<OpenWindow> open;
     for (const auto& layer : uiLayers) {
         if (!layer) continue;
         for (const toolkit::Element* container : layer->ChildrenAsDrawn()) {
-            for (const auto& [name, window] : Registered()) {
-                const auto* built = dynamic_cast<const BaseFGUIWindow*>(window.get());
-                if (built && built->IsOpen() && built->GetContainer() == container)
-                    open.push_back({name, built->Component()});
+            for (const auto& [held, window] : unordered) {
+                if (held == container) open.push_back(window);
             }
         }
     }

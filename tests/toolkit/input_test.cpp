@@ -49,6 +49,30 @@ TEST_F(Input, OnlyWhatIsShownTouchableAndOnTopIsHit) {
     EXPECT_EQ(Tap(kOnButton), Names{"main"});
 }
 
+// A plain component catches nothing itself, so only what it shows can be hit, however its children come and go.
+TEST_F(Input, APlainComponentIsHitThroughWhatItShowsNow) {
+    auto& box = main.AddChild(std::make_unique<Component>());
+    Element& button = Child("panel.ok");
+    box.AddChildInPlace(button);
+    Child("panel").SetVisible(false);
+    EXPECT_EQ(Tap(kOnButton), (Names{"ok", "main"}));
+    button.SetVisible(false);
+    EXPECT_EQ(Tap(kOnButton), Names{"main"});
+    button.SetVisible(true);
+    main.SetVisible(false);
+    main.SetVisible(true);
+    EXPECT_EQ(Tap(kOnButton), (Names{"ok", "main"}));
+    main.AddChildInPlace(button);
+    EXPECT_EQ(Tap(kOnButton), (Names{"ok", "main"}));
+    box.AddChildInPlace(button);
+    box.SetChildIndex(button, 0);
+    EXPECT_EQ(Tap(kOnButton), (Names{"ok", "main"}));
+    auto owned = Detach(button);
+    EXPECT_EQ(Tap(kOnButton), Names{"main"});
+    box.AddChild(std::move(owned)).SetPosition({100, 100});
+    EXPECT_EQ(Tap(kOnButton), (Names{"ok", "main"}));
+}
+
 TEST_F(Input, HitsFollowScaleRotationAndTheScreen) {
     stage.SetDesignResolution({360, 640}, MatchMode::Width);
     Child("panel").SetRotation(90);

@@ -69,6 +69,7 @@ Element& Component::Insert(std::unique_ptr<Element> child, int index) {
     drawOrder.insert(behind, &added);
     children.insert(children.begin() + index, std::move(child));
     added.parent = this;
+    if (added.shown) ++shownChildren;
     added.RefreshShown();
     added.Invalidate();
     OnChildrenChanged();
@@ -81,6 +82,7 @@ std::unique_ptr<Element> Component::Release(Element& child) {
     children.erase(place);
     std::erase(drawOrder, &child);
     child.Invalidate();
+    if (child.shown) --shownChildren;
     child.parent = nullptr;
     child.group = nullptr;
     OnChildrenChanged();
@@ -174,6 +176,10 @@ Element* Component::Hit(Vec2 local) {
         if (Element* hit = child->HitTest(local + ScrollOffset())) return hit;
     }
     return scrollPane ? this : Element::Hit(local);
+}
+
+bool Component::MayCatch() const {
+    return shownChildren > 0 || scrollPane || Element::MayCatch();
 }
 
 void Component::OnResized(Vec2 growth) {

@@ -96,6 +96,7 @@ protected:
 
     void Draw(const Canvas& canvas) const override;
     [[nodiscard]] Element* Hit(Vec2 local) override;
+    [[nodiscard]] bool MayCatch() const override;
     void OnResized(Vec2 growth) override;
     void OnShownChanged() override;
     void Tick(float seconds) override;
@@ -120,6 +121,7 @@ private:
     void ExpireRefs() override;
 
     std::vector<Element*> drawOrder;
+    int shownChildren = 0;  // A touch passes by a component that has none, unless it catches touches itself.
     std::optional<ScrollPane> scrollPane;
     bool clipped = false;
     bool resizing = false;

@@ -106,7 +106,7 @@ void Element::SetEnabled(bool value) {
 }
 
 Element* Element::HitTest(Vec2 inParent) {
-    if (!shown || !touchable) return nullptr;
+    if (!shown || !touchable || !MayCatch()) return nullptr;
     const Affine transform = LocalTransform();
     return transform.Determinant() == 0 ? nullptr : Hit(transform.Inverse().Apply(inParent));
 }
@@ -162,6 +162,7 @@ void Element::RefreshShown() {
     const bool staged = parent != nullptr ? parent->shown : Stage::Exists() && Stage::Current().IsRoot(*this);
     if (shown != (staged && IsSwitchedOn())) {
         shown = !shown;
+        if (parent != nullptr) parent->shownChildren += shown ? 1 : -1;
         engine::Invalidate();
         OnShownChanged();
     }

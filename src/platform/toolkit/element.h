@@ -151,6 +151,8 @@ protected:
     // All in local coordinates.
     virtual void Draw(const Canvas& /*canvas*/) const {}
     [[nodiscard]] virtual Element* Hit(Vec2 local);
+    // False when `Hit` cannot catch anything, wherever the touch is: a test that it spares the transform.
+    [[nodiscard]] virtual bool MayCatch() const { return opaque || !onClick.Empty(); }
     // The part of it that has content, for a sibling that hugs it.
     [[nodiscard]] virtual Rect Extent() const { return LocalBounds(); }
     [[nodiscard]] virtual Color Tint() const { return color; }
