@@ -59,6 +59,16 @@ protected:
         Settle();
     }
 
+    // The host reports the end of the held video twice.
+    void EndVideoTwice(std::string_view window) {
+        const RewardAdInfo video = rewardHost->held.at(0);
+        rewardHost->held.clear();
+        video.Close(true);
+        video.Close(true);
+        WaitUntilClosed(window);
+        Settle();
+    }
+
     void Settle() { Wait(1); }
 };
 
@@ -195,16 +205,27 @@ TEST_F(RedPackets, AClearsPacketIsClaimedByTheRouteThatClaimsFirst) {
              WaitUntilClosed(kPacket);
          },
          {0, 0}},
+        {"the host reports the video's end twice",
+         [this] {
+             OpenPacket();
+             StartHeldVideo(kPacket);
+             EndVideoTwice(kPacket);
+         },
+         {1}},
     };
-    int plainClaims = 0;
+    int hundredths = 5000;
+    int diamonds = 100;
     for (const auto& [meeting, meet, claims] : cases) {
         SCOPED_TRACE(meeting);
         const std::size_t before = Claims().size();
         meet();
         const std::vector<int> all = Claims();
         EXPECT_EQ(std::vector(all.begin() + static_cast<std::ptrdiff_t>(before), all.end()), claims);
-        plainClaims += static_cast<int>(claims.size());
-        ExpectBalances(5000 + 100 * plainClaims, 100 + 5 * plainClaims);
+        for (const int type : claims) {
+            hundredths += 100;
+            diamonds += type == 0 ? 5 : 20;
+        }
+        ExpectBalances(hundredths, diamonds);
     }
     EXPECT_FALSE(Shows("WinNotice", kClaimFailed));
 }
@@ -219,7 +240,7 @@ TEST_F(RedPackets, TheEarlyPacketIsClaimedByTheRouteThatClaimsFirst) {
     const struct {
         const char* meeting;
         std::function<void()> meet;
-        int plainClaims;
+        int plainClaims, videoClaims;
     } cases[] = {
         {"the video ends while the plain claim is answered",
          [&] {
@@ -227,14 +248,14 @@ TEST_F(RedPackets, TheEarlyPacketIsClaimedByTheRouteThatClaimsFirst) {
              StartHeldVideo(kEarly);
              TapAndEndVideoBeforeTheReply(kEarly, "content.btn_normal1");
          },
-         1},
+         1, 0},
         {"the video ends after closing has claimed plainly",
          [&] {
              open();
              StartHeldVideo(kEarly);
              TapAndEndVideoAfterTheClose(kEarly, "content.btn_close");
          },
-         1},
+         1, 0},
         {"the video ends while the window shows the next packet",
          [&] {
              open();
@@ -247,16 +268,25 @@ TEST_F(RedPackets, TheEarlyPacketIsClaimedByTheRouteThatClaimsFirst) {
              Tap(kEarly, "content.btn_normal1");
              WaitUntilClosed(kEarly);
          },
-         2},
+         2, 0},
+        {"the host reports the video's end twice",
+         [&] {
+             open();
+             StartHeldVideo(kEarly);
+             EndVideoTwice(kEarly);
+         },
+         0, 1},
     };
-    int plainClaims = 0;
-    for (const auto& [meeting, meet, claims] : cases) {
+    std::size_t plainClaims = 0;
+    std::size_t videoClaims = 0;
+    for (const auto& [meeting, meet, plain, video] : cases) {
         SCOPED_TRACE(meeting);
         meet();
-        plainClaims += claims;
+        plainClaims += plain;
+        videoClaims += video;
         EXPECT_EQ(Requests(MessageType::GetNoVideoReward).size(), plainClaims);
-        EXPECT_TRUE(Requests(MessageType::GetVideoReward).empty());
-        ExpectBalances(5000 + 50 * plainClaims, 100);
+        EXPECT_EQ(Requests(MessageType::GetVideoReward).size(), videoClaims);
+        ExpectBalances(static_cast<int>(5000 + 50 * plainClaims + 200 * videoClaims), 100);
     }
 }
 
