@@ -38,7 +38,7 @@ TEST_F(PlayerState, FollowsGoodRepliesAndKeepsWhatTheyLeaveOut) {
     LogIn(R"("redCoin":2.5,"wxCoin":30,"tolvarLevel":4,"roi":1.5,"playerValue":80,"isBind":true,
              "userBindInfo":{"nickName":"Mei"},"AppleLevelReward":[{"Id":1}])");
     LogIn(R"("error":3,"redCoin":99)");
-    EXPECT_EQ(Player().Money(), 2.5F);
+    EXPECT_EQ(Player().Money(), Money::Hundredths(250));
     EXPECT_EQ(Player().Level(), 4);
     EXPECT_EQ(Player().VideoCount, 5);
     EXPECT_EQ(Player().AppleLevelReward.size(), 1U);
@@ -85,7 +85,7 @@ TEST_F(PlayerState, BalancesAnnounceEverySetAndTheRestOnlyChanges) {
         Events().Subscribe(event, [&counts, event] { ++counts[event]; });
     }
     for (int round = 0; round < 2; ++round) {
-        Player().SetMoney(1);
+        Player().SetMoney(Money::Yuan(1));
         Player().SetWxCoin(1);
         Player().SetLevel(2);
         Player().SetIsSign(true);
@@ -142,25 +142,25 @@ TEST_F(PlayerState, ACreditRefreshesTheCashPageAndHandsOnItsCallback) {
     const Port<IRewardFlyPort>::Plug fly(economy);
     const struct {
         AddRewardData reward;
-        float money;
+        std::int64_t money;  // Hundredths.
         int diamonds, refreshes, callbacks;
     } cases[] = {
         {{.OnlyFly = true}, 0, 0, 0, 1},
-        {{.RedCoin = -1, .WxCoin = 5}, 0, 5, 1, 2},
-        {{.RedCoin = 1, .ShowGetRewardWindow = true}, 1, 5, 2, 2},
-        {{.RedCoin = 0.5F, .WxCoin = 2, .OnlyFly = true}, 1.5F, 7, 3, 2},
+        {{.RedCoin = Money::Yuan(-1), .WxCoin = 5}, 0, 5, 1, 2},
+        {{.RedCoin = Money::Yuan(1), .ShowGetRewardWindow = true}, 100, 5, 2, 2},
+        {{.RedCoin = Money::Hundredths(50), .WxCoin = 2, .OnlyFly = true}, 150, 7, 3, 2},
     };
     int called = 0;
     for (auto [reward, money, diamonds, refreshes, callbacks] : cases) {
         reward.Callback = [&] { ++called; };
         Game().AddCoin(reward);
         EXPECT_EQ(std::tuple(Player().Money(), Player().WxCoin(), economy.refreshes, called),
-                  std::tuple(money, diamonds, refreshes, callbacks));
+                  std::tuple(Money::Hundredths(money), diamonds, refreshes, callbacks));
     }
     ASSERT_EQ(economy.flights.size(), 1U);
     const ShowFlyRewardData& flight = economy.flights[0];
     EXPECT_EQ(std::tuple(flight.AddMoney, flight.TargetMoney, flight.AddWXCoin, flight.TargetWXCoin),
-              std::tuple(0.5F, 1.5F, 2, 7));
+              std::tuple(Money::Hundredths(50), Money::Hundredths(150), 2, 7));
     flight.Callback();
     EXPECT_EQ(called, 3);
 }
