@@ -11,6 +11,7 @@
 #include "game/util/math_util.h"
 #include "game/util/services.h"
 #include "platform/base/port.h"
+#include "protocol/player_replies.h"
 
 namespace tessaly {
 namespace {
@@ -77,6 +78,46 @@ TEST_F(PlayerState, AsksForTheBalancesAgainAfterALostOrOvertakenReply) {
     Answer(MessageType::Home, R"({"uMoney":0.3,"wxCoin":7})");
     EXPECT_EQ(asksAfterTwoRequests(), 1U);
     EXPECT_EQ(Player().WxCoin(), 7);
+}
+
+// A reply whose amount cannot be taken is a failed request: it is not published, and no balance moves.
+TEST_F(PlayerState, AGarbledAmountFailsItsReplyAndMovesNoBalance) {
+    LogIn(R"("redCoin":1.25,"wxCoin":30)");
+    const char* garbled[] = {
+        R"("NaN")", R"("inf")", R"("-Infinity")", "1e400", "10000000.01", "-10000000.01", R"("1.5元")", "[1]", "{}"};
+    for (const char* amount : garbled) {
+        SCOPED_TRACE(amount);
+        Answer(MessageType::Home, fmt::format(R"({{"uMoney":{},"wxCoin":99}})", amount));
+        std::vector<NetResult<HomeInfoReceiveData>> results;
+        Net::Send<HomeInfoReceiveData>(MessageType::Home, [&](const auto& result) { results.push_back(result); });
+        Settle();
+        ASSERT_EQ(results.size(), 1U);
+        EXPECT_FALSE(results[0].Success());
+        EXPECT_EQ(results[0].Data, nullptr);
+        EXPECT_EQ(DataStore().GetObserverData<HomeInfoReceiveData>(MessageType::Home), nullptr);
+        EXPECT_EQ(Player().Money(), Money::Hundredths(125));
+        EXPECT_EQ(Player().WxCoin(), 30);
+    }
+    // The largest amount that the wire may carry is still taken, to the hundredth.
+    Answer(MessageType::Home, R"({"uMoney":"9999999.995","wxCoin":99})");
+    Game().RequestHomeInfo();
+    Settle();
+    EXPECT_EQ(Player().Money(), Money::Yuan(10'000'000));
+    EXPECT_EQ(Player().WxCoin(), 99);
+}
+
+// Sums are exact however large the balance: a float would lose the hundredths long before the largest amount.
+TEST_F(PlayerState, CreditsAddUpToTheHundredthAtAnyBalance) {
+    const struct {
+        const char* balance;
+        int credits;
+        const char* text;
+    } cases[] = {{"0", 10, "0.10元"}, {"100000", 3, "100000.03元"}, {"9999999.9", 9, "9999999.99元"}};
+    for (const auto& [balance, credits, text] : cases) {
+        LogIn(fmt::format(R"("redCoin":{})", balance));
+        for (int i = 0; i < credits; ++i) Game().AddCoin({.RedCoin = Money::Hundredths(1)});
+        EXPECT_EQ(Player().Money().YuanText(), text) << balance;
+    }
 }
 
 TEST_F(PlayerState, BalancesAnnounceEverySetAndTheRestOnlyChanges) {

@@ -36,6 +36,16 @@ protected:
     [[nodiscard]] std::size_t CashOutRequests() const { return Requests(MessageType::MainCashOutAlipay).size(); }
 };
 
+// A record file written before keeps its numbers of yuan when it is read and written again.
+TEST(CashRecordFile, ReadsAndWritesBackUnchanged) {
+    const std::string stored = R"({"1":[{"time":1767000000000,"money":0.3,"type":1,"isFalse":true,"titleType":0},)"
+                               R"({"time":1767000000001,"money":12.0,"type":0,"isFalse":false,"titleType":1},)"
+                               R"({"time":1767000000002,"money":0.01,"type":1,"isFalse":false,"titleType":0},)"
+                               R"({"time":1767000000003,"money":1234.56,"type":10,"isFalse":false,"titleType":0}],)"
+                               R"("5":[{"time":1767000000004,"money":0.8,"type":1,"isFalse":false,"titleType":0}]})";
+    EXPECT_EQ(ToJsonText(FromJsonText<CashRecords>(stored)), stored);
+}
+
 TEST(CashAmounts, PayOutIsTheShareRoundedDownWithoutDrift) {
     const struct {
         std::int64_t balance;
