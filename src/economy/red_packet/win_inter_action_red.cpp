@@ -21,7 +21,7 @@ void WinInterActionRed::OnShow() {
 
 void WinInterActionRed::Claim() {
     const auto rewardOf = [](const InterBtnGetReceiveData& reply) {
-        return AddRewardData{static_cast<float>(reply.redCoin), reply.wxCoin};
+        return AddRewardData{Money::Yuan(reply.redCoin), reply.wxCoin};
     };
     if (TakeClaim()) Net::Request<InterBtnGetReceiveData>(MessageType::GetInterBtnFreeReward, ClaimReply(rewardOf));
 }
