@@ -293,7 +293,7 @@ TEST_F(RedPackets, TheEarlyPacketIsClaimedByTheRouteThatClaimsFirst) {
 TEST_F(RedPackets, AFailedClaimSaysSoAndCreditsNothing) {
     AllowError();
     Enter([](auto& player) {
-        player.passPacket = 200;
+        player.passPacket = Money::Yuan(2);
         player.campaignPaid = true;
     });
     const devserver::Reply unreadable{.body = R"({"error":0,"RedCoin":"much","currentRedCoin":"much"})"};
@@ -301,7 +301,7 @@ TEST_F(RedPackets, AFailedClaimSaysSoAndCreditsNothing) {
     const devserver::Reply broken{.status = 500};
     const auto openFreePacket = [this] {
         Server().EditPlayer([](auto& player) { player.clearPacket = true; });
-        RedBagMgr::Instance().ShowEliminateRed({.currentRedCoin = 1, .cache = 1, .showVideo = 0});
+        RedBagMgr::Instance().ShowEliminateRed({.currentRedCoin = Money::Yuan(1), .cache = 1, .showVideo = 0});
     };
     const struct {
         const char* window;
@@ -316,7 +316,7 @@ TEST_F(RedPackets, AFailedClaimSaysSoAndCreditsNothing) {
         {kPacket, openFreePacket, "content.btn_video1", false, MessageType::GetClearRed, dropped},
         {"WinAppleRed",
          [] {
-             Ui().Show<WinAppleRed>(WinAppleRedData{2, 0});
+             Ui().Show<WinAppleRed>(WinAppleRedData{Money::Yuan(2), 0});
          },
          "content.btn_close", false, MessageType::GetAppleRedByFree, unreadable},
         {"WinInterActionRed",
