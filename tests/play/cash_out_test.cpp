@@ -280,16 +280,32 @@ TEST_F(CashOut, TheStageShownIsTheLevelInPlayOrForASubscriptionTheOneJustPassed)
     }
 }
 
+TEST_F(CashOut, TheRatePageSaysInWordsHowFarTheNextCashOutIs) {
+    Enter();
+    const struct {
+        int level;
+        const char* text;
+    } cases[] = {{1, "通过本关即可提现"}, {2, "距提现关卡还有1关"}, {4, "距提现关卡还有11关"}};
+    for (const auto& [level, text] : cases) {
+        Player().SetLevel(level);
+        Ui().Show<WinCashMain>(WinCashMainData{});
+        WaitForWindow("WinCashMain");
+        EXPECT_EQ(Text("WinCashMain", "Content.txtHasLevel"), text) << "level " << level;
+        Ui().CloseWindow("WinCashMain", NavigationMode::None);
+    }
+}
+
 TEST_F(CashOut, TheRatePageAsksAndThenPaysWhatItShows) {
     Enter();
     Ui().Show<WinCashMain>(WinCashMainData{.CanDraw = true});
     WaitForWindow("WinCashMain");
-    EXPECT_EQ(Text("WinCashMain", "Content.txtCash"), "¥1.00元");
+    EXPECT_EQ(Text("WinCashMain", "Content.txtCash"), "1.00元");
     Tap("WinCashMain", "Content.btnClose");
     WaitForWindow("WinCashCloseTips");
     Tap("WinCashCloseTips", "g_all.btn_close");
 
     WaitForWindow("WinCashTip");
+    EXPECT_EQ(Text("WinCashTip", "Comp.txtAmount"), "1.00元");
     Tap("WinCashTip", "Comp.Agree");
     WaitForWindow(kResult);
     EXPECT_EQ(Text(kResult, "tmp.t_number"), "1.00元");

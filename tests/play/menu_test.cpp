@@ -189,6 +189,15 @@ TEST_F(DebugPanel, OpensTheWindowsThatItNames) {
     ExpectBalances(5000, 100);
 }
 
+TEST_F(DebugPanel, TheSampleRewardSaysInItsHeadlineThatNothingWasCredited) {
+    Enter();
+    Run("WinGetVirtualReward");
+    const std::string headline = Text("WinGetVirtualReward", "tipComp.t_cashDesc");
+    EXPECT_TRUE(headline.starts_with("测试")) << headline;
+    EXPECT_NE(headline.find("未入账"), std::string::npos) << headline;
+    ExpectBalances(5000, 100);
+}
+
 TEST_F(DebugPanel, ReachesTheServerAndTheHost) {
     Enter([](auto& player) { player.alipayBound = false; });
     for (const char* title : {"提现0.01", "会员协议", "自动续费协议"}) {

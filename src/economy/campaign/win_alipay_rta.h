@@ -6,7 +6,7 @@
 namespace tessaly {
 
 // Offers the amount of the last campaign reply, and does not stay open without one. Its close button declines; a tap
-// anywhere else claims.
+// anywhere else claims. Nothing about it celebrates: no ribbons, coins or fanfare before the server has paid.
 class WinAlipayRTA final : public Window<fui_WinAlipayRTA> {
 private:
     void OnInitialize() override;
