@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <functional>
+
 #include "economy/cash/cash_mediator.h"
 #include "economy/cash/win_cash_main.h"
 #include "economy/cash/win_cash_main_record.h"
@@ -243,6 +245,27 @@ TEST_F(CashOut, AFailedWeChatBindingCanBeTriedAgain) {
     WaitUntilClosed("WinTipForBindWX");
     EXPECT_TRUE(bound && Player().IsBind);
     EXPECT_EQ(Server().CurrentPlayer().nickName, HttpNetSetting::Instance().NickName);
+}
+
+TEST_F(CashOut, ABindingThatSucceedsSaysSo) {
+    Enter([](devserver::Player& player) { player.alipayBound = false; });
+    const struct {
+        std::function<void(CashMediator::Action)> bind;
+        const char* notice;
+    } cases[] = {
+        {[](CashMediator::Action then) { CashMediator::Instance().DrawCashFilterBindWX(std::move(then)); },
+         "微信账号绑定成功"},
+        {[](CashMediator::Action then) { CashMediator::Instance().DrawCashFilterBindAlipay(then); },
+         "支付宝账号绑定成功"},
+    };
+    for (const auto& [bind, notice] : cases) {
+        bool bound = false;
+        bind([&] { bound = true; });
+        AgreeToBind();
+        WaitForNotice(notice);
+        EXPECT_TRUE(bound) << notice;
+    }
+    EXPECT_TRUE(Player().IsBind && Player().IsBindQuanYiAlipay);
 }
 
 TEST_F(CashOut, BetweenCashOutsTheWindowOnlyExplains) {
