@@ -149,6 +149,7 @@ std::string SaveUtil::SetAside(const std::string& path, Keep keep) {
     if (keep == Keep::Move) {
         fs::rename(path, kept, error);
     } else {
+        error.clear();
         try {
             WriteFile(kept, ReadFile(path));
         } catch (const std::system_error& failure) {
