@@ -7,8 +7,8 @@
 #include <csignal>
 #include <filesystem>
 #include <map>
-#include <system_error>
 #include <nlohmann/json.hpp>
+#include <system_error>
 
 #include "app/program.h"
 #include "platform/base/file.h"

@@ -129,7 +129,8 @@ TEST_F(Data, ARefusedValueKeepsItsGoodMembersAndACopyOfTheFile) {
     Reboot();
     EXPECT_EQ(Store().LoadData<Purse>("Purse").notes.at(1), "one");
     EXPECT_EQ(Store().LoadData<Purse>("Empty").coins, 0);
-    EXPECT_EQ(log.Errors(), std::vector<std::string>{"解析数据失败,数据类型 : Purse , value : null"}) << "a null loses nothing";
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{"解析数据失败,数据类型 : Purse , value : null"})
+        << "a null loses nothing";
     EXPECT_EQ(ReadFile(dataFile + ".corrupt"), stored);
     EXPECT_FALSE(FileExists(dataFile + ".corrupt.1"));
 }
@@ -145,7 +146,8 @@ TEST_F(Data, ASettingWithABadMemberKeepsTheRestAndACopyOfTheFile) {
     ASSERT_TRUE(Settings().TryGetSetting("Other", field));
     EXPECT_EQ(field.IntValue, 3);
     ASSERT_EQ(log.Errors().size(), 1U);
-    EXPECT_TRUE(log.Errors()[0].starts_with("加载错误 , 消息 : 已重置 Mine: IntValue: expected a number, found string"));
+    EXPECT_TRUE(
+        log.Errors()[0].starts_with("加载错误 , 消息 : 已重置 Mine: IntValue: expected a number, found string"));
     EXPECT_TRUE(log.Errors()[0].ends_with(settingsFile + ".corrupt"));
     EXPECT_EQ(ReadFile(settingsFile + ".corrupt"), stored);
 }

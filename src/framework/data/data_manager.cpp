@@ -42,7 +42,8 @@ void LogWrongValue(const DataType& type, std::string_view text) {
 
 // None, after a log line, when the stored JSON is no value of that type. A record keeps the members that it can
 // read. When any of what was stored is left out, `keepFile` is asked what the log should add, and is asked only then.
-std::optional<Value> Convert(const RawJson& stored, const DataType& type, const std::function<std::string()>& keepFile) {
+std::optional<Value> Convert(const RawJson& stored, const DataType& type,
+                             const std::function<std::string()>& keepFile) {
     if (stored.text.empty()) {
         LogWrongValue(type, "null");
         return std::nullopt;

@@ -163,7 +163,8 @@ std::string SaveUtil::SetAside(const std::string& path, Keep keep) {
 void SaveUtil::Read(const std::string& path, const Parser& parse, Damaged damaged) {
     try {
         const std::vector<std::string> faults = ReadOrThrow(path, Encryptor(), parse);
-        if (!faults.empty()) LogPassedOver(path, faults, damaged == Damaged::SetAside ? SetAside(path, Keep::Copy) : "");
+        if (!faults.empty())
+            LogPassedOver(path, faults, damaged == Damaged::SetAside ? SetAside(path, Keep::Copy) : "");
     } catch (...) {
         LogLoadFailure(damaged == Damaged::SetAside && FileExists(path) ? SetAside(path, Keep::Move) : "");
     }
