@@ -116,7 +116,8 @@ protected:
 };
 
 // Keeps the persisted table in "LocalData/GameData.bytes" in the save folder. A key that nobody reads is written back
-// as it was, and a file that cannot be read is set aside.
+// as it was, and a file that cannot be read is set aside. A value that is read but refused, in whole or in part, has
+// the file copied aside before its next save: a record keeps the members that it could read.
 class BaseDataManager : public IDataManager {
 public:
     BaseDataManager();
@@ -138,6 +139,8 @@ protected:
 
 private:
     struct Tables;
+
+    std::string KeepFile();
 
     std::string path;
     std::unique_ptr<Tables> tables;
