@@ -135,7 +135,7 @@ TEST_F(PlayerState, ACreditRefreshesTheCashPageAndHandsOnItsCallback) {
         int refreshes = 0;
         std::vector<ShowFlyRewardData> flights;
         void RefreshCashPage() override { ++refreshes; }
-        void OnCashOutPaid(int) override {}
+        void OnCashOutPaid(std::int64_t) override {}
         void Fly(ShowFlyRewardData data) override { flights.push_back(data); }
     } economy;
     const Port<ICashPort>::Plug cash(economy);

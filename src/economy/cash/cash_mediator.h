@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "economy/cash/amounts.h"
 #include "economy/cash/cash_record.h"
 #include "framework/core/singleton.h"
 
@@ -30,18 +31,20 @@ public:
     void RequestMainCashInfo(Action callback = {});
 
     // Cashes out to Alipay; the server decides the amount. The player is told the outcome, so `callback` need not do
-    // that. It gets false for a cash-out that failed or is unpaid, and nothing when the click is refused or the player
-    // closes the binding prompt.
+    // that. It gets false for a cash-out that failed, paid no amount or is unpaid, and nothing when the click is
+    // refused or the player closes the binding prompt.
     void DrawHandle(Answer callback = {});
     // The same through either channel, and without the test for the least balance.
     void RequestCashOut(Answer callback, DrawCashType type);
 
-    // Writes a record of `money` yuan and, with `isShowWin`, opens the result window. `isFalse` marks both as unpaid.
+    // Writes a record of `money` yuan, saved at once, and with `isShowWin` opens the result window. `isFalse` marks
+    // both as unpaid.
     void ShowCashOutSuccess(float money, CashRecordType cashType, bool isAlipay, bool isFalse, int titleType,
                             bool isShowWin);
     void setRecord(float money, CashRecordType cashType, bool isAlipay, bool isFalse, int titleType);
-    // The server has now paid `drawmoney` yuan. The oldest unpaid record of that amount becomes paid, and is announced.
-    void FakeDrawCacheSuccess(int drawmoney);
+    // The server has now paid `drawmoney` hundredths of a yuan. The oldest unpaid record of that amount becomes paid,
+    // is saved and is announced.
+    void FakeDrawCacheSuccess(Hundredths drawmoney);
 
     // Runs `callBack` once a WeChat account is bound. After a failure it offers another try.
     void DrawCashFilterBindWX(Action callBack);

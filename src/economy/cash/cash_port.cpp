@@ -8,8 +8,8 @@ void CashPort::RefreshCashPage() {
     CashMediator::Instance().RequestMainCashInfo();
 }
 
-void CashPort::OnCashOutPaid(int amount) {
-    CashMediator::Instance().FakeDrawCacheSuccess(amount);
+void CashPort::OnCashOutPaid(std::int64_t hundredths) {
+    CashMediator::Instance().FakeDrawCacheSuccess(hundredths);
 }
 
 }  // namespace tessaly

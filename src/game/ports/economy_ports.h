@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -14,8 +15,8 @@ public:
 
     // Asks the server for the balances and the cash page again.
     virtual void RefreshCashPage() = 0;
-    // The server reports that it has now paid a pending cash-out of this amount.
-    virtual void OnCashOutPaid(int amount) = 0;
+    // The server reports that it has now paid a pending cash-out of this many hundredths of a yuan.
+    virtual void OnCashOutPaid(std::int64_t hundredths) = 0;
 };
 
 // A credit on its way to the counters: what was added, and the balances that it led to.
