@@ -34,7 +34,7 @@ MainCashOutReceiveData CashOut(Visit visit) {
     const Cents amount = offer.balance * (player.member ? band.memberPercent : band.normalPercent) / 100;
     Withdraw(player, amount);
     if (player.holdCashOuts) {
-        player.unpaid += amount;
+        player.unpaid.push_back(amount);
     } else {
         RecordPayOut(visit, amount);
     }

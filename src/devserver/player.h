@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "devserver/tariff.h"
 #include "platform/base/record.h"
@@ -62,10 +63,11 @@ struct Player {
     bool member = false;
     std::optional<int> openOrder;  // 0 a payment, 1 a signing.
 
-    // Only tests set these three.
+    // Only tests set these two.
     bool declineOrders = false;  // There is no payment service to ask, so otherwise every order counts as paid.
-    bool holdCashOuts = false;   // Cash-outs are answered as unpaid, and `unpaid` grows.
-    Cents unpaid = 0;            // Paid with the first video after the hold ends. The wire carries only whole yuan.
+    bool holdCashOuts = false;   // Cash-outs are answered as unpaid, and join `unpaid`.
+    // The unpaid cash-outs, oldest first. After the hold each video pays the oldest and reports its amount.
+    std::vector<Cents> unpaid;
 
     void Fields(RecordIo& io) {
         io("createTime", createTime)("level", level)("clears", clears)("money", money)("diamonds", diamonds);
@@ -77,7 +79,8 @@ struct Player {
         io("cashOffer", cashOffer)("cashOuts", cashOuts)("paidOut", paidOut)("paidOutOnLastDay", paidOutOnLastDay);
         io("cashOutsOnLastDay", cashOutsOnLastDay)("lastCashOutDay", lastCashOutDay)("weChatBound", weChatBound);
         io("nickName", nickName)("avatarUrl", avatarUrl)("alipayBound", alipayBound)("member", member);
-        io("openOrder", openOrder)("declineOrders", declineOrders)("holdCashOuts", holdCashOuts)("unpaid", unpaid);
+        io("openOrder", openOrder)("declineOrders", declineOrders)("holdCashOuts", holdCashOuts);
+        io("unpaidCashOuts", unpaid);
     }
 };
 

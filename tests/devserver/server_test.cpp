@@ -171,6 +171,24 @@ TEST_F(DevServer, CashesOutTheOfferedShareAndHoldsItOnlyWhenAsked) {
     }
 }
 
+// The whole yuan go only with an amount that has no fraction, so that a client that reads nothing else never settles
+// a record of another amount.
+TEST_F(DevServer, ReportsEachHeldCashOutOnItsOwnAndToTheHundredth) {
+    server->EditPlayer([](Player& player) { player.unpaid = {37, 200, 150}; });
+    const struct {
+        int yuan;
+        std::int64_t cents, paidOut;
+    } cases[] = {{0, 37, 37}, {2, 200, 237}, {0, 150, 387}, {0, 0, 387}};
+    for (const auto& [yuan, cents, paidOut] : cases) {
+        Send(StartVideo, R"("type":0)");
+        const auto reply = Send<EndVideoNetReceiveData>(EndVideo, R"("type":0,"extraParam":"")");
+        EXPECT_EQ(reply.fakeDrawSend, yuan) << cents;
+        EXPECT_EQ(reply.fakeDrawSendCents, cents);
+        EXPECT_EQ(reply.PaidHeldCashOut(), cents);
+        EXPECT_EQ(server->CurrentPlayer().paidOut, paidOut) << cents;
+    }
+}
+
 TEST_F(DevServer, OpensOneSignInDayADay) {
     for (const int amount : tariff::kSignInDays) {
         EXPECT_EQ(Send<SignDrawByDayReceiveData>(SignDrawByDay).money, amount);
