@@ -13,8 +13,6 @@
 namespace tessaly {
 namespace {
 
-constexpr int kExtraRewardTitle = 1;
-
 std::vector<CashLogVO> NewestFirst(CashRecordType type) {
     const CashRecords& lists = LoadCashRecords();
     const auto list = lists.find(type);
@@ -22,6 +20,13 @@ std::vector<CashLogVO> NewestFirst(CashRecordType type) {
     std::vector records(list->second.rbegin(), list->second.rend());
     std::ranges::stable_sort(records, std::ranges::greater{}, &CashLogVO::time);
     return records;
+}
+
+// What the window's total counts: the rows that are paid, and no other amount, so that a player can add them up.
+Hundredths PaidTotal(const std::vector<CashLogVO>& records) {
+    Hundredths total = 0;
+    for (const CashLogVO& record : records) total += record.isFalse ? 0 : ToHundredths(record.money);
+    return total;
 }
 
 }  // namespace
@@ -41,7 +46,7 @@ void WinCashMainRecord::OnShow() {
     page.emptyHint->SetVisible(dataList.empty());
 
     const GameRemoteData& player = Player();
-    page.tfTotal->SetText(YuanText(player.DrawSum));
+    page.tfTotal->SetText(YuanText(ToYuan(PaidTotal(dataList))));
     page.tfRoi->SetText(GameMgr::DotFormat(player.roi));
     page.tfRoi2->SetText(GameMgr::DotFormat(player.videoRevenue));
     page.tfRoi3->SetText(GameMgr::DotFormat(player.userNearestEcpm20));
