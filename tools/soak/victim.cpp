@@ -7,11 +7,13 @@
 
 #include "devserver/server.h"
 #include "driver/game_driver.h"
+#include "economy/cash/cash_record.h"
 #include "framework/data/local_data_key.h"
 #include "framework/persistence/save_util.h"
 #include "game/state/game_data.h"
 #include "game/util/services.h"
 #include "gameplay/rules/runtime_game_data.h"
+#include "platform/engine/workers.h"
 #include "soak/log_watch.h"
 #include "soak/player.h"
 #include "soak/runs.h"
@@ -31,11 +33,26 @@ std::string MarkOf(const std::string& board, const std::string& localData) {
     return crypto::Base64Encode(crypto::Md5(board + localData));
 }
 
+// Of the records as the game holds them: none are an empty set.
+std::string MarkOfRecords(const CashRecords& records) {
+    return crypto::Base64Encode(crypto::Md5(ToJsonText(records)));
+}
+
+std::string MarkOfRecordsInMemory() {
+    const auto* records = DataStore().LoadData<CashRecords>(LocalDataKey::CashRecord, false);
+    return MarkOfRecords(records ? *records : CashRecords{});
+}
+
 // Encodes as the game does. It is the last of ours to see a save before the file is written.
 class AnnouncingEncryptor final : public IEncryptor {
     [[nodiscard]] std::string Encrypt(std::string_view plain, Form /*form*/) const override {
         auto save = FromJsonText<std::map<std::string, RawJson>>(plain);
         std::string encoded = Base64Encryptor::Default().EncryptToString(plain);
+        if (const auto records = save.find(std::string(LocalDataKey::CashRecord)); records != save.end()) {
+            Report(report::kRecordsSaving, MarkOfRecords(FromJsonText<CashRecords>(records->second.text)));
+        } else if (save.contains(std::string(LocalDataKey::GameLocalData))) {
+            Report(report::kRecordsSaving, MarkOfRecords({}));
+        }
         // The settings have a file of their own, of which nothing is checked but that it loads.
         if (const auto board = save.find(std::string(LocalDataKey::RuntimeGameDta_1)); board != save.end()) {
             Report(report::kSaving, MarkOf(board->second.text, save.at(std::string(LocalDataKey::GameLocalData)).text));
@@ -63,6 +80,8 @@ void BeKilled(const AppOptions& options, int level) {
     Check(game.WaitUntil([] { return App::GetSystem<IDataManager>() != nullptr; }, 1), "the game does not boot");
     Report(report::kLoaded, MarkOf(ToJsonText(DataStore().LoadData<RuntimeGameData>(LocalDataKey::RuntimeGameDta_1)),
                                    ToJsonText(DataStore().LoadData<GameLocalData>(LocalDataKey::GameLocalData))));
+    std::string records = MarkOfRecordsInMemory();
+    Report(report::kRecordsLoaded, records);
 
     Random random(*options.engine.seed);
     Player player(random.Next());
@@ -70,6 +89,11 @@ void BeKilled(const AppOptions& options, int level) {
         player.Act();
         game.Step();
         log.CheckErrors();
+        if (std::string now = MarkOfRecordsInMemory(); now != records) {
+            engine::Workers().WaitUntilIdle();  // Whatever save the change began has been written.
+            Report(report::kRecordsKept, now);
+            records = std::move(now);
+        }
         if (player.TilesTaken() > 0 && !std::exchange(playable, true)) Report(report::kPlayable);
         if (playable && random.Range(0, kFramesPerSave) == 0) {
             game.Pause();
