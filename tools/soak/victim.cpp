@@ -2,14 +2,17 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
 #include "devserver/server.h"
 #include "driver/game_driver.h"
+#include "economy/cash/cash_mediator.h"
 #include "economy/cash/cash_record.h"
 #include "framework/data/local_data_key.h"
 #include "framework/persistence/save_util.h"
+#include "game/ads/ad_manager.h"
 #include "game/state/game_data.h"
 #include "game/util/services.h"
 #include "gameplay/rules/runtime_game_data.h"
@@ -23,6 +26,8 @@ namespace tessaly::soak {
 namespace {
 
 constexpr int kFramesPerSave = 60;
+constexpr int kFramesPerCashOut = 90;
+constexpr devserver::Cents kLeastBalance = 1000;
 
 void Report(std::string_view what, std::string_view mark = {}) {
     fmt::print("{}{}\n", what, mark);
@@ -65,6 +70,19 @@ class AnnouncingEncryptor final : public IEncryptor {
     }
 };
 
+// Changes the cash-out records as a player would, so that they change while the killer is about: a cash-out that the
+// server pays or holds, or a video after which the server pays what it held.
+void CashOutOrWatch(driver::GameDriver& game, Random& random) {
+    const bool hold = random.Range(0, 2) == 0;
+    game.Game().EmbeddedServer()->EditPlayer([hold](devserver::Player& player) {
+        player.holdCashOuts = hold;
+        player.money = std::max(player.money, kLeastBalance);
+        player.cashOffer = devserver::CashOffer{player.money, player.level};
+    });
+    if (random.Range(0, 2) == 0) return CashMediator::Instance().DrawHandle();
+    ADManager::ShowVideo({});
+}
+
 bool InputHasEnded() {
     pollfd input{.fd = STDIN_FILENO, .events = POLLIN};
     return poll(&input, 1, 0) > 0;
@@ -75,7 +93,10 @@ bool InputHasEnded() {
 void BeKilled(const AppOptions& options, int level) {
     const LogWatch log;
     driver::GameDriver game(options);
-    game.Game().EmbeddedServer()->EditPlayer([level](devserver::Player& newPlayer) { newPlayer.level = level; });
+    game.Game().EmbeddedServer()->EditPlayer([level](devserver::Player& newPlayer) {
+        newPlayer.level = level;
+        newPlayer.money = std::max(newPlayer.money, kLeastBalance);
+    });
     SaveUtil::SetEncryptor(std::make_shared<AnnouncingEncryptor>());
     Check(game.WaitUntil([] { return App::GetSystem<IDataManager>() != nullptr; }, 1), "the game does not boot");
     Report(report::kLoaded, MarkOf(ToJsonText(DataStore().LoadData<RuntimeGameData>(LocalDataKey::RuntimeGameDta_1)),
@@ -95,6 +116,7 @@ void BeKilled(const AppOptions& options, int level) {
             records = std::move(now);
         }
         if (player.TilesTaken() > 0 && !std::exchange(playable, true)) Report(report::kPlayable);
+        if (playable && random.Range(0, kFramesPerCashOut) == 0) CashOutOrWatch(game, random);
         if (playable && random.Range(0, kFramesPerSave) == 0) {
             game.Pause();
             log.CheckErrors();
