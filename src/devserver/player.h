@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "devserver/tariff.h"
@@ -12,13 +13,32 @@
 
 namespace tessaly::devserver {
 
+// The database keeps each amount as its whole number of hundredths, as it always has.
+inline void AmountField(RecordIo& io, std::string_view key, Money& amount) {
+    std::int64_t hundredths = amount.InHundredths();
+    io(key, hundredths);
+    if (io.Reading()) amount = Money::Hundredths(hundredths);
+}
+
+inline void AmountsField(RecordIo& io, std::string_view key, std::vector<Money>& amounts) {
+    std::vector<std::int64_t> hundredths;
+    for (const Money amount : amounts) hundredths.push_back(amount.InHundredths());
+    io(key, hundredths);
+    if (!io.Reading()) return;
+    amounts.clear();
+    for (const std::int64_t each : hundredths) amounts.push_back(Money::Hundredths(each));
+}
+
 // The right to one cash-out. It keeps the balance and the level that the offer named, so the pay-out is the one
 // offered.
 struct CashOffer {
-    Cents balance = 0;
+    Money balance;
     int level = 0;
 
-    void Fields(RecordIo& io) { io("balance", balance)("level", level); }
+    void Fields(RecordIo& io) {
+        AmountField(io, "balance", balance);
+        io("level", level);
+    }
 };
 
 // All that the development server keeps of a player.
@@ -26,14 +46,14 @@ struct Player {
     std::int64_t createTime = 0;
     int level = 1;  // The one to play next.
     int clears = 0;
-    Cents money = 0;
+    Money money;
     int diamonds = tariff::kStartingDiamonds;
     tariff::PerProp props = tariff::kStartingProps;
     tariff::PerProp propsObtained{};  // On the current board.
 
     // Rewards that wait for their claim, and those that are used up.
     bool clearPacket = false;
-    Cents passPacket = 0;
+    Money passPacket;
     int giftLevel = 0;
     int earlyPacketsTaken = 0;
     std::array<bool, 2> memberPacketTaken{};
@@ -51,8 +71,8 @@ struct Player {
 
     std::optional<CashOffer> cashOffer;
     int cashOuts = 0;
-    Cents paidOut = 0;
-    Cents paidOutOnLastDay = 0;
+    Money paidOut;
+    Money paidOutOnLastDay;
     int cashOutsOnLastDay = 0;
     int lastCashOutDay = 0;
 
@@ -67,20 +87,29 @@ struct Player {
     bool declineOrders = false;  // There is no payment service to ask, so otherwise every order counts as paid.
     bool holdCashOuts = false;   // Cash-outs are answered as unpaid, and join `unpaid`.
     // The unpaid cash-outs, oldest first. After the hold each video pays the oldest and reports its amount.
-    std::vector<Cents> unpaid;
+    std::vector<Money> unpaid;
 
     void Fields(RecordIo& io) {
-        io("createTime", createTime)("level", level)("clears", clears)("money", money)("diamonds", diamonds);
-        io("props", props)("propsObtained", propsObtained)("clearPacket", clearPacket)("passPacket", passPacket);
+        io("createTime", createTime)("level", level)("clears", clears);
+        AmountField(io, "money", money);
+        io("diamonds", diamonds)("props", props)("propsObtained", propsObtained)("clearPacket", clearPacket);
+        AmountField(io, "passPacket", passPacket);
         io("giftLevel", giftLevel)("earlyPacketsTaken", earlyPacketsTaken)("memberPacketTaken", memberPacketTaken);
         io("inflatedPacketTaken", inflatedPacketTaken)("tasksClaimed", tasksClaimed)("campaignPaid", campaignPaid);
         io("daysSignedIn", daysSignedIn)("lastSignInDay", lastSignInDay)("openVideo", openVideo);
         io("slowVideoConsoled", slowVideoConsoled)("videoCount", videoCount)("ecpmSum", ecpmSum)("adCount", adCount);
-        io("cashOffer", cashOffer)("cashOuts", cashOuts)("paidOut", paidOut)("paidOutOnLastDay", paidOutOnLastDay);
+        io("cashOffer", cashOffer)("cashOuts", cashOuts);
+        AmountField(io, "paidOut", paidOut);
+        AmountField(io, "paidOutOnLastDay", paidOutOnLastDay);
         io("cashOutsOnLastDay", cashOutsOnLastDay)("lastCashOutDay", lastCashOutDay)("weChatBound", weChatBound);
         io("nickName", nickName)("avatarUrl", avatarUrl)("alipayBound", alipayBound)("member", member);
         io("openOrder", openOrder)("declineOrders", declineOrders)("holdCashOuts", holdCashOuts);
-        io("unpaidCashOuts", unpaid);
+        AmountsField(io, "unpaidCashOuts", unpaid);
+        // Their total, which is all that older files kept: there it counts as one cash-out.
+        Money total;
+        for (const Money amount : unpaid) total += amount;
+        AmountField(io, "unpaid", total);
+        if (io.Reading() && unpaid.empty() && total > Money()) unpaid = {total};
     }
 };
 

@@ -21,9 +21,9 @@ double AdRevenue(const Player& player) {
 LevelRewardDraw RewardRow(int level) {
     const tariff::Band& band = tariff::BandOf(level);
     return {.Id = level,
-            .AnswerRed = Yuan(band.clear),
-            .AnswerVideoRed = {Yuan(tariff::kClearPacket)},
-            .PassReward = Yuan(band.pass),
+            .AnswerRed = band.clear,
+            .AnswerVideoRed = {tariff::kClearPacket},
+            .PassReward = band.pass,
             .CashOutLevel = IsCashOutLevel(level) ? level : 0,
             .Visible = 1,
             .RateValue = static_cast<float>(band.normalPercent)};
@@ -31,7 +31,7 @@ LevelRewardDraw RewardRow(int level) {
 
 HomeInfoReceiveData Home(Visit visit) {
     const Player& player = visit.player;
-    return {.uMoney = Yuan(player.money), .wxCoin = player.diamonds, .videoCount = player.videoCount};
+    return {.uMoney = player.money, .wxCoin = player.diamonds, .videoCount = player.videoCount};
 }
 
 HeartBeatReceiveData HeartBeat(Visit visit) {
@@ -69,11 +69,11 @@ BaseNetReceiveData StartVideo(Visit visit, const RequestStartVideoData& request)
 void PayWhatWasHeld(Visit visit, EndVideoNetReceiveData& reply) {
     Player& player = visit.player;
     if (player.holdCashOuts || player.unpaid.empty()) return;
-    const Cents amount = player.unpaid.front();
+    const Money amount = player.unpaid.front();
     player.unpaid.erase(player.unpaid.begin());
     RecordPayOut(visit, amount);
-    reply.fakeDrawSendCents = amount;
-    if (amount % 100 == 0) reply.fakeDrawSend = static_cast<int>(amount / 100);
+    reply.fakeDrawSendCents = amount.InHundredths();
+    if (amount.InHundredths() % 100 == 0) reply.fakeDrawSend = WholeYuan(amount);
 }
 
 EndVideoNetReceiveData EndVideo(Visit visit, const RequestEndVideoData& request) {
@@ -84,11 +84,11 @@ EndVideoNetReceiveData EndVideo(Visit visit, const RequestEndVideoData& request)
         ObtainProp(player, std::min(request.type - kFirstPropVideo, kRevive));
     }
     EndVideoNetReceiveData reply{.VideoCount = player.videoCount,
-                                 .currentUMoney = Yuan(player.money),
+                                 .currentUMoney = player.money,
                                  .currentWXCoin = player.diamonds,
                                  .videoRevenue = AdRevenue(player),
                                  .userNearestEcpm20 = AverageEcpm(player),
-                                 .uMoney = Yuan(player.money),
+                                 .uMoney = player.money,
                                  .eliminateCount = player.clears};
     PayWhatWasHeld(visit, reply);
     return reply;
@@ -115,7 +115,7 @@ UserLoginNetReceiveData Login(Visit visit) {
     UserLoginNetReceiveData reply{.nowTime = visit.now,
                                   .CreateTime = player.createTime,
                                   .drawSum = WholeYuan(player.paidOut),
-                                  .redCoin = Yuan(player.money),
+                                  .redCoin = player.money,
                                   .wxCoin = player.diamonds,
                                   .isBind = player.weChatBound,
                                   .isBindQuanYiAlipay = player.alipayBound,

@@ -1,6 +1,5 @@
 #include <fmt/core.h>
 
-#include "economy/cash/amounts.h"
 #include "economy/cash/cash_mediator.h"
 #include "economy/cash/win_cash_main.h"
 #include "economy/cash/win_cash_main_record.h"
@@ -39,14 +38,25 @@ protected:
     [[nodiscard]] std::size_t CashOutRequests() const { return Requests(MessageType::MainCashOutAlipay).size(); }
 };
 
+// A record file written before keeps its numbers of yuan when it is read and written again.
+TEST(CashRecordFile, ReadsAndWritesBackUnchanged) {
+    const std::string stored = R"({"1":[{"time":1767000000000,"money":0.3,"type":1,"isFalse":true,"titleType":0},)"
+                               R"({"time":1767000000001,"money":12.0,"type":0,"isFalse":false,"titleType":1},)"
+                               R"({"time":1767000000002,"money":0.01,"type":1,"isFalse":false,"titleType":0},)"
+                               R"({"time":1767000000003,"money":1234.56,"type":10,"isFalse":false,"titleType":0}],)"
+                               R"("5":[{"time":1767000000004,"money":0.8,"type":1,"isFalse":false,"titleType":0}]})";
+    EXPECT_EQ(ToJsonText(FromJsonText<CashRecords>(stored)), stored);
+}
+
 TEST(CashAmounts, PayOutIsTheShareRoundedDownWithoutDrift) {
     const struct {
-        float balance, percent;
+        std::int64_t balance;
+        float percent;
         const char* text;
-    } cases[] = {{3.2F, 50, "1.6"}, {3.2F, 5, "0.16"}, {0.7F, 10, "0.07"}, {18.3F, 2, "0.36"},
-                 {0.49F, 2, "0"},   {100, 100, "100"}, {10, 1.2F, "0.12"}};
+    } cases[] = {{320, 50, "1.6"}, {320, 5, "0.16"},    {70, 10, "0.07"},    {1830, 2, "0.36"},
+                 {49, 2, "0"},     {10000, 100, "100"}, {1000, 1.2F, "0.12"}};
     for (const auto& [balance, percent, text] : cases) {
-        EXPECT_EQ(ShortAmountText(PayOut(balance, percent)), text) << balance << " at " << percent;
+        EXPECT_EQ(Money::Hundredths(balance).Share(percent).ShortText(), text) << balance << " at " << percent;
     }
 }
 
@@ -65,7 +75,7 @@ TEST(CashRateTable, JoinsNeighboursAndAddsNothing) {
 TEST(CashRecordList, AFullListDropsItsOldestPaidRecordAndNeverAnUnpaidOne) {
     const struct {
         const char* list;
-        std::vector<float> dropped;
+        std::vector<int> dropped;  // In yuan.
     } cases[] = {{"ppp", {}},
                  {"pppppppppppppppppppp", {1}},
                  {"uuuppppppppppppppppp", {4}},
@@ -75,16 +85,18 @@ TEST(CashRecordList, AFullListDropsItsOldestPaidRecordAndNeverAnUnpaidOne) {
     for (const auto& [list, dropped] : cases) {
         std::vector<CashLogVO> records;
         for (const char kind : std::string_view(list)) {
-            records.push_back({.money = static_cast<float>(records.size() + 1), .isFalse = kind == 'u'});
+            records.push_back({.money = Money::Yuan(std::ssize(records) + 1), .isFalse = kind == 'u'});
         }
         const std::vector<CashLogVO> before = records;
-        AddCashRecord(records, {.money = 99, .isFalse = true});
-        std::vector<float> gone;
+        AddCashRecord(records, {.money = Money::Yuan(99), .isFalse = true});
+        std::vector<int> gone;
         for (const CashLogVO& record : before) {
-            if (std::ranges::count(records, record.money, &CashLogVO::money) == 0) gone.push_back(record.money);
+            if (std::ranges::count(records, record.money, &CashLogVO::money) == 0) {
+                gone.push_back(static_cast<int>(record.money.InHundredths() / 100));
+            }
         }
         EXPECT_EQ(gone, dropped) << list;
-        EXPECT_EQ(records.back().money, 99) << list;
+        EXPECT_EQ(records.back().money, Money::Yuan(99)) << list;
         EXPECT_EQ(records.size(), before.size() + 1 - dropped.size()) << list;
     }
 }
@@ -106,13 +118,13 @@ TEST_F(CashOut, NeedsNoTickAndHasOneAmountInOfferResultAndRecord) {
     EXPECT_TRUE(Played("alipay"));
     EXPECT_TRUE(Reported("current_limit_quarn"));
     EXPECT_TRUE(host->calls.empty());
-    EXPECT_FLOAT_EQ(Player().Money(), 49);
+    EXPECT_EQ(Player().Money(), Money::Yuan(49));
 
     Tap(kResult, "tmp.btn_GetCash");
     Restart();
     WaitForLevel();
     EXPECT_EQ(NewestRow(), "1.00元已到账");
-    EXPECT_EQ(Player().DrawSum, 1);
+    EXPECT_EQ(Player().DrawSum, Money::Yuan(1));
 }
 
 TEST_F(CashOut, UnpaidStaysUnpaidUntilTheServerReportsThePayment) {
@@ -144,7 +156,7 @@ TEST_F(CashOut, UnpaidStaysUnpaidUntilTheServerReportsThePayment) {
 
 TEST_F(CashOut, AHeldFractionOfAYuanIsPaidWithItsBanner) {
     Enter([](devserver::Player& player) {
-        player.money = 1850;
+        player.money = Money::Hundredths(1850);
         player.cashOffer = devserver::CashOffer{player.money, 3};
         player.holdCashOuts = true;
     });
@@ -158,7 +170,7 @@ TEST_F(CashOut, AHeldFractionOfAYuanIsPaidWithItsBanner) {
     ADManager::ShowVideo({});
     WaitUntil([] { return Shows("WinNotice", "：0.37元提现已发放"); }, "the banner");
     EXPECT_EQ(NewestRow(), "0.37元已到账");
-    EXPECT_EQ(Server().CurrentPlayer().paidOut, 37);
+    EXPECT_EQ(Server().CurrentPlayer().paidOut, Money::Hundredths(37));
 }
 
 // Read from the file, as a start after a kill would find them.
@@ -176,7 +188,7 @@ TEST_F(CashOut, EachChangeToTheRecordsIsOnDiskWithoutAPause) {
     Step();
     ASSERT_EQ(onDisk().size(), 1U);
     EXPECT_TRUE(onDisk().front().isFalse);
-    EXPECT_FLOAT_EQ(onDisk().front().money, 1);
+    EXPECT_EQ(onDisk().front().money, Money::Yuan(1));
 
     Server().EditPlayer([](devserver::Player& player) { player.holdCashOuts = false; });
     ADManager::ShowVideo({});
@@ -188,8 +200,11 @@ TEST_F(CashOut, EachChangeToTheRecordsIsOnDiskWithoutAPause) {
 
 TEST_F(CashOut, TheRecordsWindowTotalsTheRowsThatArePaidAndSaysSo) {
     Enter();
-    Player().DrawSum = 7;
-    Records() = {{.money = 1}, {.money = 0.37F, .isFalse = true}, {.money = 2.5F}, {.money = 0.01F}};
+    Player().DrawSum = Money::Yuan(7);
+    Records() = {{.money = Money::Yuan(1)},
+                 {.money = Money::Hundredths(37), .isFalse = true},
+                 {.money = Money::Hundredths(250)},
+                 {.money = Money::Hundredths(1)}};
     Ui().Show<WinCashMainRecord>(ShowCashMainRecordData{CashRecordType::MainCash});
     WaitForWindow(kRecords);
     EXPECT_EQ(Text(kRecords, "record.tfTotal"), "3.51元");
@@ -224,7 +239,7 @@ TEST_F(CashOut, AReplyThatNamesNoPositiveAmountIsAFailure) {
 TEST_F(CashOut, AnUnpaidResultTakesThePlaceOfAPaidOneOnScreen) {
     Enter();
     ShowSample(kResult);
-    CashMediator::Instance().ShowCashOutSuccess(40, CashRecordType::MainCash, true, true, 0, true);
+    CashMediator::Instance().ShowCashOutSuccess(Money::Yuan(40), CashRecordType::MainCash, true, true, 0, true);
     Wait(2);
     EXPECT_EQ(Text(kResult, "tmp.t_number"), "40.00元");
     EXPECT_FALSE(Shows(kResult, "成功"));
@@ -232,13 +247,15 @@ TEST_F(CashOut, AnUnpaidResultTakesThePlaceOfAPaidOneOnScreen) {
 
 TEST_F(CashOut, APaymentReportSettlesOnlyTheOldestUnpaidRecordOfItsAmount) {
     Enter();
-    Records() = {
-        {.money = 1}, {.money = 0.3F, .isFalse = true}, {.money = 1, .isFalse = true}, {.money = 1, .isFalse = true}};
-    CashMediator::Instance().FakeDrawCacheSuccess(200);
+    Records() = {{.money = Money::Yuan(1)},
+                 {.money = Money::Hundredths(30), .isFalse = true},
+                 {.money = Money::Yuan(1), .isFalse = true},
+                 {.money = Money::Yuan(1), .isFalse = true}};
+    CashMediator::Instance().FakeDrawCacheSuccess(Money::Yuan(2));
     Wait(1);
     EXPECT_FALSE(Shows("WinNotice", "已发放"));
 
-    CashMediator::Instance().FakeDrawCacheSuccess(100);
+    CashMediator::Instance().FakeDrawCacheSuccess(Money::Yuan(1));
     std::vector<bool> unpaid;
     for (const CashLogVO& record : Records()) unpaid.push_back(record.isFalse);
     EXPECT_EQ(unpaid, (std::vector{false, true, false, true}));
@@ -247,10 +264,10 @@ TEST_F(CashOut, APaymentReportSettlesOnlyTheOldestUnpaidRecordOfItsAmount) {
 TEST_F(CashOut, EachListKeepsItsLastTwentyRecords) {
     Enter();
     CashMediator& cash = CashMediator::Instance();
-    cash.setRecord(0.5F, CashRecordType::SignCash, true, false, 0);
-    for (int yuan = 1; yuan <= 21; ++yuan) cash.setRecord(yuan, CashRecordType::MainCash, true, false, 0);
+    cash.setRecord(Money::Hundredths(50), CashRecordType::SignCash, true, false, 0);
+    for (int yuan = 1; yuan <= 21; ++yuan) cash.setRecord(Money::Yuan(yuan), CashRecordType::MainCash, true, false, 0);
     ASSERT_EQ(Records().size(), 20U);
-    EXPECT_EQ(Records().front().money, 2);
+    EXPECT_EQ(Records().front().money, Money::Yuan(2));
     EXPECT_EQ(NewestRow(), "21.00元已到账");
     EXPECT_TRUE(ToJsonText(LoadCashRecords()).ends_with(R"("money":0.5,"type":1,"isFalse":false,"titleType":0}]})"));
 }
@@ -267,7 +284,7 @@ TEST_F(CashOut, AFailureIsToldAndLeavesNoRecord) {
     WaitForNotice("未能确认提现结果");
     Wait(1);
     EXPECT_TRUE(IsOpen(kOffer));
-    EXPECT_FLOAT_EQ(Player().Money(), 49);
+    EXPECT_EQ(Player().Money(), Money::Yuan(49));
 
     ReplyTo(MessageType::MainCashOutAlipay, {.body = R"({"error":1,"money":0.5,"fake":true})"});
     Tap(kOffer, "NormalCash");
@@ -292,7 +309,7 @@ TEST_F(CashOut, RefusesAQuickSecondClickAndOneWhileAReplyIsAwaited) {
 TEST_F(CashOut, TheTipNamesTheMinimumThatIsApplied) {
     Enter();
     std::optional<bool> answer;
-    Player().SetMoney(0.0099F);
+    Player().SetMoney(Money());
     CashMediator::Instance().DrawHandle([&](bool paid) { answer = paid; });
     WaitForWindow("WinTip");
     EXPECT_TRUE(Shows("WinTip", "满0.01元"));
@@ -300,7 +317,7 @@ TEST_F(CashOut, TheTipNamesTheMinimumThatIsApplied) {
     EXPECT_EQ(answer, false);
     EXPECT_EQ(CashOutRequests(), 0U);
 
-    Player().SetMoney(0.01F);
+    Player().SetMoney(Money::Hundredths(1));
     CashMediator::Instance().DrawHandle([&](bool paid) { answer = paid; });
     WaitForWindow(kResult);
     EXPECT_EQ(answer, true);
@@ -366,7 +383,7 @@ TEST_F(CashOut, TheStageShownIsTheLevelInPlayOrForASubscriptionTheOneJustPassed)
     } cases[] = {{4, kPay, 2}, {4, kSign, 1}, {4, kNoOffer, 2}, {16, kPay, 3}, {16, kSign, 2}, {16, kNoOffer, 3}};
     for (const auto& [level, signType, stage] : cases) {
         Player().SetLevel(level);
-        Ui().Show<WinQuanYi>(WinQuanYiContext{50, 10, 2, signType});
+        Ui().Show<WinQuanYi>(WinQuanYiContext{Money::Yuan(50), 10, 2, signType});
         WaitForWindow(kOffer);
         const std::string row = fmt::format("level {}, signType {}", level, signType);
         EXPECT_EQ(Find<toolkit::Loader>(kOffer, "LevelImage").Url(), fmt::format("ui://QuanYi/Level_Image_{}", stage))

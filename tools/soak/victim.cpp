@@ -27,7 +27,7 @@ namespace {
 
 constexpr int kFramesPerSave = 60;
 constexpr int kFramesPerCashOut = 90;
-constexpr devserver::Cents kLeastBalance = 1000;
+constexpr Money kLeastBalance = Money::Yuan(10);
 
 void Report(std::string_view what, std::string_view mark = {}) {
     fmt::print("{}{}\n", what, mark);

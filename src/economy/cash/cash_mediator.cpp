@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "economy/cash/amounts.h"
 #include "economy/cash/result_windows.h"
 #include "economy/member/win_quan_yi.h"
 #include "game/net/net.h"
@@ -28,15 +27,14 @@ void Tell(const CashMediator::Answer& callback, bool answer) {
 }
 
 void ReportCashSuccess(const MainCashOutReceiveData& data) {
-    ReportUtil2::Report(CoreEvents::EventName, CoreEvents::current_limit_quarn, fmt::format("{}", data.money));
+    ReportUtil2::Report(CoreEvents::EventName, CoreEvents::current_limit_quarn, data.money.ShortText());
     ReportUtil2::Report(CoreEvents::EventName, CoreEvents::current_limit_quarn_all, data.drawSum);
     ReportUtil2::Report(CoreEvents::EventName, CoreEvents::current_limit_quarn_all_today, data.dailyDrawSum);
 }
 
 // True, with a tip, when the server has refused the cash-out, or has named nothing that it paid.
 bool OnMainCashError(const MainCashOutReceiveData& data) {
-    const bool paidSomething = data.money > 0;  // Also false for a garbled amount.
-    if (data.Success() && paidSomething) return false;
+    if (data.Success() && data.money > Money()) return false;
     WinTip::Tell({.tips = data.Success() ? "提现失败\n未收到提现金额" : "提现失败\n出现数据错误"});
     Events().Dispatch(EventDefine::CashOutFailed);
     return true;
@@ -64,7 +62,7 @@ void CashMediator::MainCashInfoPreProcess(const MainCashInfoReceiveData& data) {
 
 void CashMediator::DrawHandle(Answer callback) {
     if (Player().Money() >= GameDef::MinDrawMoneyNum) return RequestCashOut(std::move(callback), DrawCashType::Alipay);
-    WinTip::Tell({fmt::format("满[color=#FF4800]{}[/color]可提现到支付宝", YuanText(GameDef::MinDrawMoneyNum)),
+    WinTip::Tell({fmt::format("满[color=#FF4800]{}[/color]可提现到支付宝", GameDef::MinDrawMoneyNum.YuanText()),
                   [callback = std::move(callback)] { Tell(callback, false); }});
 }
 
@@ -125,13 +123,13 @@ void CashMediator::OnMainCashCallback(const NetResult<MainCashOutReceiveData>& r
     const MainCashOutReceiveData& data = *result.Data;
     if (OnMainCashError(data)) return Tell(callback, false);
 
-    Player().DrawSum = data.drawSum;
+    Player().DrawSum = Money::Yuan(data.drawSum);
     ShowCashOutSuccess(data.money, CashRecordType::MainCash, type == DrawCashType::Alipay, data.fake, 0, true);
     if (!data.fake) ReportCashSuccess(data);
     Tell(callback, !data.fake);
 }
 
-void CashMediator::ShowCashOutSuccess(float money, CashRecordType cashType, bool isAlipay, bool isFalse, int titleType,
+void CashMediator::ShowCashOutSuccess(Money money, CashRecordType cashType, bool isAlipay, bool isFalse, int titleType,
                                       bool isShowWin) {
     if (isShowWin) {
         const ShowSuccessDrawCashData data{money, isFalse};
@@ -140,7 +138,7 @@ void CashMediator::ShowCashOutSuccess(float money, CashRecordType cashType, bool
     setRecord(money, cashType, isAlipay, isFalse, titleType);
 }
 
-void CashMediator::setRecord(float money, CashRecordType cashType, bool isAlipay, bool isFalse, int titleType) {
+void CashMediator::setRecord(Money money, CashRecordType cashType, bool isAlipay, bool isFalse, int titleType) {
     AddCashRecord(LoadCashRecords()[cashType], {.time = GameMgr::Instance().NowTime(),
                                                 .money = money,
                                                 .type = isAlipay ? DrawCashType::Alipay : DrawCashType::WX,
@@ -149,20 +147,19 @@ void CashMediator::setRecord(float money, CashRecordType cashType, bool isAlipay
     SaveCashRecords();
 }
 
-void CashMediator::FakeDrawCacheSuccess(Hundredths drawmoney) {
+void CashMediator::FakeDrawCacheSuccess(Money drawmoney) {
     CashRecords& lists = LoadCashRecords();
     const auto list = lists.find(CashRecordType::MainCash);
     if (list == lists.end()) return;
-    const auto record = std::ranges::find_if(list->second, [drawmoney](const CashLogVO& each) {
-        return each.isFalse && ToHundredths(each.money) == drawmoney;
-    });
+    const auto record = std::ranges::find_if(
+        list->second, [drawmoney](const CashLogVO& each) { return each.isFalse && each.money == drawmoney; });
     if (record == list->second.end()) return;
 
     record->isFalse = false;
     SaveCashRecords();
     NoticeMgr::Instance().ShowTipCash(record->money, record->IsAlipay());
     ReportUtil2::Report(CoreEvents::EventName, CoreEvents::activity_ststus,
-                        fmt::format("发放假提现_{}", ShortAmountText(drawmoney)));
+                        fmt::format("发放假提现_{}", drawmoney.ShortText()));
 }
 
 void CashMediator::RequestGetVideoValue(std::function<void(int)> callback) {

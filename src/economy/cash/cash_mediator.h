@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <functional>
 
-#include "economy/cash/amounts.h"
 #include "economy/cash/cash_record.h"
 #include "framework/core/singleton.h"
 
@@ -37,14 +36,14 @@ public:
     // The same through either channel, and without the test for the least balance.
     void RequestCashOut(Answer callback, DrawCashType type);
 
-    // Writes a record of `money` yuan, saved at once, and with `isShowWin` opens the result window. `isFalse` marks
-    // both as unpaid.
-    void ShowCashOutSuccess(float money, CashRecordType cashType, bool isAlipay, bool isFalse, int titleType,
+    // Writes a record of `money`, saved at once, and with `isShowWin` opens the result window. `isFalse` marks both as
+    // unpaid.
+    void ShowCashOutSuccess(Money money, CashRecordType cashType, bool isAlipay, bool isFalse, int titleType,
                             bool isShowWin);
-    void setRecord(float money, CashRecordType cashType, bool isAlipay, bool isFalse, int titleType);
-    // The server has now paid `drawmoney` hundredths of a yuan. The oldest unpaid record of that amount becomes paid,
-    // is saved and is announced.
-    void FakeDrawCacheSuccess(Hundredths drawmoney);
+    void setRecord(Money money, CashRecordType cashType, bool isAlipay, bool isFalse, int titleType);
+    // The server has now paid `drawmoney`. The oldest unpaid record of that amount becomes paid, is saved and is
+    // announced.
+    void FakeDrawCacheSuccess(Money drawmoney);
 
     // Runs `callBack` once a WeChat account is bound. After a failure it offers another try.
     void DrawCashFilterBindWX(Action callBack);

@@ -8,8 +8,8 @@ void CashPort::RefreshCashPage() {
     CashMediator::Instance().RequestMainCashInfo();
 }
 
-void CashPort::OnCashOutPaid(std::int64_t hundredths) {
-    CashMediator::Instance().FakeDrawCacheSuccess(hundredths);
+void CashPort::OnCashOutPaid(Money amount) {
+    CashMediator::Instance().FakeDrawCacheSuccess(amount);
 }
 
 }  // namespace tessaly

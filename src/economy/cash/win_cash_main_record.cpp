@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "economy/cash/amounts.h"
 #include "economy/reports.h"
 #include "game/state/game_mgr.h"
 #include "game/state/time_util.h"
@@ -23,9 +22,9 @@ std::vector<CashLogVO> NewestFirst(CashRecordType type) {
 }
 
 // What the window's total counts: the rows that are paid, and no other amount, so that a player can add them up.
-Hundredths PaidTotal(const std::vector<CashLogVO>& records) {
-    Hundredths total = 0;
-    for (const CashLogVO& record : records) total += record.isFalse ? 0 : ToHundredths(record.money);
+Money PaidTotal(const std::vector<CashLogVO>& records) {
+    Money total;
+    for (const CashLogVO& record : records) total += record.isFalse ? Money() : record.money;
     return total;
 }
 
@@ -46,7 +45,7 @@ void WinCashMainRecord::OnShow() {
     page.emptyHint->SetVisible(dataList.empty());
 
     const GameRemoteData& player = Player();
-    page.tfTotal->SetText(YuanText(ToYuan(PaidTotal(dataList))));
+    page.tfTotal->SetText(PaidTotal(dataList).YuanText());
     page.tfRoi->SetText(GameMgr::DotFormat(player.roi));
     page.tfRoi2->SetText(GameMgr::DotFormat(player.videoRevenue));
     page.tfRoi3->SetText(GameMgr::DotFormat(player.userNearestEcpm20));
@@ -59,7 +58,7 @@ void WinCashMainRecord::RenderRow(int index, toolkit::Component& row) {
     const CashLogVO& record = dataList.at(index);
     const LocalDateTime when = TimeUtil::TickToDate(record.time);
     item->TextTitle->SetText(record.titleType == kExtraRewardTitle ? "支付宝提现额外奖励" : "每轮提现");
-    item->money->SetText(YuanText(record.money));
+    item->money->SetText(record.money.YuanText());
     item->timeYear->SetText(TimeUtil::GetYYMMDD(record.time, "-"));
     item->time->SetText(fmt::format("{:02}:{:02}:{:02}", when.Hour, when.Minute, when.Second));
     item->state->SetSelectedIndex(record.IsAlipay() ? 1 : 0);

@@ -141,14 +141,14 @@ void RewardedVideo::OnRewardADClosed(const std::any& args) {
 
 void RewardedVideo::OnEndVideoCallback(const ShowVideoContext& context, const EndVideoNetReceiveData* reply) {
     if (context.EndVideoNetCallback) context.EndVideoNetCallback(reply != nullptr, reply);
-    if (reply == nullptr || reply->PaidHeldCashOut() <= 0) return;
+    if (reply == nullptr || reply->PaidHeldCashOut() <= Money()) return;
     Port<ICashPort>::Get().OnCashOutPaid(reply->PaidHeldCashOut());
 }
 
 void RewardedVideo::GetTimeOutReward(const std::any& args) {
     Net::Request<TimeOutVideoNetReceiveData>(MessageType::VideoTimeOut, [args](const auto* reply) {
         if (reply == nullptr) return;
-        GameMgr::Instance().AddCoin({.RedCoin = static_cast<float>(reply->currentRedCoin),
+        GameMgr::Instance().AddCoin({.RedCoin = Money::Yuan(reply->currentRedCoin),
                                      .WxCoin = reply->currentWxCoin,
                                      .ShowGetRewardWindow = true});
         if (const auto* context = std::any_cast<ShowVideoContext>(&args)) Run(context->TimeOut);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <optional>
 
 #include "platform/engine/geometry.h"
+#include "protocol/money.h"
 
 // What the player's state and the ads need of the economy.
 namespace tessaly {
@@ -15,14 +15,14 @@ public:
 
     // Asks the server for the balances and the cash page again.
     virtual void RefreshCashPage() = 0;
-    // The server reports that it has now paid a pending cash-out of this many hundredths of a yuan.
-    virtual void OnCashOutPaid(std::int64_t hundredths) = 0;
+    // The server reports that it has now paid a pending cash-out of this amount.
+    virtual void OnCashOutPaid(Money amount) = 0;
 };
 
 // A credit on its way to the counters: what was added, and the balances that it led to.
 struct ShowFlyRewardData {
-    float AddMoney = 0;
-    float TargetMoney = 0;
+    Money AddMoney;
+    Money TargetMoney;
     int AddWXCoin = 0;
     int TargetWXCoin = 0;
     std::function<void()> Callback;  // Runs when the flight is over.
