@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "economy/cash/win_cash_main_record.h"
 #include "economy/sign_in/sign_in_mediator.h"
 #include "platform/base/file.h"
 #include "reward_fixture.h"
@@ -38,6 +39,14 @@ TEST_F(Campaign, PaysWhatItOffersOnceAndIsNeverAskedAboutAgain) {
 
     Restart();
     WaitForLevel();
+    Ui().Show<WinCashMainRecord>(ShowCashMainRecordData{CashRecordType::MainCash});
+    WaitForWindow("WinCashMainRecord");
+    EXPECT_EQ(Text("WinCashMainRecord", "record.recordList.[0].TextTitle"), "支付宝提现额外奖励");
+    EXPECT_EQ(Text("WinCashMainRecord", "record.recordList.[0].money") +
+                  Text("WinCashMainRecord", "record.recordList.[0].status"),
+              "0.80元已到账");
+    EXPECT_EQ(Text("WinCashMainRecord", "record.tfTotal"), "0.80元");
+    Ui().CloseWindow("WinCashMainRecord", NavigationMode::None);
     Wait(kPoll);
     EXPECT_EQ(Polls(), 1U);
 }

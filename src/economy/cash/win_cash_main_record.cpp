@@ -12,8 +12,6 @@
 namespace tessaly {
 namespace {
 
-constexpr int kExtraRewardTitle = 1;
-
 std::vector<CashLogVO> NewestFirst(CashRecordType type) {
     const CashRecords& lists = LoadCashRecords();
     const auto list = lists.find(type);
@@ -21,6 +19,13 @@ std::vector<CashLogVO> NewestFirst(CashRecordType type) {
     std::vector records(list->second.rbegin(), list->second.rend());
     std::ranges::stable_sort(records, std::ranges::greater{}, &CashLogVO::time);
     return records;
+}
+
+// What the window's total counts: the rows that are paid, and no other amount, so that a player can add them up.
+Money PaidTotal(const std::vector<CashLogVO>& records) {
+    Money total;
+    for (const CashLogVO& record : records) total += record.isFalse ? Money() : record.money;
+    return total;
 }
 
 }  // namespace
@@ -40,7 +45,7 @@ void WinCashMainRecord::OnShow() {
     page.emptyHint->SetVisible(dataList.empty());
 
     const GameRemoteData& player = Player();
-    page.tfTotal->SetText(player.DrawSum.YuanText());
+    page.tfTotal->SetText(PaidTotal(dataList).YuanText());
     page.tfRoi->SetText(GameMgr::DotFormat(player.roi));
     page.tfRoi2->SetText(GameMgr::DotFormat(player.videoRevenue));
     page.tfRoi3->SetText(GameMgr::DotFormat(player.userNearestEcpm20));
