@@ -267,6 +267,20 @@ TEST_F(Membership, TheTurntableLeadsToALabelledOfferUnlessItIsClosed) {
     ShowSample(kTurntable);
     EXPECT_TRUE(Shows(kTurntable, "会员推荐") && Shows(kTurntable, "付费"));
     EXPECT_FALSE(Shows(kTurntable, "元") || Shows(kTurntable, "恭喜"));
+    EXPECT_FALSE(IsShown(kTurntable, "Content.getRew.finger")) << "nothing points at the button";
+    for (int slot = 1; slot <= 8; ++slot) {
+        const std::string item = "Content.item" + std::to_string(slot);
+        const auto& row = Find<toolkit::Component>(kTurntable, item);
+        bool marked = false;
+        for (int child = 0; child < row.ChildCount(); ++child) {
+            const auto* text = dynamic_cast<const toolkit::TextField*>(&row.GetChildAt(child));
+            marked |= text != nullptr && text->IsShown() && text->PlainText() == "付费";
+        }
+        EXPECT_TRUE(marked) << item;
+        // The offers are one list, a row each, above the button.
+        EXPECT_EQ(Find(kTurntable, item).X(), Find(kTurntable, "Content.item1").X()) << item;
+        EXPECT_LT(Find(kTurntable, item).Y() + Find(kTurntable, item).Height(), Find(kTurntable, "Content.getRew").Y());
+    }
     Tap(kTurntable, "Content.getRew");
     Tap(kTurntable, "Content.getRew");
     WaitForNotice("别点太快啦");
