@@ -156,7 +156,7 @@ void CashMediator::FakeDrawCacheSuccess(int drawmoney) {
     const auto list = lists.find(CashRecordType::MainCash);
     if (list == lists.end()) return;
     const auto record = std::ranges::find_if(list->second, [drawmoney](const CashLogVO& each) {
-        return each.isFalse && ToHundredths(each.money) == ToHundredths(drawmoney);
+        return each.isFalse && !each.test && ToHundredths(each.money) == ToHundredths(drawmoney);
     });
     if (record == list->second.end()) return;
 

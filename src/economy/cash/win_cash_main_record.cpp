@@ -14,6 +14,7 @@ namespace tessaly {
 namespace {
 
 constexpr int kExtraRewardTitle = 1;
+constexpr int kTestState = 2;
 
 std::vector<CashLogVO> NewestFirst(CashRecordType type) {
     const CashRecords& lists = LoadCashRecords();
@@ -58,7 +59,7 @@ void WinCashMainRecord::RenderRow(int index, toolkit::Component& row) {
     item->timeYear->SetText(TimeUtil::GetYYMMDD(record.time, "-"));
     item->time->SetText(fmt::format("{:02}:{:02}:{:02}", when.Hour, when.Minute, when.Second));
     item->state->SetSelectedIndex(record.IsAlipay() ? 1 : 0);
-    item->hasCashState->SetSelectedIndex(record.isFalse ? 0 : 1);
+    item->hasCashState->SetSelectedIndex(record.test ? kTestState : record.isFalse ? 0 : 1);
 }
 
 void WinCashMainRecord::OnClickBack() {
