@@ -27,7 +27,7 @@ void TellOutcome(const NetResult<DrawAlipayRTANetReceiveData>& result) {
 }  // namespace
 
 void WinAlipayRTA::OnInitialize() {
-    view->OnClick().Add({this, &WinAlipayRTA::playAni2});
+    view->offer->GetChild("claim")->OnClick().Add({this, &WinAlipayRTA::OnClickClaim});
     view->offer->GetChild("close")->OnClick().Add({this, &WinAlipayRTA::OnClickClose});
 }
 
@@ -63,6 +63,11 @@ void WinAlipayRTA::PlayAnimations() {
 void WinAlipayRTA::OnClickClose(toolkit::ClickEvent& event) {
     event.StopPropagation();
     Close();
+}
+
+void WinAlipayRTA::OnClickClaim(toolkit::ClickEvent& event) {
+    event.StopPropagation();
+    playAni2();
 }
 
 void WinAlipayRTA::playAni2() {

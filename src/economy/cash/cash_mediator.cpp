@@ -151,8 +151,9 @@ void CashMediator::FakeDrawCacheSuccess(Money drawmoney) {
     CashRecords& lists = LoadCashRecords();
     const auto list = lists.find(CashRecordType::MainCash);
     if (list == lists.end()) return;
-    const auto record = std::ranges::find_if(
-        list->second, [drawmoney](const CashLogVO& each) { return each.isFalse && each.money == drawmoney; });
+    const auto record = std::ranges::find_if(list->second, [drawmoney](const CashLogVO& each) {
+        return each.isFalse && !each.test && each.money == drawmoney;
+    });
     if (record == list->second.end()) return;
 
     record->isFalse = false;

@@ -38,11 +38,14 @@ struct CashLogVO {
     DrawCashType type = DrawCashType::WX;
     bool isFalse = false;  // Unpaid. Only the server's report changes that, never the passing of time.
     int titleType = 0;     // kExtraRewardTitle, or 0 for an ordinary cash-out.
+    bool test = false;     // Made on this device by a debug command: no server has seen it, or will report it paid.
 
     [[nodiscard]] bool IsAlipay() const { return type != DrawCashType::WX; }
 
     void Fields(RecordIo& io) {
         io("time", time)("money", money)("type", type)("isFalse", isFalse)("titleType", titleType);
+        // Only a test record carries the key, so that the others are stored as they always were.
+        if (test || io.Reading()) io("test", test);
     }
 };
 

@@ -12,6 +12,8 @@
 namespace tessaly {
 namespace {
 
+constexpr int kTestState = 2;
+
 std::vector<CashLogVO> NewestFirst(CashRecordType type) {
     const CashRecords& lists = LoadCashRecords();
     const auto list = lists.find(type);
@@ -21,10 +23,10 @@ std::vector<CashLogVO> NewestFirst(CashRecordType type) {
     return records;
 }
 
-// What the window's total counts: the rows that are paid, and no other amount, so that a player can add them up.
+// What the window's total counts: the rows that read paid, and no other amount, so that a player can add them up.
 Money PaidTotal(const std::vector<CashLogVO>& records) {
     Money total;
-    for (const CashLogVO& record : records) total += record.isFalse ? Money() : record.money;
+    for (const CashLogVO& record : records) total += record.isFalse || record.test ? Money() : record.money;
     return total;
 }
 
@@ -62,7 +64,7 @@ void WinCashMainRecord::RenderRow(int index, toolkit::Component& row) {
     item->timeYear->SetText(TimeUtil::GetYYMMDD(record.time, "-"));
     item->time->SetText(fmt::format("{:02}:{:02}:{:02}", when.Hour, when.Minute, when.Second));
     item->state->SetSelectedIndex(record.IsAlipay() ? 1 : 0);
-    item->hasCashState->SetSelectedIndex(record.isFalse ? 0 : 1);
+    item->hasCashState->SetSelectedIndex(record.test ? kTestState : record.isFalse ? 0 : 1);
 }
 
 void WinCashMainRecord::OnClickBack() {
