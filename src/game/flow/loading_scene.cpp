@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "framework/timers/time_manager.h"
+#include "game/flow/launch_cover.h"
 #include "game/ads/ab_group_mgr.h"
 #include "game/state/time_util.h"
 #include "game/util/services.h"
@@ -49,6 +50,7 @@ void LoadingScene::AddEvent() {
 
 void LoadingScene::OnShow() {
     BaseFGUIScene::OnShow();
+    LaunchCover::Hide();
     view->c1->SetSelectedIndex(kLoadingPage);
     PlaySpine();
     Tavo::PlatformBridge().CallBridge({.cmd = kHideHostSplash});
