@@ -123,6 +123,10 @@ void Element::Invalidate() const {
     if (shown) engine::Invalidate();
 }
 
+void Element::InvalidateSoon() const {
+    if (shown) engine::InvalidateSoon();
+}
+
 void Element::Render(const Canvas& canvas) const {
     if (!shown) return;
     Color tint = Tint();

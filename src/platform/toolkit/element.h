@@ -166,6 +166,8 @@ protected:
     void StartTicking();
     // Asks for a new frame, if the element can be seen.
     void Invalidate() const;
+    // For a change that may wait a little, at the rate of a decoration.
+    void InvalidateSoon() const;
     void NotifyDependents();
 
     // Stores a value that shows.
