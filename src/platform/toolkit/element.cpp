@@ -175,9 +175,11 @@ void Element::RefreshShown() {
     }
 }
 
-void Element::SetPose(const Pose& value) {
+void Element::SetPose(const Pose& value, bool loops) {
+    if (pose == value) return;
     const bool wasVisible = Visible();
-    Change(pose, value);
+    pose = value;
+    loops ? InvalidateSoon() : Invalidate();
     if (Visible() != wasVisible) RefreshShown();
 }
 
