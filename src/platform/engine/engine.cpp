@@ -28,6 +28,10 @@ constexpr Vec2 kDefaultSize{720, 1280};
 constexpr int kDefaultFrameRate = 30;
 // A paused game sleeps until an event comes. A signal may have to wait this long.
 constexpr std::chrono::milliseconds kPausedInterval{250};
+// When nothing has been drawn for a while, frames come at a lower rate until an event comes. Whatever starts to move
+// then starts that much late.
+constexpr float kSecondsBeforeRest = 0.5F;
+constexpr std::chrono::milliseconds kRestingInterval{50};
 // Forever, as far as a steady clock can say.
 constexpr double kLongestRunSeconds = 1e9;
 
@@ -131,7 +135,11 @@ void Engine::RunFor(double seconds) {
         Step(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
         if (window && !window->IsMinimized()) services->screen.DrawIfInvalid();
 
-        if (window && IsPaused() && !QuitRequested()) DesktopWindow::WaitForEvent(kPausedInterval);
+        if (window && IsPaused() && !QuitRequested()) {
+            DesktopWindow::WaitForEvent(kPausedInterval);
+        } else if (window && IsResting()) {
+            DesktopWindow::WaitForEvent(kRestingInterval);
+        }
         const auto interval = std::chrono::nanoseconds(std::chrono::seconds(1)) / TargetFrameRate();
         nextFrame = std::max(nextFrame + interval, SteadyClock::now());
         std::this_thread::sleep_until(nextFrame);
@@ -176,6 +184,11 @@ void Engine::SetPaused(bool paused) {
 
 bool Engine::IsPaused() const {
     return services->paused;
+}
+
+bool Engine::IsResting() const {
+    const Screen& screen = services->screen;
+    return !screen.HasChanges() && screen.SecondsSinceDrawn() >= kSecondsBeforeRest;
 }
 
 void Engine::RequestQuit() {

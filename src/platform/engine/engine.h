@@ -67,6 +67,8 @@ public:
     // To the background and back. No frame runs and nothing is heard during a pause.
     void SetPaused(bool paused);
     [[nodiscard]] bool IsPaused() const;
+    // Whether nothing has been drawn for a while, and nothing waits to be.
+    [[nodiscard]] bool IsResting() const;
     // Asks for a quit after the current frame.
     void RequestQuit();
     [[nodiscard]] bool QuitRequested() const;

@@ -56,7 +56,10 @@ public:
     // the next frame that draws, and within 1 / kDecorationFrameRate s at the latest.
     void InvalidateSoon() { invalidSoon = true; }
     [[nodiscard]] bool IsInvalid() const { return invalid; }
-    static constexpr int kDecorationFrameRate = 20;
+    // Whether anything at all waits to be drawn.
+    [[nodiscard]] bool HasChanges() const { return invalid || invalidSoon; }
+    [[nodiscard]] float SecondsSinceDrawn() const { return secondsSinceDrawn; }
+    static constexpr int kDecorationFrameRate = 15;
     [[nodiscard]] std::int64_t FramesDrawn() const { return framesDrawn; }
     // Of the frames that differed from the one before and were passed on: how many, and how many pixels they drew.
     [[nodiscard]] std::int64_t FramesPresented() const { return framesPresented; }
