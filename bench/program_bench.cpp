@@ -99,7 +99,8 @@ void Start(benchmark::State& state) {
     if (hasYardstick) {
         figures::ReportRatio(pictureName, picture.Median(), yardstickPicture.Median(), 1);
     } else {
-        figures::Note(pictureName, fmt::format("not installed, or does not start ({:.0f} ms)", picture.Median() * 1000));
+        figures::Note(pictureName,
+                      fmt::format("not installed, or does not start ({:.0f} ms)", picture.Median() * 1000));
     }
 }
 BENCHMARK(Start)->Iterations(kStarts)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -51,7 +51,8 @@ void AtRest(benchmark::State& state, const Screenful& screen) {
         if (screen.window) {
             driver::ShowSample(driver::FindInCatalog(screen.window));
             level.Driver().Wait(1);
-            if (!driver::FindOpenWindow(screen.window)) throw std::runtime_error(fmt::format("{} did not open", screen.window));
+            if (!driver::FindOpenWindow(screen.window))
+                throw std::runtime_error(fmt::format("{} did not open", screen.window));
         }
         engine::Engine& engine = engine::Engine::Current();
         engine.RunFor(kSettleSeconds);

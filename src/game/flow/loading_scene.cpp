@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "framework/timers/time_manager.h"
-#include "game/flow/launch_cover.h"
 #include "game/ads/ab_group_mgr.h"
+#include "game/flow/launch_cover.h"
 #include "game/state/time_util.h"
 #include "game/util/services.h"
 #include "sdk/bridge/native_listener.h"
