@@ -66,7 +66,7 @@ struct Player {
     std::optional<int> openVideo;  // The purpose of the video that was started and has not been rewarded.
     bool slowVideoConsoled = false;
     int videoCount = 0;
-    double ecpmSum = 0;
+    double ecpmSum = 0;  // The ad network's figure, not the player's money.
     int adCount = 0;
 
     std::optional<CashOffer> cashOffer;

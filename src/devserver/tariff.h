@@ -8,6 +8,7 @@
 // Every number of the development server's rules. The client's task and early-level tables repeat some of them.
 namespace tessaly::devserver::tariff {
 
+// The amounts below are written in hundredths of a yuan.
 constexpr Money operator""_fen(unsigned long long hundredths) {
     return Money::Hundredths(static_cast<std::int64_t>(hundredths));
 }

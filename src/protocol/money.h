@@ -29,7 +29,6 @@ public:
     [[nodiscard]] double ToWireNumber() const;
 
     [[nodiscard]] constexpr std::int64_t InHundredths() const { return hundredths; }
-    [[nodiscard]] constexpr bool IsZero() const { return hundredths == 0; }
 
     // What a share of this amount comes to, such as the pay-out of a balance at a cash-out rate. The percentage counts
     // to a hundredth of a percent, and the result is rounded toward zero, so that a share never pays more than its

@@ -27,14 +27,14 @@ struct GetAppleRedByFreeReceiveData : BaseNetReceiveData {
 
 struct InterBtnHomeReceiveData : BaseNetReceiveData {
     int wxCoin = 0;
-    int redCoin = 0;
+    int redCoin = 0;  // Whole yuan.
 
     void Fields(RecordIo& io) { io("error", error)("wxCoin", wxCoin)("redCoin", redCoin); }
 };
 
 struct InterBtnGetReceiveData : BaseNetReceiveData {
     int wxCoin = 0;
-    int redCoin = 0;
+    int redCoin = 0;  // Whole yuan.
 
     void Fields(RecordIo& io) { io("error", error)("wxCoin", wxCoin)("redCoin", redCoin); }
 };

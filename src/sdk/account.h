@@ -18,6 +18,7 @@ public:
     // The account bound under `type` in this run, or null.
     [[nodiscard]] virtual const PlatformData* GetPlatformData(const std::string& type) const = 0;
 
+    // The ad network's measures of the player's worth, not money that the player is shown or paid.
     [[nodiscard]] virtual double EcpmAve() const = 0;
     virtual void SetEcpmAve(double value) = 0;
     [[nodiscard]] virtual int TodayVideoCount() const = 0;

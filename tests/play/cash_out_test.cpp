@@ -296,6 +296,24 @@ TEST_F(CashOut, AFailureIsToldAndLeavesNoRecord) {
     EXPECT_TRUE(Records().empty());
 }
 
+// A reply whose amount cannot be taken is no answer: the server may have acted, so nothing is shown as paid.
+TEST_F(CashOut, AGarbledAmountInTheReplyIsToldAndWritesNoRecord) {
+    AllowError("mainCashDrawAlipay");
+    Enter();
+    for (const char* money : {R"("NaN")", "1e400", "10000000.01", "-10000000.01", R"("一元")"}) {
+        SCOPED_TRACE(money);
+        ReplyTo(MessageType::MainCashOutAlipay,
+                {.body = fmt::format(R"({{"error":0,"money":{},"drawSum":9}})", money)});
+        CashOutNormally();
+        WaitForNotice("未能确认提现结果");
+        Wait(3);
+        EXPECT_FALSE(IsOpen(kResult));
+        EXPECT_TRUE(Records().empty());
+        EXPECT_EQ(Player().Money(), Money::Yuan(50));
+        EXPECT_EQ(Player().DrawSum, Money());
+    }
+}
+
 TEST_F(CashOut, RefusesAQuickSecondClickAndOneWhileAReplyIsAwaited) {
     Enter();
     CashMediator::Instance().DrawHandle();

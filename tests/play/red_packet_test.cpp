@@ -321,7 +321,7 @@ TEST_F(RedPackets, AFailedClaimSaysSoAndCreditsNothing) {
          "content.btn_close", false, MessageType::GetAppleRedByFree, unreadable},
         {"WinInterActionRed",
          [] {
-             Ui().Show<WinInterActionRed>(WinInterActionRedData{0, 20});
+             Ui().Show<WinInterActionRed>(WinInterActionRedData{Money(), 20});
          },
          "content.btn_close", false, MessageType::GetInterBtnFreeReward, kRefusal},
         {kEarly, [] { Ui().Show<WinQuanYiVideoRed>(); }, "content.btn_normal1", false, MessageType::GetNoVideoReward,

@@ -25,7 +25,7 @@ TEST(Money, ArithmeticKeepsWholeHundredths) {
     EXPECT_EQ(sum, Money::Hundredths(63));
     EXPECT_LT(a, b);
     EXPECT_GT(Money(), -a);
-    EXPECT_TRUE(Money().IsZero());
+    EXPECT_EQ(Money(), Money::Hundredths(0));
     static_assert(Money::Yuan(2) + Money::Hundredths(5) == Money::Hundredths(205));
 }
 

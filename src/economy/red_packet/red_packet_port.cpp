@@ -22,7 +22,7 @@ void RedPacketPort::RequestInterBtnHome(std::function<void(const InterBtnHomeRec
     RedBagMgr::Instance().RequestInterBtnHome(std::move(done));
 }
 
-void RedPacketPort::ShowInterActionRed(int redCoin, int wxCoin) {
+void RedPacketPort::ShowInterActionRed(Money redCoin, int wxCoin) {
     Ui().Show<WinInterActionRed>(WinInterActionRedData{redCoin, wxCoin});
 }
 

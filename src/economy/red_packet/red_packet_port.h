@@ -11,7 +11,7 @@ public:
     void ShowAppleRed(Money redCoin) override;
     void ShowAppleRed2(Money redCoin) override;
     void RequestInterBtnHome(std::function<void(const InterBtnHomeReceiveData*)> done) override;
-    void ShowInterActionRed(int redCoin, int wxCoin) override;
+    void ShowInterActionRed(Money redCoin, int wxCoin) override;
 };
 
 }  // namespace tessaly

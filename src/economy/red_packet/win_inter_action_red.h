@@ -1,12 +1,13 @@
 #pragma once
 
 #include "economy/red_packet/red_packet_window.h"
+#include "protocol/money.h"
 #include "ui/bindings/fui_WinInterActionRed.h"
 
 namespace tessaly {
 
 struct WinInterActionRedData {
-    int redCoin = 0;
+    Money redCoin;
     int wxCoin = 0;
 };
 

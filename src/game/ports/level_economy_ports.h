@@ -50,7 +50,7 @@ public:
 
     // Asks what the level screen's interstitial button would pay. `done` gets null on a failure.
     virtual void RequestInterBtnHome(std::function<void(const InterBtnHomeReceiveData*)> done) = 0;
-    virtual void ShowInterActionRed(int redCoin, int wxCoin) = 0;
+    virtual void ShowInterActionRed(Money redCoin, int wxCoin) = 0;
 };
 
 // The rest of what the level screen shows and leads to.

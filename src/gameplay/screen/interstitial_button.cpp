@@ -47,7 +47,8 @@ void InterstitialButton::OnAdLoaded() {
 void InterstitialButton::OnButtonDiamond() {
     button->SetVisible(false);
     const auto offer = DataStore().GetObserverData<InterBtnHomeReceiveData>(MessageType::InterBtnRewardHome);
-    if (offer && offer->wxCoin > 0) Port<IRedPacketPort>::Get().ShowInterActionRed(offer->redCoin, offer->wxCoin);
+    if (offer && offer->wxCoin > 0)
+        Port<IRedPacketPort>::Get().ShowInterActionRed(Money::Yuan(offer->redCoin), offer->wxCoin);
 
     InterstitialAdInfo ad;
     ad.Code = InterstitialAdPositionID::GameSceneBtn();

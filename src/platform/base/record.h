@@ -19,8 +19,8 @@
 //
 //     struct Prize {
 //         int level = 0;
-//         std::vector<float> amounts;
-//         void Fields(RecordIo& io) { io("level", level)("amounts", amounts); }
+//         std::vector<int> diamonds;
+//         void Fields(RecordIo& io) { io("level", level)("diamonds", diamonds); }
 //     };
 //
 // A member is a bool, number, enum, std::string, RawJson, WireNumber or record, or a vector, array, set, map (keyed by
