@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <ctime>
+#include <optional>
 
 #include "game/net/http_net_setting.h"
 #include "game/net/net.h"
@@ -11,6 +12,7 @@
 #include "game/util/math_util.h"
 #include "game/util/services.h"
 #include "platform/base/port.h"
+#include "protocol/rsa_crypto.h"
 
 namespace tessaly {
 namespace {
@@ -77,6 +79,38 @@ TEST_F(PlayerState, AsksForTheBalancesAgainAfterALostOrOvertakenReply) {
     Answer(MessageType::Home, R"({"uMoney":0.3,"wxCoin":7})");
     EXPECT_EQ(asksAfterTwoRequests(), 1U);
     EXPECT_EQ(Player().WxCoin(), 7);
+}
+
+TEST_F(PlayerState, ALoginReplyThatIsRefusedChangesNoBalanceLevelOrClock) {
+    LogIn(fmt::format(R"("nowTime":{},"CreateTime":{},"redCoin":2.5,"wxCoin":30,"tolvarLevel":4)", March(3, 12),
+                      March(3, 11)));
+    const std::string sk = RSACrypto::RSAEncrypt(kLoginKey, RSACrypto::GenerateRSAKey().XmlString);
+    // A key that cannot be read is passed on for the login to report; a clock out of range makes the reply unreadable.
+    const struct {
+        std::string key, clock;
+        int status;
+    } cases[] = {
+        {"%", R"("nowTime":1772539300000)", 200},
+        {"bm8ga2V5", R"("nowTime":1772539300000)", 200},
+        {sk, R"("nowTime":9223372036854775807)", 417},
+        {sk, R"("nowTime":-1)", 417},
+        {sk, R"("nowTime":1772539300000,"CreateTime":9223372036854775807)", 417},
+    };
+    for (const auto& [key, clock, status] : cases) {
+        SCOPED_TRACE(key.size() < 10 ? key + " " + clock : clock);
+        const std::int64_t before = Game().NowTime();
+        AnswerRaw(MessageType::UserLogin,
+                  {.body = fmt::format(R"({{"sk":"{}",{},"redCoin":9,"wxCoin":9,"tolvarLevel":9}})", key, clock)});
+        std::optional<int> answered;
+        Net::Manager().SendObjectReceiveAsync<UserLoginNetReceiveData>(
+            MessageType::UserLogin, nullptr, [&](const auto& result) { answered = result.Status; }, false);
+        Settle();
+        EXPECT_EQ(answered, status);
+        EXPECT_EQ(std::tuple(Player().Money(), Player().WxCoin(), Player().Level()), std::tuple(2.5F, 30, 4));
+        EXPECT_EQ(std::tuple(Player().LoginTime, Player().CreateTime), std::tuple(March(3, 12), March(3, 11)));
+        EXPECT_GE(Game().NowTime(), before);
+        EXPECT_LT(Game().NowTime(), before + TimeUtil::kSecondMs);
+    }
 }
 
 TEST_F(PlayerState, BalancesAnnounceEverySetAndTheRestOnlyChanges) {

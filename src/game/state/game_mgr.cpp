@@ -100,7 +100,8 @@ std::string GameMgr::DotFormat(double value) {
 }
 
 void GameMgr::OnUserLoginReceive(const UserLoginNetReceiveData& reply) {
-    if (!reply.Success()) return;
+    // The client has taken the key out before: without it, the reply is no login.
+    if (!reply.Success() || HttpNetSetting::Instance().SecretKey().empty()) return;
     GameRemoteData& player = RemoteData();
     player.SetIsSign(reply.isSign);
     player.IsBindQuanYiAlipay = reply.isBindQuanYiAlipay;

@@ -146,6 +146,16 @@ public:
         return *this;
     }
 
+    // The same for an integer whose range is narrower than its type's: a value outside [low, high] throws JsonError.
+    template <std::integral T>
+    RecordIo& operator()(std::string_view key, T& member, std::type_identity_t<T> low, std::type_identity_t<T> high) {
+        (*this)(key, member);
+        if (Reading() && (member < low || member > high)) {
+            record_detail::RethrowUnder(key, JsonError("an integer is out of range"));
+        }
+        return *this;
+    }
+
 private:
     const Json* source = nullptr;
     Json* target = nullptr;
