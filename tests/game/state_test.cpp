@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <ctime>
+#include <limits>
 #include <optional>
 
 #include "game/net/http_net_setting.h"
@@ -110,6 +111,42 @@ TEST_F(PlayerState, ALoginReplyThatIsRefusedChangesNoBalanceLevelOrClock) {
         EXPECT_EQ(std::tuple(Player().LoginTime, Player().CreateTime), std::tuple(March(3, 12), March(3, 11)));
         EXPECT_GE(Game().NowTime(), before);
         EXPECT_LT(Game().NowTime(), before + TimeUtil::kSecondMs);
+    }
+}
+
+TEST_F(PlayerState, ACreditThatWouldPassTheDiamondRangeIsRefusedWholeAndTheBalancesAskedFor) {
+    struct Economy : ICashPort, IRewardFlyPort {
+        int refreshes = 0, flights = 0;
+        void RefreshCashPage() override { ++refreshes; }
+        void OnCashOutPaid(int) override {}
+        void Fly(ShowFlyRewardData data) override {
+            ++flights;
+            data.Callback();
+        }
+    } economy;
+    const Port<ICashPort>::Plug cash(economy);
+    const Port<IRewardFlyPort>::Plug fly(economy);
+    LogInAt(March(3, 12));
+    Game().InitDataTimer();
+    constexpr int kMost = std::numeric_limits<int>::max();
+    const struct {
+        int balance, credit;
+        bool credited;
+    } cases[] = {{kMost - 10, 10, true}, {kMost - 10, 11, false}, {kMost, 1, false}, {0, kMost, true}};
+    for (const auto& [balance, credit, credited] : cases) {
+        SCOPED_TRACE(fmt::format("{} + {}", balance, credit));
+        Player().SetMoney(1);
+        Player().SetWxCoin(balance);
+        economy.refreshes = economy.flights = 0;
+        int called = 0;
+        const std::size_t asked = Sent(MessageType::Home).size();
+        Game().AddCoin({.RedCoin = 0.5F, .WxCoin = credit, .Callback = [&] { ++called; }, .OnlyFly = true});
+        EXPECT_EQ(called, 1);
+        EXPECT_EQ(Player().WxCoin(), credited ? balance + credit : balance);
+        EXPECT_EQ(Player().Money(), credited ? 1.5F : 1);
+        EXPECT_EQ(std::tuple(economy.refreshes, economy.flights), credited ? std::tuple(1, 1) : std::tuple(0, 0));
+        Wait(5.5);
+        EXPECT_EQ(Sent(MessageType::Home).size() - asked, credited ? 0U : 1U);
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "framework/core/log_util.h"
 #include "framework/timers/time_manager.h"
 #include "game/net/http_net_setting.h"
@@ -57,6 +60,13 @@ std::int64_t GameMgr::NowTime() {
 }
 
 void GameMgr::AddCoin(AddRewardData reward) {
+    if (const int balance = RemoteData().WxCoin();
+        reward.WxCoin > std::numeric_limits<int>::max() - std::max(balance, 0)) {
+        LogUtil::LogError(fmt::format("GameMgr::AddCoin->钻石超出范围 {} + {}", balance, reward.WxCoin));
+        DoubtBalances();
+        reward.RedCoin = 0;
+        reward.WxCoin = 0;
+    }
     if (reward.RedCoin > 0 || reward.WxCoin > 0) {
         GameRemoteData& player = RemoteData();
         if (reward.RedCoin > 0) player.SetMoney(player.Money() + reward.RedCoin);

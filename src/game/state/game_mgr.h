@@ -35,7 +35,8 @@ public:
     [[nodiscard]] std::int64_t NowTime();
 
     // Adds what is above zero to the balances and has the cash page refreshed. With nothing to add it only runs the
-    // callback.
+    // callback. So does a reward whose diamonds would pass the range of the balance: it is logged, nothing of it is
+    // credited, and the balances are asked for.
     void AddCoin(AddRewardData reward);
 
     // Asks the server for the balances.
