@@ -150,6 +150,37 @@ TEST_F(PlayerState, ACreditThatWouldPassTheDiamondRangeIsRefusedWholeAndTheBalan
     }
 }
 
+TEST_F(PlayerState, WhileRepliesStayUnreadableTheBalancesAreAskedForLessOftenAndTheDisconnectIsToldOnce) {
+    LogInAt(March(3, 12));
+    Game().InitDataTimer();
+    AnswerRaw(MessageType::Home, {.body = "<html>"});
+    host->calls.clear();
+    Game().DoubtBalances();
+    std::vector<int> asked;  // The second at which each request went out.
+    for (int second = 1; second <= 250; ++second) {
+        Wait(1);
+        for (std::size_t sent = Sent(MessageType::Home).size(); asked.size() < sent;) asked.push_back(second);
+    }
+    EXPECT_EQ(host->calls, Texts{"Toast 已经和服务器断开连接,请重启游戏后继续游戏"});
+    EXPECT_EQ(TipText(), "已经和服务器断开连接,请重启游戏后继续游戏");
+    ASSERT_EQ(asked.size(), 6U);
+    EXPECT_LE(asked[0], 6) << "at the first check, 5 s after the start";
+    const int waits[] = {10, 20, 40, 60, 60};
+    for (std::size_t i = 0; i < std::size(waits); ++i) {
+        EXPECT_GE(asked[i + 1] - asked[i], waits[i]) << i;
+        EXPECT_LE(asked[i + 1] - asked[i], waits[i] + 1) << i;
+    }
+
+    // One readable answer ends the back-off.
+    Answer(MessageType::Home, R"({"uMoney":0.3,"wxCoin":7})");
+    Wait(61);
+    EXPECT_EQ(Player().WxCoin(), 7);
+    const std::size_t before = Sent(MessageType::Home).size();
+    Game().DoubtBalances();
+    Wait(5.5);
+    EXPECT_EQ(Sent(MessageType::Home).size(), before + 1);
+}
+
 TEST_F(PlayerState, BalancesAnnounceEverySetAndTheRestOnlyChanges) {
     std::map<EventDefine, int> counts;
     for (const auto event : {EventDefine::MoneyChanged, EventDefine::UpdateLevel, EventDefine::VipStateUpdate}) {

@@ -23,6 +23,7 @@ namespace {
 
 constexpr float kNewDayCheckSeconds = 5;
 constexpr float kBalanceCheckSeconds = 5;
+constexpr float kLongestBalanceWait = 60;
 constexpr float kSecondDayCheckDelay = 0.25F;
 
 // The server sends a negative figure for one that it does not know.
@@ -174,8 +175,28 @@ void GameMgr::CheckNewDay() {
     RequestHomeInfo();
 }
 
+// One request at a time: each is answered, if only by a failure once it has timed out.
 void GameMgr::CheckBalances() {
-    if (std::exchange(balancesInDoubt, false)) RequestHomeInfo();
+    if (balanceRequestOpen || !std::exchange(balancesInDoubt, false)) return;
+    balanceRequestOpen = true;
+    Net::Send<HomeInfoReceiveData>(MessageType::Home, [this](const auto& result) { OnBalanceAnswer(result); });
+}
+
+// While no answer can be read, each wait is twice as long as the one before it, up to a minute. A lost answer has left
+// the balances in doubt, so the request goes out again when the wait is over.
+void GameMgr::OnBalanceAnswer(const NetResult<HomeInfoReceiveData>& result) {
+    if (result.Data) {
+        balanceRequestOpen = false;
+        balanceWait = 0;
+        return;
+    }
+    balanceWait = std::min(std::max(balanceWait, kBalanceCheckSeconds) * 2, kLongestBalanceWait);
+    TimeManager::Start(balanceWait, {this, &GameMgr::OnBalanceWaitOver});
+}
+
+void GameMgr::OnBalanceWaitOver() {
+    balanceRequestOpen = false;
+    CheckBalances();
 }
 
 void GameMgr::CheckSecondDay() {

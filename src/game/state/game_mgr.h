@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/core/singleton.h"
+#include "framework/net/net_result.h"
 #include "game/state/game_data.h"
 
 namespace tessaly {
@@ -41,7 +42,8 @@ public:
 
     // Asks the server for the balances.
     void RequestHomeInfo();
-    // The balances may no longer be the server's. They are asked for within a few seconds.
+    // The balances may no longer be the server's. They are asked for within a few seconds, and while the answers are
+    // lost, less and less often, down to once a minute.
     void DoubtBalances() { balancesInDoubt = true; }
     // Starts watching for a new day, which resets the daily counters, and for doubts. To be called once.
     void InitDataTimer();
@@ -73,11 +75,15 @@ private:
     void CheckNewDay();
     void CheckSecondDay();
     void CheckBalances();
+    void OnBalanceAnswer(const NetResult<HomeInfoReceiveData>& result);
+    void OnBalanceWaitOver();
 
     GameLocalData* data = nullptr;
     GameRemoteData* remoteData = nullptr;
     double loginRealTime = 0;
     bool balancesInDoubt = false;
+    bool balanceRequestOpen = false;  // From the request until its answer, or the wait after a lost one, is over.
+    float balanceWait = 0;            // Seconds after the last lost answer; 0 after a readable one.
     std::optional<std::int64_t> lastSecondTime;
 };
 
