@@ -157,7 +157,7 @@ TEST_F(PlayerState, WhileRepliesStayUnreadableTheBalancesAreAskedForLessOftenAnd
     host->calls.clear();
     Game().DoubtBalances();
     std::vector<int> asked;  // The second at which each request went out.
-    for (int second = 1; second <= 250; ++second) {
+    for (int second = 1; second <= 220; ++second) {
         Wait(1);
         for (std::size_t sent = Sent(MessageType::Home).size(); asked.size() < sent;) asked.push_back(second);
     }
@@ -171,14 +171,16 @@ TEST_F(PlayerState, WhileRepliesStayUnreadableTheBalancesAreAskedForLessOftenAnd
         EXPECT_LE(asked[i + 1] - asked[i], waits[i] + 1) << i;
     }
 
-    // One readable answer ends the back-off.
+    // A reply read on any path ends the wait, and the balances are asked for at the usual pace again.
+    Wait(1);
+    Net::Request<BaseNetReceiveData>(MessageType::HeartBeat);
     Answer(MessageType::Home, R"({"uMoney":0.3,"wxCoin":7})");
-    Wait(61);
+    Wait(6);
+    EXPECT_EQ(Sent(MessageType::Home).size(), asked.size() + 1);
     EXPECT_EQ(Player().WxCoin(), 7);
-    const std::size_t before = Sent(MessageType::Home).size();
     Game().DoubtBalances();
-    Wait(5.5);
-    EXPECT_EQ(Sent(MessageType::Home).size(), before + 1);
+    Wait(6);
+    EXPECT_EQ(Sent(MessageType::Home).size(), asked.size() + 2);
 }
 
 TEST_F(PlayerState, BalancesAnnounceEverySetAndTheRestOnlyChanges) {

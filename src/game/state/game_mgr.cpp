@@ -175,27 +175,29 @@ void GameMgr::CheckNewDay() {
     RequestHomeInfo();
 }
 
+void GameMgr::OnReplyRead() {
+    balanceWait = 0;
+    TimeManager::Stop(std::exchange(balanceWaitTimer, 0));
+}
+
 // One request at a time: each is answered, if only by a failure once it has timed out.
 void GameMgr::CheckBalances() {
-    if (balanceRequestOpen || !std::exchange(balancesInDoubt, false)) return;
-    balanceRequestOpen = true;
+    if (balanceRequestSent || balanceWaitTimer != 0 || !std::exchange(balancesInDoubt, false)) return;
+    balanceRequestSent = true;
     Net::Send<HomeInfoReceiveData>(MessageType::Home, [this](const auto& result) { OnBalanceAnswer(result); });
 }
 
-// While no answer can be read, each wait is twice as long as the one before it, up to a minute. A lost answer has left
+// While no reply can be read, each wait is twice as long as the one before it, up to a minute. A lost answer has left
 // the balances in doubt, so the request goes out again when the wait is over.
 void GameMgr::OnBalanceAnswer(const NetResult<HomeInfoReceiveData>& result) {
-    if (result.Data) {
-        balanceRequestOpen = false;
-        balanceWait = 0;
-        return;
-    }
+    balanceRequestSent = false;
+    if (result.Data) return;
     balanceWait = std::min(std::max(balanceWait, kBalanceCheckSeconds) * 2, kLongestBalanceWait);
-    TimeManager::Start(balanceWait, {this, &GameMgr::OnBalanceWaitOver});
+    balanceWaitTimer = TimeManager::Start(balanceWait, {this, &GameMgr::OnBalanceWaitOver});
 }
 
 void GameMgr::OnBalanceWaitOver() {
-    balanceRequestOpen = false;
+    balanceWaitTimer = 0;
     CheckBalances();
 }
 

@@ -45,6 +45,8 @@ public:
     // The balances may no longer be the server's. They are asked for within a few seconds, and while the answers are
     // lost, less and less often, down to once a minute.
     void DoubtBalances() { balancesInDoubt = true; }
+    // A reply has been read, so the server can be reached again: the balances are asked for at the usual pace.
+    void OnReplyRead();
     // Starts watching for a new day, which resets the daily counters, and for doubts. To be called once.
     void InitDataTimer();
     // Notes, a moment later, that the player has come back on the account's second day.
@@ -82,8 +84,9 @@ private:
     GameRemoteData* remoteData = nullptr;
     double loginRealTime = 0;
     bool balancesInDoubt = false;
-    bool balanceRequestOpen = false;  // From the request until its answer, or the wait after a lost one, is over.
-    float balanceWait = 0;            // Seconds after the last lost answer; 0 after a readable one.
+    bool balanceRequestSent = false;  // Until it is answered.
+    int balanceWaitTimer = 0;         // After a lost answer.
+    float balanceWait = 0;            // Seconds of the last wait; 0 since a reply was read.
     std::optional<std::int64_t> lastSecondTime;
 };
 
