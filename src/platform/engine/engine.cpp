@@ -58,8 +58,8 @@ struct Engine::Services {
           assetDir(options.assetDir.empty() ? ExecutableFolder() + "/../share/tessaly" : options.assetDir),
           clock(ClockFor(options)),
           random(SeedFor(options)),
-          window(OpenWindow(options)),
           dataFolder(options),
+          window(OpenWindow(options)),
           renderer(window ? window->CreateRenderer() : CreateSoftwareRenderer(nullptr)),
           font(assetDir + "/fonts/default.ttc"),
           screen(*renderer, font),
@@ -76,8 +76,9 @@ struct Engine::Services {
     bool hasQuit = false;
     Clock clock;
     Random random;
-    std::unique_ptr<DesktopWindow> window;
+    // Before anything else that a second copy on the same folder would open in vain.
     DataFolder dataFolder;
+    std::unique_ptr<DesktopWindow> window;
     std::unique_ptr<Renderer> renderer;
     Font font;
     Screen screen;
