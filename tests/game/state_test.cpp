@@ -120,7 +120,7 @@ TEST_F(PlayerState, ACreditThatWouldPassTheDiamondRangeIsRefusedWholeAndTheBalan
     struct Economy : ICashPort, IRewardFlyPort {
         int refreshes = 0, flights = 0;
         void RefreshCashPage() override { ++refreshes; }
-        void OnCashOutPaid(int) override {}
+        void OnCashOutPaid(Money) override {}
         void Fly(ShowFlyRewardData data) override {
             ++flights;
             data.Callback();
