@@ -120,6 +120,20 @@ TEST_F(Campaign, AFailedBindingOrClaimIsTold) {
     WaitForNotice("提现失败,错误码(7)");
     EXPECT_FALSE(IsOpen(kResult));
     EXPECT_EQ(GameMgr::Instance().Data().AliRTAResult, 0);
+
+    // A reply without a positive payout has paid nothing, and is not taken for a claim.
+    for (const char* body : {R"({"error":0,"money":0})", R"({"error":0})", R"({"error":0,"money":-80})"}) {
+        ReplyTo(MessageType::DrawAlipayRTA, {.body = body});
+        const std::size_t claims = Requests(MessageType::DrawAlipayRTA).size();
+        ShowSample(kOffer);
+        Tap(kOffer, "offer.claim");
+        WaitUntil([&] { return Requests(MessageType::DrawAlipayRTA).size() > claims; }, body, 3);
+        WaitForNotice("提现失败，未收到提现金额");
+        Wait(0.5);
+        EXPECT_FALSE(IsOpen(kResult)) << body;
+        EXPECT_EQ(GameMgr::Instance().Data().AliRTAResult, 0) << body;
+        EXPECT_TRUE(Records().empty()) << body;
+    }
 }
 
 TEST_F(Campaign, SwitchedOffItAsksNothingAndOffersNoSignIn) {

@@ -195,13 +195,13 @@ TEST_F(DebugPanel, ARecordThatItMakesReadsTestAndNoReportOfTheServerPaysIt) {
     Enter();
     Run("支付宝假提现记录");
     Ui().CloseWindow("WinSuccessDrawCashAlipay", NavigationMode::None);
-    CashMediator::Instance().FakeDrawCacheSuccess(40);
+    CashMediator::Instance().FakeDrawCacheSuccess(Money::Yuan(40));
     Restart();
     WaitForLevel();
     const auto& records = LoadCashRecords()[CashRecordType::MainCash];
     ASSERT_EQ(records.size(), 1U);
     EXPECT_TRUE(records.back().test);
-    CashMediator::Instance().FakeDrawCacheSuccess(40);
+    CashMediator::Instance().FakeDrawCacheSuccess(Money::Yuan(40));
     EXPECT_TRUE(records.back().isFalse) << "no server has seen it";
 
     Ui().Show<WinCashMainRecord>(ShowCashMainRecordData{CashRecordType::MainCash});

@@ -72,7 +72,10 @@ void AlipayMgr::AlipayDrawRTA(ResultHandler<DrawAlipayRTANetReceiveData> callBac
     DrawCashFilterBindAlipay([callBack = std::move(callBack)](bool bound) {
         if (!bound) return callBack({});
         Net::Send<DrawAlipayRTANetReceiveData>(MessageType::DrawAlipayRTA, [callBack](const auto& result) {
-            if (result.Success()) GameMgr::Instance().Data().AliRTAResult = static_cast<int>(CampaignState::Claimed);
+            // A reply that names no payout has paid nothing; the next look at the state says what the server did.
+            if (result.Success() && result.Data->money > 0) {
+                GameMgr::Instance().Data().AliRTAResult = static_cast<int>(CampaignState::Claimed);
+            }
             callBack(result);
         });
     });

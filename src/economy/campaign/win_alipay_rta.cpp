@@ -19,6 +19,7 @@ void TellOutcome(const NetResult<DrawAlipayRTANetReceiveData>& result) {
     if (!result.Success()) {
         return NoticeMgr::Instance().Show(fmt::format("提现失败,错误码({})", result.Data ? result.Data->error : 0));
     }
+    if (result.Data->money <= 0) return NoticeMgr::Instance().Show("提现失败，未收到提现金额");
     CashMediator::Instance().ShowCashOutSuccess(Money::Hundredths(result.Data->money), CashRecordType::MainCash, true,
                                                 false, kExtraRewardTitle, true);
     ReportButton("支付宝红包弹窗-支付宝提现");

@@ -111,7 +111,7 @@ void Transition::Show(const layout::Track& track, std::optional<float> value) {
             pose.visible = value ? std::optional(*value != 0) : std::nullopt;
             break;
     }
-    target->SetPose(pose);
+    target->SetPose(pose, playing && roundsLeft == kForever);
 }
 
 }  // namespace tessaly::toolkit
