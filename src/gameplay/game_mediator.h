@@ -84,6 +84,7 @@ private:
     void OnInit() override;
     void Update(float deltaTime, float unscaleTime);
     void OnCleared(int type) override;
+    void OnReportedClearDone() override { CheckWin(); }
     void OnDead() override;
     void OnRelieved() override;
     void OnLockedBoxClicked() override { UnlockBox(); }
