@@ -121,6 +121,10 @@ bool GameMediator::Initialized() const {
     return screen && screen->table.Initialized();
 }
 
+int GameMediator::LevelCount() {
+    return static_cast<int>(App::GetSystem<ILocalConfigManager>()->GetConfigList<MapDataNormal>().size());
+}
+
 const BaseMapData* GameMediator::GetMapData(int level) {
     const auto maps = App::GetSystem<ILocalConfigManager>()->GetConfigList<MapDataNormal>();
     return maps.empty() ? nullptr : maps[MapIndexOf(level, static_cast<int>(maps.size()))];

@@ -49,6 +49,8 @@ public:
     [[nodiscard]] int GetSelectedCount() const { return runtimeGameData.GetSelectedCount(); }
     // Null when the table of maps is missing or empty.
     [[nodiscard]] static const BaseMapData* GetMapData(int level);
+    // The number of maps, one for each level from 1 on.
+    [[nodiscard]] static int LevelCount();
 
     // Taps the lit tile of a cell, as a finger would.
     void MoveToSelectedArea(int cell);

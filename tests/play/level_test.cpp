@@ -1,8 +1,13 @@
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <atomic>
+#include <nlohmann/json.hpp>
+#include <set>
 
 #include "game/ports/board_debug_port.h"
 #include "game/state/game_mgr.h"
+#include "platform/base/json.h"
 #include "platform/base/port.h"
 #include "platform/toolkit/progress_bar.h"
 #include "platform/toolkit/stage.h"
@@ -159,6 +164,43 @@ TEST_F(Level, StartsAgainWhenTheServerDoesNotTakeTheWin) {
     WaitForLevel(2);
     EXPECT_EQ(Requests(MessageType::RePlay).size(), 1u);
     EXPECT_GT(TilesOnGrid(), 0);
+}
+
+// The login and the level request each name a level that the game has no map for, once.
+TEST_F(Level, AReplyNamingALevelWithoutAMapIsNotBelieved) {
+    AllowError("there is no level");
+    for (const int bad : {0, -1, 41, 2147483647}) {
+        SCOPED_TRACE(bad);
+        const size_t logins = Requests(MessageType::UserDebugLogin).size();
+        const size_t asked = Requests(MessageType::LevelInfo).size();
+        // The first login, and then the first request for the level.
+        Intercept([bad, spoilt = std::make_shared<std::atomic<int>>(0)](const auto& call, const auto& serve) {
+            devserver::Reply reply = serve();
+            const bool login = call.path == MessageType::UserDebugLogin && *spoilt == 0;
+            const bool level = call.path == MessageType::LevelInfo && *spoilt == 1;
+            if (!login && !level) return reply;
+            ++*spoilt;
+            Json json = Json::parse(reply.body);
+            json[login ? "tolvarLevel" : "level"] = bad;
+            reply.body = json.dump();
+            return reply;
+        });
+        Server().EditPlayer([](devserver::Player& player) { player.level = 4; });
+        // The levels that the player took on, from the 0 of a new start.
+        std::set<int> levels;
+        std::set<std::string> labels;
+        WaitUntil([&] {
+            if (IsOpen("LoadingScene") || IsOpen("GameScene")) levels.insert(Player().Level());
+            if (IsOpen("GameScene")) labels.insert(Text("GameScene", "TextLevel"));
+            return IsOpen("GameScene") && Game().Initialized() && Game().CurLevel() == 4;
+        });
+        EXPECT_EQ(levels, (std::set{0, 4}));
+        EXPECT_EQ(labels, std::set<std::string>{"第4关"});
+        EXPECT_EQ(Requests(MessageType::UserDebugLogin).size(), logins + 2);
+        EXPECT_EQ(Requests(MessageType::LevelInfo).size(), asked + 2);
+        EXPECT_TRUE(log.Contains(fmt::format("there is no level {}", bad)));
+        Restart();
+    }
 }
 
 TEST_F(Level, AFailedRequestIsToldAndRetried) {

@@ -8,6 +8,7 @@
 #include "game/net/net.h"
 #include "game/ports/economy_ports.h"
 #include "game/ports/guide_port.h"
+#include "game/ports/level_table_port.h"
 #include "game/state/game_def.h"
 #include "game/state/time_util.h"
 #include "game/util/services.h"
@@ -100,7 +101,8 @@ std::string GameMgr::DotFormat(double value) {
 }
 
 void GameMgr::OnUserLoginReceive(const UserLoginNetReceiveData& reply) {
-    if (!reply.Success()) return;
+    // The login state refuses a reply without a playable level, and logs in again.
+    if (!reply.Success() || !IsPlayableLevel(reply.tolvarLevel)) return;
     GameRemoteData& player = RemoteData();
     player.SetIsSign(reply.isSign);
     player.IsBindQuanYiAlipay = reply.isBindQuanYiAlipay;
