@@ -166,6 +166,44 @@ TEST_F(Level, StartsAgainWhenTheServerDoesNotTakeTheWin) {
     EXPECT_GT(TilesOnGrid(), 0);
 }
 
+// The settlement's reply goes astray after the server has counted the win, or before. The game asks where the player
+// stands before it builds a board.
+TEST_F(Level, ASettlementWithoutAnAnswerFollowsTheServersLevel) {
+    AllowError();
+    using devserver::Reply;
+    const struct {
+        const char* what;
+        bool counted;
+        Reply reply;
+    } cases[] = {{"dropped", true, {.status = Reply::kDropped}},
+                 {"a 500", true, {.status = 500}},
+                 {"garbled", true, {.body = R"({"error":0,"level":)"}},
+                 {"naming no level", true, {.body = R"({"error":0,"level":0})"}},
+                 {"naming a level without a map", true, {.body = R"({"error":0,"level":2147483647})"}},
+                 {"dropped before the server saw it", false, {.status = Reply::kDropped}}};
+    int level = 4;
+    EnterLevel(level);
+    for (const auto& [what, counted, reply] : cases) {
+        SCOPED_TRACE(what);
+        const size_t replays = Requests(MessageType::RePlay).size();
+        Intercept([=, left = std::make_shared<std::atomic<int>>(1)](const auto& call, const auto& serve) {
+            if (call.path != MessageType::PassLevel2 || left->fetch_sub(1) <= 0) return serve();
+            if (counted) serve();
+            return reply;
+        });
+        PlayDownTo(0);
+        const std::string told = counted ? fmt::format("第{}关已通过", level) : "结算失败，本关重新开始";
+        WaitUntil([&] { return IsOpen("WinNotice") && Shows("WinNotice", told); }, told);
+        if (counted) ++level;
+        WaitForLevel(level);
+        EXPECT_EQ(Server().CurrentPlayer().level, level);
+        EXPECT_EQ(Text("GameScene", "TextLevel"), fmt::format("第{}关", level));
+        EXPECT_EQ(Board().CurLevel, level);
+        EXPECT_EQ(TilesOnGrid(), std::ssize(Game().GetMapData(level)->BlockDataArray));
+        EXPECT_EQ(Requests(MessageType::RePlay).size(), replays + (counted ? 0 : 1));
+    }
+}
+
 // The login and the level request each name a level that the game has no map for, once.
 TEST_F(Level, AReplyNamingALevelWithoutAMapIsNotBelieved) {
     AllowError("there is no level");
@@ -201,6 +239,23 @@ TEST_F(Level, AReplyNamingALevelWithoutAMapIsNotBelieved) {
         EXPECT_TRUE(log.Contains(fmt::format("there is no level {}", bad)));
         Restart();
     }
+}
+
+TEST_F(Level, ASavedBoardIsResumedOnlyForItsOwnLevel) {
+    EnterLevel(2);
+    PlayDownTo(TilesOnGrid() - kTriple);
+    WaitForRest();
+    const int left = TilesOnGrid();
+    Restart();
+    WaitForLevel(2);
+    EXPECT_EQ(TilesOnGrid(), left) << "its own level resumes it";
+
+    Server().EditPlayer([](devserver::Player& player) { player.level = 40; });
+    Restart();
+    WaitForLevel(40);
+    EXPECT_EQ(Text("GameScene", "TextLevel"), "第40关");
+    EXPECT_EQ(Board().CurLevel, 40);
+    EXPECT_EQ(TilesOnGrid(), std::ssize(Game().GetMapData(40)->BlockDataArray));
 }
 
 TEST_F(Level, AFailedRequestIsToldAndRetried) {
