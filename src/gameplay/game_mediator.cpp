@@ -249,8 +249,8 @@ void GameMediator::OnRelieved() {
     Ui().Close<WinGameReLife>();
 }
 
-// A board saved before its level was recorded with it reads as level 0, and is not resumed: no level can tell whose
-// map it was built from.
+// A board of no known level (0, as after its settlement or in a save without the level) is never resumed, since no
+// level can tell whose map it was built from.
 bool GameMediator::CanResume(int level) const {
     return runtimeGameData.IsBuilt() && runtimeGameData.CurLevel == level && !IsDead(runtimeGameData);
 }
