@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "devserver/routes.h"
 #include "protocol/cash_replies.h"
 #include "protocol/message_type.h"
@@ -17,11 +15,11 @@ constexpr const char* kPlayOrder = "play-money";
 
 MainCashInfoReceiveData CashPage(Visit visit) {
     const Player& player = visit.player;
-    return {.uMoney = Yuan(player.money), .wxCoin = player.diamonds, .mCount = player.cashOuts};
+    return {.uMoney = player.money, .wxCoin = player.diamonds, .mCount = player.cashOuts};
 }
 
-void Withdraw(Player& player, Cents amount) {
-    Require(amount > 0 && amount <= player.money);
+void Withdraw(Player& player, Money amount) {
+    Require(amount > Money() && amount <= player.money);
     player.money -= amount;
 }
 
@@ -31,7 +29,7 @@ MainCashOutReceiveData CashOut(Visit visit) {
     Require(player.alipayBound && player.cashOffer);
     const CashOffer offer = *std::exchange(player.cashOffer, std::nullopt);
     const tariff::Band& band = tariff::BandOf(offer.level);
-    const Cents amount = offer.balance * (player.member ? band.memberPercent : band.normalPercent) / 100;
+    const Money amount = offer.balance.Share(player.member ? band.memberPercent : band.normalPercent);
     Withdraw(player, amount);
     if (player.holdCashOuts) {
         player.unpaid += amount;
@@ -39,7 +37,7 @@ MainCashOutReceiveData CashOut(Visit visit) {
         RecordPayOut(visit, amount);
     }
     return {.drawSum = WholeYuan(player.paidOut),
-            .money = Yuan(amount),
+            .money = amount,
             .dailyDrawCount = player.cashOutsOnLastDay,
             .dailyDrawSum = WholeYuan(player.paidOutOnLastDay),
             .sumDrawCount = player.cashOuts,
@@ -47,15 +45,14 @@ MainCashOutReceiveData CashOut(Visit visit) {
 }
 
 BaseNetReceiveData TestCashOut(Visit visit, const RequestCashTestData& request) {
-    Require(request.money > 0 && request.money <= Yuan(visit.player.money));
-    const Cents amount = std::lround(request.money * 100);
-    Withdraw(visit.player, amount);
-    RecordPayOut(visit, amount);
+    Withdraw(visit.player, request.money);
+    RecordPayOut(visit, request.money);
     return {};
 }
 
 MainCashGetVideoValueReceiveData VideoValue(Visit, const RequestCashMainGetVideoValue&) {
-    return {.videoMoney = tariff::kEarlyPacketWithVideo, .noVideoMoney = tariff::kEarlyPacket};
+    return {.videoMoney = WireHundredths(tariff::kEarlyPacketWithVideo),
+            .noVideoMoney = WireHundredths(tariff::kEarlyPacket)};
 }
 
 CampaignState CampaignOf(const Player& player) {
@@ -65,14 +62,14 @@ CampaignState CampaignOf(const Player& player) {
 
 AlipayRTAStateNetReceiveData ShowCampaign(Visit visit, const RequestAlipayRTAStateData&) {
     const CampaignState state = CampaignOf(visit.player);
-    return {.RTAState = state, .RTAMoney = state == kOffered ? static_cast<int>(tariff::kCampaign) : 0};
+    return {.RTAState = state, .RTAMoney = state == kOffered ? WireHundredths(tariff::kCampaign) : 0};
 }
 
 DrawAlipayRTANetReceiveData ClaimCampaign(Visit visit) {
     Require(CampaignOf(visit.player) == kOffered);
     visit.player.campaignPaid = true;
     RecordPayOut(visit, tariff::kCampaign);
-    return {.money = tariff::kCampaign};
+    return {.money = WireHundredths(tariff::kCampaign)};
 }
 
 DayState StateOf(Visit visit, int day) {
@@ -82,8 +79,11 @@ DayState StateOf(Visit visit, int day) {
 }
 
 SignHomePageReceiveData ShowSignIn(Visit visit) {
-    SignHomePageReceiveData reply{.showList = {tariff::kSignInDays.begin(), tariff::kSignInDays.end()}};
-    for (int day = 0; day < std::ssize(tariff::kSignInDays); ++day) reply.drawHistroy.push_back(StateOf(visit, day));
+    SignHomePageReceiveData reply;
+    for (int day = 0; day < std::ssize(tariff::kSignInDays); ++day) {
+        reply.showList.push_back(WireHundredths(tariff::kSignInDays[day]));
+        reply.drawHistroy.push_back(StateOf(visit, day));
+    }
     return reply;
 }
 
@@ -93,7 +93,7 @@ SignDrawByDayReceiveData SignIn(Visit visit) {
     ++visit.player.daysSignedIn;
     visit.player.lastSignInDay = visit.Today();
     RecordPayOut(visit, tariff::kSignInDays[day]);
-    return {.money = tariff::kSignInDays[day]};
+    return {.money = WireHundredths(tariff::kSignInDays[day])};
 }
 
 AuthInfoReceiveData BeginAuthorisation(Visit) {
@@ -135,10 +135,11 @@ HadSignReceiveData IsMember(Visit visit) {
 
 }  // namespace
 
-void RecordPayOut(Visit visit, Cents amount) {
+void RecordPayOut(Visit visit, Money amount) {
     Player& player = visit.player;
     if (std::exchange(player.lastCashOutDay, visit.Today()) != visit.Today()) {
-        player.paidOutOnLastDay = player.cashOutsOnLastDay = 0;
+        player.paidOutOnLastDay = Money();
+        player.cashOutsOnLastDay = 0;
     }
     ++player.cashOuts;
     ++player.cashOutsOnLastDay;

@@ -28,33 +28,33 @@ MatchClearReceiveData Clear(Visit visit, const RequestMatchClearData&) {
     Player& player = visit.player;
     if (++player.clears % tariff::kClearPacketEvery == 0 && player.level >= tariff::kClearPacketFromLevel) {
         player.clearPacket = true;
-        return {.currentRedCoin = Yuan(tariff::kClearPacket),
+        return {.currentRedCoin = tariff::kClearPacket,
                 .currentWxCoin = tariff::kClearPacketDiamonds,
                 .cache = 1,
                 .showVideo = 1};
     }
-    const Cents reward = tariff::BandOf(player.level).clear;
+    const Money reward = tariff::BandOf(player.level).clear;
     player.money += reward;
     player.diamonds += tariff::kDiamondsPerClear;
-    return {.currentRedCoin = Yuan(reward), .currentWxCoin = tariff::kDiamondsPerClear};
+    return {.currentRedCoin = reward, .currentWxCoin = tariff::kDiamondsPerClear};
 }
 
 // Before a cash-out offer the reward is paid at once, so that the offer counts it. Otherwise it waits for its claim.
 void AddPassReward(Player& player, int passed, PassLevelNetReceiveData& reply) {
-    const Cents reward = tariff::BandOf(passed).pass;
+    const Money reward = tariff::BandOf(passed).pass;
     const bool atOnce = IsCashOutLevel(passed);
-    player.money += std::exchange(player.passPacket, 0);  // One that was never claimed.
+    player.money += std::exchange(player.passPacket, Money());  // One that was never claimed.
     (atOnce ? player.money : player.passPacket) += reward;
 
     const EWinType window = atOnce ? EWinType::AppleRed : EWinType::APPLELEVEL;
     reply.gameWinList.push_back(window);
-    SetParameter(reply, window, "redCoin", Yuan(reward));
+    SetParameter(reply, window, "redCoin", reward);
 }
 
 void AddCashOffer(Player& player, int passed, PassLevelNetReceiveData& reply) {
     player.cashOffer = CashOffer{player.money, passed};
     reply.overWinList.push_back(EWinType::CashMain);
-    SetParameter(reply, EWinType::CashMain, "currentRedCoin", Yuan(player.money));
+    SetParameter(reply, EWinType::CashMain, "currentRedCoin", player.money);
     SetParameter(reply, EWinType::CashMain, "vipRatio", tariff::BandOf(passed).memberPercent);
     SetParameter(reply, EWinType::CashMain, "noVipRatio", tariff::BandOf(passed).normalPercent);
     SetParameter(reply, EWinType::CashMain, "signType", passed == 1 ? kPayment : kSigning);
@@ -75,12 +75,12 @@ PassLevelNetReceiveData PassLevel(Visit visit) {
     } else if (!player.member && passed % tariff::kTurntableEvery == tariff::kTurntableFirst) {
         reply.overWinList.push_back(EWinType::LevelTurnTable);
     }
-    reply.uMoney = Yuan(player.money);
+    reply.uMoney = player.money;
     return reply;
 }
 
 RePlayReceiveData Replay(Visit visit) {
-    return {.currentRedCoin = Yuan(visit.player.money)};
+    return {.currentRedCoin = visit.player.money};
 }
 
 PropReceiveData CountProps(Visit visit) {

@@ -5,19 +5,30 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "devserver/tariff.h"
 #include "platform/base/record.h"
 
 namespace tessaly::devserver {
 
+// The database keeps each amount as its whole number of hundredths, as it always has.
+inline void AmountField(RecordIo& io, std::string_view key, Money& amount) {
+    std::int64_t hundredths = amount.InHundredths();
+    io(key, hundredths);
+    if (io.Reading()) amount = Money::Hundredths(hundredths);
+}
+
 // The right to one cash-out. It keeps the balance and the level that the offer named, so the pay-out is the one
 // offered.
 struct CashOffer {
-    Cents balance = 0;
+    Money balance;
     int level = 0;
 
-    void Fields(RecordIo& io) { io("balance", balance)("level", level); }
+    void Fields(RecordIo& io) {
+        AmountField(io, "balance", balance);
+        io("level", level);
+    }
 };
 
 // All that the development server keeps of a player.
@@ -25,14 +36,14 @@ struct Player {
     std::int64_t createTime = 0;
     int level = 1;  // The one to play next.
     int clears = 0;
-    Cents money = 0;
+    Money money;
     int diamonds = tariff::kStartingDiamonds;
     tariff::PerProp props = tariff::kStartingProps;
     tariff::PerProp propsObtained{};  // On the current board.
 
     // Rewards that wait for their claim, and those that are used up.
     bool clearPacket = false;
-    Cents passPacket = 0;
+    Money passPacket;
     int giftLevel = 0;
     int earlyPacketsTaken = 0;
     std::array<bool, 2> memberPacketTaken{};
@@ -50,8 +61,8 @@ struct Player {
 
     std::optional<CashOffer> cashOffer;
     int cashOuts = 0;
-    Cents paidOut = 0;
-    Cents paidOutOnLastDay = 0;
+    Money paidOut;
+    Money paidOutOnLastDay;
     int cashOutsOnLastDay = 0;
     int lastCashOutDay = 0;
 
@@ -65,19 +76,24 @@ struct Player {
     // Only tests set these three.
     bool declineOrders = false;  // There is no payment service to ask, so otherwise every order counts as paid.
     bool holdCashOuts = false;   // Cash-outs are answered as unpaid, and `unpaid` grows.
-    Cents unpaid = 0;            // Paid with the first video after the hold ends. The wire carries only whole yuan.
+    Money unpaid;                // Paid with the first video after the hold ends. The wire carries only whole yuan.
 
     void Fields(RecordIo& io) {
-        io("createTime", createTime)("level", level)("clears", clears)("money", money)("diamonds", diamonds);
-        io("props", props)("propsObtained", propsObtained)("clearPacket", clearPacket)("passPacket", passPacket);
+        io("createTime", createTime)("level", level)("clears", clears);
+        AmountField(io, "money", money);
+        io("diamonds", diamonds)("props", props)("propsObtained", propsObtained)("clearPacket", clearPacket);
+        AmountField(io, "passPacket", passPacket);
         io("giftLevel", giftLevel)("earlyPacketsTaken", earlyPacketsTaken)("memberPacketTaken", memberPacketTaken);
         io("inflatedPacketTaken", inflatedPacketTaken)("tasksClaimed", tasksClaimed)("campaignPaid", campaignPaid);
         io("daysSignedIn", daysSignedIn)("lastSignInDay", lastSignInDay)("openVideo", openVideo);
         io("slowVideoConsoled", slowVideoConsoled)("videoCount", videoCount)("ecpmSum", ecpmSum)("adCount", adCount);
-        io("cashOffer", cashOffer)("cashOuts", cashOuts)("paidOut", paidOut)("paidOutOnLastDay", paidOutOnLastDay);
+        io("cashOffer", cashOffer)("cashOuts", cashOuts);
+        AmountField(io, "paidOut", paidOut);
+        AmountField(io, "paidOutOnLastDay", paidOutOnLastDay);
         io("cashOutsOnLastDay", cashOutsOnLastDay)("lastCashOutDay", lastCashOutDay)("weChatBound", weChatBound);
         io("nickName", nickName)("avatarUrl", avatarUrl)("alipayBound", alipayBound)("member", member);
-        io("openOrder", openOrder)("declineOrders", declineOrders)("holdCashOuts", holdCashOuts)("unpaid", unpaid);
+        io("openOrder", openOrder)("declineOrders", declineOrders)("holdCashOuts", holdCashOuts);
+        AmountField(io, "unpaid", unpaid);
     }
 };
 

@@ -21,9 +21,9 @@ double AdRevenue(const Player& player) {
 LevelRewardDraw RewardRow(int level) {
     const tariff::Band& band = tariff::BandOf(level);
     return {.Id = level,
-            .AnswerRed = Yuan(band.clear),
-            .AnswerVideoRed = {Yuan(tariff::kClearPacket)},
-            .PassReward = Yuan(band.pass),
+            .AnswerRed = band.clear,
+            .AnswerVideoRed = {tariff::kClearPacket},
+            .PassReward = band.pass,
             .CashOutLevel = IsCashOutLevel(level) ? level : 0,
             .Visible = 1,
             .RateValue = static_cast<float>(band.normalPercent)};
@@ -31,7 +31,7 @@ LevelRewardDraw RewardRow(int level) {
 
 HomeInfoReceiveData Home(Visit visit) {
     const Player& player = visit.player;
-    return {.uMoney = Yuan(player.money), .wxCoin = player.diamonds, .videoCount = player.videoCount};
+    return {.uMoney = player.money, .wxCoin = player.diamonds, .videoCount = player.videoCount};
 }
 
 HeartBeatReceiveData HeartBeat(Visit visit) {
@@ -67,10 +67,10 @@ BaseNetReceiveData StartVideo(Visit visit, const RequestStartVideoData& request)
 // Gives the whole yuan that were owed and are now paid.
 int PayWhatWasHeld(Visit visit) {
     if (visit.player.holdCashOuts) return 0;
-    const Cents yuan = visit.player.unpaid / 100;
-    visit.player.unpaid -= yuan * 100;
-    if (yuan > 0) RecordPayOut(visit, yuan * 100);
-    return static_cast<int>(yuan);
+    const Money paid = Money::Yuan(WholeYuan(visit.player.unpaid));
+    visit.player.unpaid -= paid;
+    if (paid > Money()) RecordPayOut(visit, paid);
+    return WholeYuan(paid);
 }
 
 EndVideoNetReceiveData EndVideo(Visit visit, const RequestEndVideoData& request) {
@@ -81,11 +81,11 @@ EndVideoNetReceiveData EndVideo(Visit visit, const RequestEndVideoData& request)
         ObtainProp(player, std::min(request.type - kFirstPropVideo, kRevive));
     }
     return {.VideoCount = player.videoCount,
-            .currentUMoney = Yuan(player.money),
+            .currentUMoney = player.money,
             .currentWXCoin = player.diamonds,
             .videoRevenue = AdRevenue(player),
             .userNearestEcpm20 = AverageEcpm(player),
-            .uMoney = Yuan(player.money),
+            .uMoney = player.money,
             .eliminateCount = player.clears,
             .fakeDrawSend = PayWhatWasHeld(visit)};
 }
@@ -111,7 +111,7 @@ UserLoginNetReceiveData Login(Visit visit) {
     UserLoginNetReceiveData reply{.nowTime = visit.now,
                                   .CreateTime = player.createTime,
                                   .drawSum = WholeYuan(player.paidOut),
-                                  .redCoin = Yuan(player.money),
+                                  .redCoin = player.money,
                                   .wxCoin = player.diamonds,
                                   .isBind = player.weChatBound,
                                   .isBindQuanYiAlipay = player.alipayBound,

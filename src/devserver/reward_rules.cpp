@@ -11,9 +11,9 @@ enum TaskState { kOpen, kClaimable, kClaimed };
 
 constexpr int kTaskCount = std::ssize(tariff::kTasks);
 
-float Credit(Player& player, Cents amount) {
+Money Credit(Player& player, Money amount) {
     player.money += amount;
-    return Yuan(amount);
+    return amount;
 }
 
 int CreditDiamonds(Player& player, int diamonds) {
@@ -30,8 +30,8 @@ ClearRedReceiveData ClaimClearPacket(Visit visit, const RequestClearRedData& req
 }
 
 GetAppleRedByFreeReceiveData ClaimPassPacket(Visit visit) {
-    Require(visit.player.passPacket > 0);
-    return {.RedCoin = Credit(visit.player, std::exchange(visit.player.passPacket, 0))};
+    Require(visit.player.passPacket > Money());
+    return {.RedCoin = Credit(visit.player, std::exchange(visit.player.passPacket, Money()))};
 }
 
 InterBtnHomeReceiveData ShowGift(Visit visit) {
@@ -44,7 +44,7 @@ InterBtnGetReceiveData ClaimGift(Visit visit) {
     return {.wxCoin = CreditDiamonds(player, tariff::kGiftDiamonds)};
 }
 
-float ClaimEarly(Player& player, Cents amount) {
+Money ClaimEarly(Player& player, Money amount) {
     Require(player.earlyPacketsTaken++ < tariff::kEarlyPacketCount);
     return Credit(player, amount);
 }

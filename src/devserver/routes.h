@@ -19,13 +19,14 @@ enum class Refusal { NotAllowed = 1, Malformed = 400, NotLoggedIn = 401, Unknown
 // Throws the refusal, which undoes whatever the request has changed.
 void Require(bool condition, Refusal refusal = Refusal::NotAllowed);
 
-[[nodiscard]] inline float Yuan(Cents amount) {
-    return static_cast<float>(amount) / 100;
+// For the totals, which the wire carries as integers.
+[[nodiscard]] inline int WholeYuan(Money amount) {
+    return static_cast<int>(amount.InHundredths() / 100);
 }
 
-// For the totals, which the wire carries as integers.
-[[nodiscard]] inline int WholeYuan(Cents amount) {
-    return static_cast<int>(amount / 100);
+// For the campaign and the sign-in, whose integers are hundredths.
+[[nodiscard]] inline int WireHundredths(Money amount) {
+    return static_cast<int>(amount.InHundredths());
 }
 
 // One request of one player.
@@ -77,6 +78,6 @@ void AddCashRules(Routes& routes);
 [[nodiscard]] bool HasClaimableTask(const Player& player);
 void ObtainProp(Player& player, int index);
 void RewardVideo(Player& player);
-void RecordPayOut(Visit visit, Cents amount);
+void RecordPayOut(Visit visit, Money amount);
 
 }  // namespace tessaly::devserver

@@ -2,27 +2,28 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
+
+#include "protocol/money.h"
 
 // Every number of the development server's rules. The client's task and early-level tables repeat some of them.
-namespace tessaly::devserver {
+namespace tessaly::devserver::tariff {
 
-// Money, in hundredths of a yuan.
-using Cents = std::int64_t;
-
-namespace tariff {
+constexpr Money operator""_fen(unsigned long long hundredths) {
+    return Money::Hundredths(static_cast<std::int64_t>(hundredths));
+}
 
 inline constexpr int kLevelCount = 40;  // Later levels pay as the last one does.
 
 // What the levels up to `lastLevel` pay, and the share of the balance that a cash-out pays after one of them.
 struct Band {
     int lastLevel;
-    Cents clear;
-    Cents pass;
+    Money clear;
+    Money pass;
     int normalPercent;
     int memberPercent;
 };
-inline constexpr Band kBands[] = {{3, 30, 100, 2, 10}, {15, 10, 200, 5, 50}, {kLevelCount, 10, 300, 10, 100}};
+inline constexpr Band kBands[] = {
+    {3, 30_fen, 100_fen, 2, 10}, {15, 10_fen, 200_fen, 5, 50}, {kLevelCount, 10_fen, 300_fen, 10, 100}};
 
 [[nodiscard]] constexpr const Band& BandOf(int level) {
     return *std::find_if(std::begin(kBands), std::end(kBands) - 1,
@@ -47,22 +48,22 @@ inline constexpr PerProp kPropPrices = {50, 50, 50, 80};
 // Every so many clears, the reward is a red packet. A video adds diamonds to it. The first levels have their own.
 inline constexpr int kClearPacketEvery = 30;
 inline constexpr int kClearPacketFromLevel = 4;
-inline constexpr Cents kClearPacket = 100;
+inline constexpr Money kClearPacket = 100_fen;
 inline constexpr int kClearPacketDiamonds = 5;
 inline constexpr int kClearPacketVideoDiamonds = 15;
 
 // The packets of the first three levels, and how many a player can take in all.
-inline constexpr Cents kEarlyPacket = 50;
-inline constexpr Cents kEarlyPacketWithVideo = 200;
+inline constexpr Money kEarlyPacket = 50_fen;
+inline constexpr Money kEarlyPacketWithVideo = 200_fen;
 inline constexpr int kEarlyPacketCount = 2;
 
 // For members, each once.
-inline constexpr std::array<Cents, 2> kMemberPackets = {300, 500};
-inline constexpr Cents kInflatedPacket = 1800;
+inline constexpr std::array kMemberPackets = {300_fen, 500_fen};
+inline constexpr Money kInflatedPacket = 1800_fen;
 
-inline constexpr Cents kCampaign = 80;
+inline constexpr Money kCampaign = 80_fen;
 inline constexpr int kCampaignFromLevel = 4;
-inline constexpr std::array<int, 7> kSignInDays = {30, 30, 50, 50, 80, 80, 200};  // In hundredths.
+inline constexpr std::array kSignInDays = {30_fen, 30_fen, 50_fen, 50_fen, 80_fen, 80_fen, 200_fen};
 
 struct Task {
     int passTarget, passDiamonds, clearTarget, clearDiamonds;
@@ -71,5 +72,4 @@ inline constexpr Task kTasks[] = {{1, 20, 10, 10},      {3, 30, 30, 20},     {5,
                                   {15, 80, 400, 60},    {20, 100, 700, 80},  {25, 120, 1000, 100}, {30, 150, 1400, 120},
                                   {35, 180, 1800, 150}, {40, 250, 2400, 200}};
 
-}  // namespace tariff
-}  // namespace tessaly::devserver
+}  // namespace tessaly::devserver::tariff

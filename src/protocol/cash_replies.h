@@ -4,13 +4,15 @@
 #include <vector>
 
 #include "protocol/base_net_receive_data.h"
+#include "protocol/money.h"
 
-// The replies about cash-outs and member rights. Each member is a wire key, misspellings included. A float is in yuan;
-// the integers of the campaign and the sign-in are hundredths of a yuan.
+// The replies about cash-outs and member rights. Each member is a wire key, misspellings included. A Money is a number
+// of yuan on the wire; the integers of the campaign and the sign-in are hundredths of a yuan.
+// The eCPM figures are the ad network's, not the player's money, and stay doubles.
 namespace tessaly {
 
 struct MainCashInfoReceiveData : BaseNetReceiveData {
-    float uMoney = 0;
+    Money uMoney;
     int wxCoin = 0;
     int mCount = 0;  // The cash-outs made.
 
@@ -21,7 +23,7 @@ struct MainCashOutReceiveData : BaseNetReceiveData {
     double ecpmSum = 0;
     double ecpmVal = 0;
     int drawSum = 0;  // Whole yuan, like dailyDrawSum.
-    float money = 0;  // The pay-out.
+    Money money;      // The pay-out.
     int dailyDrawCount = 0;
     int dailyDrawSum = 0;
     int sumDrawCount = 0;

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "protocol/base_net_receive_data.h"
+#include "protocol/money.h"
 
-// The replies about levels and props. Each member is a wire key. Money is in yuan; a "wxCoin" is a diamond.
+// The replies about levels and props. Each member is a wire key. A Money is a number of yuan on the wire; a "wxCoin" is
+// a diamond.
 namespace tessaly {
 
 // The windows that may follow a won level.
@@ -29,7 +31,7 @@ struct LevelInfoNetReceiveData : BaseNetReceiveData {
 
 // Both amounts are what the clear won.
 struct MatchClearReceiveData : BaseNetReceiveData {
-    float currentRedCoin = 0;
+    Money currentRedCoin;
     int currentWxCoin = 0;
     int cache = 0;      // 1 offers the clear's red packet in place of the credit.
     int showVideo = 0;  // Not 0 when that packet has a video button.
@@ -41,7 +43,7 @@ struct MatchClearReceiveData : BaseNetReceiveData {
 };
 
 struct PassLevelNetReceiveData : BaseNetReceiveData {
-    float uMoney = 0;
+    Money uMoney;
     int level = 0;  // The next level.
     std::vector<EWinType> gameWinList;
     std::vector<EWinType> overWinList;
@@ -54,7 +56,7 @@ struct PassLevelNetReceiveData : BaseNetReceiveData {
 };
 
 struct RePlayReceiveData : BaseNetReceiveData {
-    float currentRedCoin = 0;  // The balance after the restart.
+    Money currentRedCoin;  // The balance after the restart.
 
     void Fields(RecordIo& io) { io("error", error)("currentRedCoin", currentRedCoin); }
 };

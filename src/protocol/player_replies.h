@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "protocol/base_net_receive_data.h"
+#include "protocol/money.h"
 
-// The replies about the player, the balances and the videos. Each member is a wire key. Money is in yuan; a "wxCoin" is
-// a diamond. Times are epoch milliseconds.
+// The replies about the player, the balances and the videos. Each member is a wire key. A Money is a number of yuan on
+// the wire; a "wxCoin" is a diamond. Times are epoch milliseconds. The eCPM, revenue and roi figures are the ad
+// network's measures of the player's worth, not money that the player is shown or paid, and stay floating-point.
 namespace tessaly {
 
 struct UserBindInfo {
@@ -21,9 +23,9 @@ struct UserBindInfo {
 // What one level pays.
 struct LevelRewardDraw {
     int Id = 0;  // The level.
-    float AnswerRed = 0;
-    std::vector<float> AnswerVideoRed;
-    float PassReward = 0;
+    Money AnswerRed;
+    std::vector<Money> AnswerVideoRed;
+    Money PassReward;
     int CashOutLevel = 0;  // The level at which a cash-out is offered.
     int Visible = 0;
     float RateValue = 0;  // The share of the balance that a cash-out pays.
@@ -38,7 +40,7 @@ struct UserLoginNetReceiveData : BaseNetReceiveData {
     std::int64_t nowTime = 0;
     std::int64_t CreateTime = 0;
     int drawSum = 0;  // Cashed out so far, in whole yuan.
-    float redCoin = 0;
+    Money redCoin;
     int wxCoin = 0;
     bool isBind = false;
     bool isBindQuanYiAlipay = false;
@@ -65,7 +67,7 @@ struct UserLoginNetReceiveData : BaseNetReceiveData {
 };
 
 struct HomeInfoReceiveData : BaseNetReceiveData {
-    float uMoney = 0;
+    Money uMoney;
     int wxCoin = 0;
     int videoCount = 0;
 
@@ -95,12 +97,12 @@ struct GameAdInfoNetReceiveData : BaseNetReceiveData {
 // A negative figure is one that the server did not send.
 struct EndVideoNetReceiveData : BaseNetReceiveData {
     int VideoCount = -1;
-    float currentUMoney = 0;  // The balance, not a credit.
-    int currentWXCoin = 0;    // The balance, not a credit.
+    Money currentUMoney;    // The balance, not a credit.
+    int currentWXCoin = 0;  // The balance, not a credit.
     double videoRevenue = -1;
     double roi = -1;
     double userNearestEcpm20 = 0;
-    float uMoney = 0;
+    Money uMoney;
     int eliminateCount = 0;
     int fakeDrawSend = 0;  // Above 0 once the server has paid a cash-out that it had left unpaid.
 

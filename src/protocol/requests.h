@@ -3,9 +3,11 @@
 #include <string>
 
 #include "platform/base/record.h"
+#include "protocol/money.h"
 
 // The bodies of the requests. Each member is a wire key, misspellings included. The client appends the four keys
-// openId, gameId, marketingPlatform and timeStramp, so no body holds one of them.
+// openId, gameId, marketingPlatform and timeStramp, so no body holds one of them. An eCPM is the ad network's figure,
+// not money of the player's, and stays a double.
 namespace tessaly {
 
 struct RequestEmptyData {
@@ -142,7 +144,7 @@ struct RequestSignStateData {
 };
 
 struct RequestCashTestData {
-    float money = 0;
+    Money money;
 
     void Fields(RecordIo& io) { io("money", money); }
 };

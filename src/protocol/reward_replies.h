@@ -5,20 +5,21 @@
 #include <vector>
 
 #include "protocol/base_net_receive_data.h"
+#include "protocol/money.h"
 
 // The replies about red packets and tasks. Each member is a wire key. An amount is what was won or is on offer, never a
-// balance. Money is in yuan; a "wxCoin" is a diamond.
+// balance. A Money is a number of yuan on the wire; a "wxCoin" is a diamond.
 namespace tessaly {
 
 struct ClearRedReceiveData : BaseNetReceiveData {
-    float currentRedCoin = 0;
+    Money currentRedCoin;
     int currentWxCoin = 0;
 
     void Fields(RecordIo& io) { io("error", error)("currentRedCoin", currentRedCoin)("currentWxCoin", currentWxCoin); }
 };
 
 struct GetAppleRedByFreeReceiveData : BaseNetReceiveData {
-    float RedCoin = 0;
+    Money RedCoin;
     int WxCoin = 0;
 
     void Fields(RecordIo& io) { io("error", error)("RedCoin", RedCoin)("WxCoin", WxCoin); }
@@ -62,25 +63,25 @@ struct TaskGetRewardReceiveData : BaseNetReceiveData {
 };
 
 struct GetPayRedReceiveData : BaseNetReceiveData {
-    float reward = 0;
+    Money reward;
 
     void Fields(RecordIo& io) { io("error", error)("reward", reward); }
 };
 
 struct GetInflateRedRewardReceiveData : BaseNetReceiveData {
-    float addRedCoin = 0;
+    Money addRedCoin;
 
     void Fields(RecordIo& io) { io("error", error)("addRedCoin", addRedCoin); }
 };
 
 struct QuanYiNormalGetReceiveData : BaseNetReceiveData {
-    float currentRedCoin = 0;
+    Money currentRedCoin;
 
     void Fields(RecordIo& io) { io("error", error)("currentRedCoin", currentRedCoin); }
 };
 
 struct QuanYiVideoGetReceiveData : BaseNetReceiveData {
-    float currentRedCoin = 0;
+    Money currentRedCoin;
 
     void Fields(RecordIo& io) { io("error", error)("currentRedCoin", currentRedCoin); }
 };
@@ -98,7 +99,7 @@ struct HorseRunItem {
 struct HorseRunReceiveData : BaseNetReceiveData {
     int peopleCount = 0;
     float avgeCount = 0;
-    float avgeReward = 0;
+    Money avgeReward;
     std::vector<HorseRunItem> list;
 
     void Fields(RecordIo& io) {

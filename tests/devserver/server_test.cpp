@@ -62,17 +62,17 @@ protected:
 
 TEST_F(DevServer, KeepsEachPlayerAcrossARestart) {
     EXPECT_TRUE(login.playMoney && login.isBindQuanYiAlipay);
-    const float won = Send<MatchClearReceiveData>(Answer2, R"("type":1)").currentRedCoin;
+    const Money won = Send<MatchClearReceiveData>(Answer2, R"("type":1)").currentRedCoin;
     Restart();
     EXPECT_EQ(login.redCoin, won);
     openId = "another";
     Restart();
-    EXPECT_EQ(login.redCoin, 0);
+    EXPECT_EQ(login.redCoin, Money());
 }
 
 TEST_F(DevServer, ShowsEveryKindOfSettlementWindowInThreeLevelsAndPaysWhatItsTablePromises) {
     std::set<EWinType> windows;
-    float promised = 0;
+    Money promised;
     for (int level = 1; level <= 3; ++level) {
         const auto reply = Send<PassLevelNetReceiveData>(PassLevel2);
         windows.insert(reply.gameWinList.begin(), reply.gameWinList.end());
@@ -80,7 +80,7 @@ TEST_F(DevServer, ShowsEveryKindOfSettlementWindowInThreeLevelsAndPaysWhatItsTab
         promised += login.AppleLevelReward.at(level - 1).PassReward;
     }
     EXPECT_EQ(windows.size(), 6U);
-    EXPECT_FLOAT_EQ(Send<HomeInfoReceiveData>(Home).uMoney, promised);
+    EXPECT_EQ(Send<HomeInfoReceiveData>(Home).uMoney, promised);
 }
 
 TEST_F(DevServer, NamesNoLevelBeyondTheLast) {
@@ -94,11 +94,11 @@ TEST_F(DevServer, NamesNoLevelBeyondTheLast) {
 TEST_F(DevServer, PaysEachRewardOnce) {
     server->EditPlayer([](Player& player) {
         player.level = 5;
-        player.money = 1000;
+        player.money = Money::Yuan(10);
         player.member = player.clearPacket = true;
-        player.passPacket = 200;
+        player.passPacket = Money::Yuan(2);
         player.openVideo = 36;
-        player.cashOffer = CashOffer{1000, 3};
+        player.cashOffer = CashOffer{Money::Yuan(10), 3};
         player.earlyPacketsTaken = tariff::kEarlyPacketCount - 1;
     });
     const struct {
@@ -141,6 +141,10 @@ TEST_F(DevServer, RefusesWhatIsMalformedOrNotEarnedAndChangesNothing) {
                  {GetRed, R"("redType":0)"},
                  {CashTest, R"("money":0.01)"},
                  {CashTest, R"("money":-5)"},
+                 {CashTest, R"("money":"NaN")"},
+                 {CashTest, R"("money":"-inf")"},
+                 {CashTest, R"("money":1e400)"},
+                 {CashTest, R"("money":-10000000.01)"},
                  {GetVideoReward, ""},
                  {MainCashOutAlipay, ""},
                  {BindAlipay, R"("authCode":"")"}};
@@ -163,12 +167,12 @@ TEST_F(DevServer, LimitsThePropsOfABoard) {
 }
 
 TEST_F(DevServer, CashesOutTheOfferedShareAndHoldsItOnlyWhenAsked) {
-    server->EditPlayer([](Player& player) { player.money = 9900; });
+    server->EditPlayer([](Player& player) { player.money = Money::Yuan(99); });
     Send(PassLevel2);
     Send(Answer2, R"("type":1)");
     server->EditPlayer([](Player& player) { player.holdCashOuts = true; });
     const auto reply = Send<MainCashOutReceiveData>(MainCashOutAlipay);
-    EXPECT_EQ(reply.money, 2);
+    EXPECT_EQ(reply.money, Money::Yuan(2));
     EXPECT_TRUE(reply.fake);
     EXPECT_EQ(reply.drawSum, 0);
 
@@ -180,8 +184,8 @@ TEST_F(DevServer, CashesOutTheOfferedShareAndHoldsItOnlyWhenAsked) {
 }
 
 TEST_F(DevServer, OpensOneSignInDayADay) {
-    for (const int amount : tariff::kSignInDays) {
-        EXPECT_EQ(Send<SignDrawByDayReceiveData>(SignDrawByDay).money, amount);
+    for (const Money amount : tariff::kSignInDays) {
+        EXPECT_EQ(Send<SignDrawByDayReceiveData>(SignDrawByDay).money, amount.InHundredths());
         EXPECT_EQ(std::ranges::count(Send<SignHomePageReceiveData>(SignHomePage).drawHistroy, 0), 0);
         now += kDay;
     }
@@ -193,6 +197,31 @@ TEST_F(DevServer, GrantsMembershipOnlyForAnOrder) {
     EXPECT_EQ(Send<SignInfoReceiveData>(GetSignInfo).SignState, 0);
     EXPECT_EQ(Send<SignStateReceiveData>(GetSignState).state, 1);
     EXPECT_NE(Send<PayInfoReceiveData>(GetPayInfo).PayState, 0);
+}
+
+TEST_F(DevServer, TakesATestCashOutToTheHundredth) {
+    server->EditPlayer([](Player& player) { player.money = Money::Hundredths(100); });
+    EXPECT_TRUE(Send(CashTest, R"("money":0.375)").Success());
+    EXPECT_EQ(server->CurrentPlayer().money, Money::Hundredths(62));
+    EXPECT_FALSE(Send(CashTest, R"("money":0.625)").Success());
+    EXPECT_TRUE(Send(CashTest, R"("money":"0.62")").Success());
+    EXPECT_EQ(server->CurrentPlayer().money, Money());
+    EXPECT_EQ(server->CurrentPlayer().paidOut, Money::Hundredths(100));
+}
+
+// The database has always kept amounts as whole hundredths.
+TEST(StoredPlayer, KeepsAmountsAsWholeHundredths) {
+    Player player;
+    player.money = Money::Hundredths(1234);
+    player.passPacket = Money::Hundredths(5);
+    player.cashOffer = CashOffer{Money::Hundredths(99), 3};
+    player.paidOut = Money::Yuan(7);
+    const std::string text = ToJsonText(player);
+    for (const char* stored : {R"("money":1234,)", R"("passPacket":5,)", R"("cashOffer":{"balance":99,"level":3})",
+                               R"("paidOut":700,)", R"("paidOutOnLastDay":0,)", R"("unpaid":0})"}) {
+        EXPECT_NE(text.find(stored), std::string::npos) << stored << " in " << text;
+    }
+    EXPECT_EQ(ToJsonText(FromJsonText<Player>(text)), text);
 }
 
 TEST_F(DevServer, DoesNotShareItsPort) {

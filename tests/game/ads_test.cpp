@@ -22,7 +22,7 @@ protected:
         Configure(fmt::format(R"({{"interstitialads":[{{"code":"clears"}},{{"code":"idle"}},{{"code":"hot"}}],{}}})",
                               members));
         Sdk::Instance().globalData->marketingPlatform = "shop";
-        Player().SetMoney(2);
+        Player().SetMoney(Money::Yuan(2));
         Player().SetLevel(2);
         Step();
         host->interstitials.clear();
@@ -37,14 +37,14 @@ TEST_F(DisplayAds, AnInterstitialNeedsMoneyALowEcpmAndNoMemberOffer) {
     const Port<IMemberOfferPort>::Plug plug(offer);
     const struct {
         const char* threshold;
-        float money;
+        std::int64_t money;  // Hundredths.
         double ecpm;
         bool offerOpen, shown;
-    } cases[] = {{"50", 2, 50, false, true}, {"50", 1.99F, 50, false, false},    {"50", 2, 50.1, false, false},
-                 {"50", 2, 0, true, false},  {R"("many")", 2, 300, false, true}, {"null", 2, 301, false, false}};
+    } cases[] = {{"50", 200, 50, false, true}, {"50", 199, 50, false, false},        {"50", 200, 50.1, false, false},
+                 {"50", 200, 0, true, false},  {R"("many")", 200, 300, false, true}, {"null", 200, 301, false, false}};
     for (const auto& [threshold, money, ecpm, offerOpen, shown] : cases) {
         Prepare(fmt::format(R"("ShowInterstitialThreshold":{})", threshold));
-        Player().SetMoney(money);
+        Player().SetMoney(Money::Hundredths(money));
         Player().userNearestEcpm20 = ecpm;
         offer.open = offerOpen;
         ADManager::ShowInterstitial(InterstitialAdPositionID::TimeLoop);

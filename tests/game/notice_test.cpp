@@ -43,12 +43,12 @@ TEST_F(Notices, EachToastRisesStandsAndGoesInItsOwnTimeOnAReusedLine) {
 
 TEST_F(Notices, TheBannerSpeaksAsTheGameWithTheWholeAmountAndEachGetsItsTime) {
     GameDef::SetGameName("宝石匣");
-    NoticeMgr::Instance().ShowTipCash(0.3F, false);
+    NoticeMgr::Instance().ShowTipCash(Money::Hundredths(30), false);
     Wait(3);
     const auto& banner = Frontmost<fui_CommonTipCashSuccess>();
     EXPECT_EQ(banner.wxComp->t_cashDesc->Text(), "宝石匣：0.30元提现已发放");
 
-    NoticeMgr::Instance().ShowTipCash(40, true);
+    NoticeMgr::Instance().ShowTipCash(Money::Yuan(40), true);
     Wait(3.5);
     EXPECT_TRUE(banner.alipayComp->IsShown());
     EXPECT_EQ(banner.alipayComp->t_cashDesc->Text(), "宝石匣：40.00元提现已发放");

@@ -11,6 +11,7 @@
 #include "game/util/math_util.h"
 #include "game/util/services.h"
 #include "platform/base/port.h"
+#include "protocol/player_replies.h"
 
 namespace tessaly {
 namespace {
@@ -38,7 +39,7 @@ TEST_F(PlayerState, FollowsGoodRepliesAndKeepsWhatTheyLeaveOut) {
     LogIn(R"("redCoin":2.5,"wxCoin":30,"tolvarLevel":4,"roi":1.5,"playerValue":80,"isBind":true,
              "userBindInfo":{"nickName":"Mei"},"AppleLevelReward":[{"Id":1}])");
     LogIn(R"("error":3,"redCoin":99)");
-    EXPECT_EQ(Player().Money(), 2.5F);
+    EXPECT_EQ(Player().Money(), Money::Hundredths(250));
     EXPECT_EQ(Player().Level(), 4);
     EXPECT_EQ(Player().VideoCount, 5);
     EXPECT_EQ(Player().AppleLevelReward.size(), 1U);
@@ -88,13 +89,53 @@ TEST_F(PlayerState, AsksForTheBalancesAgainAfterALostOrOvertakenReply) {
     EXPECT_EQ(Player().WxCoin(), 7);
 }
 
+// A reply whose amount cannot be taken is a failed request: it is not published, and no balance moves.
+TEST_F(PlayerState, AGarbledAmountFailsItsReplyAndMovesNoBalance) {
+    LogIn(R"("redCoin":1.25,"wxCoin":30)");
+    const char* garbled[] = {
+        R"("NaN")", R"("inf")", R"("-Infinity")", "1e400", "10000000.01", "-10000000.01", R"("1.5元")", "[1]", "{}"};
+    for (const char* amount : garbled) {
+        SCOPED_TRACE(amount);
+        Answer(MessageType::Home, fmt::format(R"({{"uMoney":{},"wxCoin":99}})", amount));
+        std::vector<NetResult<HomeInfoReceiveData>> results;
+        Net::Send<HomeInfoReceiveData>(MessageType::Home, [&](const auto& result) { results.push_back(result); });
+        Settle();
+        ASSERT_EQ(results.size(), 1U);
+        EXPECT_FALSE(results[0].Success());
+        EXPECT_EQ(results[0].Data, nullptr);
+        EXPECT_EQ(DataStore().GetObserverData<HomeInfoReceiveData>(MessageType::Home), nullptr);
+        EXPECT_EQ(Player().Money(), Money::Hundredths(125));
+        EXPECT_EQ(Player().WxCoin(), 30);
+    }
+    // The largest amount that the wire may carry is still taken, to the hundredth.
+    Answer(MessageType::Home, R"({"uMoney":"9999999.995","wxCoin":99})");
+    Game().RequestHomeInfo();
+    Settle();
+    EXPECT_EQ(Player().Money(), Money::Yuan(10'000'000));
+    EXPECT_EQ(Player().WxCoin(), 99);
+}
+
+// Sums are exact however large the balance: a float would lose the hundredths long before the largest amount.
+TEST_F(PlayerState, CreditsAddUpToTheHundredthAtAnyBalance) {
+    const struct {
+        const char* balance;
+        int credits;
+        const char* text;
+    } cases[] = {{"0", 10, "0.10元"}, {"100000", 3, "100000.03元"}, {"9999999.9", 9, "9999999.99元"}};
+    for (const auto& [balance, credits, text] : cases) {
+        LogIn(fmt::format(R"("redCoin":{})", balance));
+        for (int i = 0; i < credits; ++i) Game().AddCoin({.RedCoin = Money::Hundredths(1)});
+        EXPECT_EQ(Player().Money().YuanText(), text) << balance;
+    }
+}
+
 TEST_F(PlayerState, BalancesAnnounceEverySetAndTheRestOnlyChanges) {
     std::map<EventDefine, int> counts;
     for (const auto event : {EventDefine::MoneyChanged, EventDefine::UpdateLevel, EventDefine::VipStateUpdate}) {
         Events().Subscribe(event, [&counts, event] { ++counts[event]; });
     }
     for (int round = 0; round < 2; ++round) {
-        Player().SetMoney(1);
+        Player().SetMoney(Money::Yuan(1));
         Player().SetWxCoin(1);
         Player().SetLevel(2);
         Player().SetIsSign(true);
@@ -151,25 +192,25 @@ TEST_F(PlayerState, ACreditRefreshesTheCashPageAndHandsOnItsCallback) {
     const Port<IRewardFlyPort>::Plug fly(economy);
     const struct {
         AddRewardData reward;
-        float money;
+        std::int64_t money;  // Hundredths.
         int diamonds, refreshes, callbacks;
     } cases[] = {
         {{.OnlyFly = true}, 0, 0, 0, 1},
-        {{.RedCoin = -1, .WxCoin = 5}, 0, 5, 1, 2},
-        {{.RedCoin = 1, .ShowGetRewardWindow = true}, 1, 5, 2, 2},
-        {{.RedCoin = 0.5F, .WxCoin = 2, .OnlyFly = true}, 1.5F, 7, 3, 2},
+        {{.RedCoin = Money::Yuan(-1), .WxCoin = 5}, 0, 5, 1, 2},
+        {{.RedCoin = Money::Yuan(1), .ShowGetRewardWindow = true}, 100, 5, 2, 2},
+        {{.RedCoin = Money::Hundredths(50), .WxCoin = 2, .OnlyFly = true}, 150, 7, 3, 2},
     };
     int called = 0;
     for (auto [reward, money, diamonds, refreshes, callbacks] : cases) {
         reward.Callback = [&] { ++called; };
         Game().AddCoin(reward);
         EXPECT_EQ(std::tuple(Player().Money(), Player().WxCoin(), economy.refreshes, called),
-                  std::tuple(money, diamonds, refreshes, callbacks));
+                  std::tuple(Money::Hundredths(money), diamonds, refreshes, callbacks));
     }
     ASSERT_EQ(economy.flights.size(), 1U);
     const ShowFlyRewardData& flight = economy.flights[0];
     EXPECT_EQ(std::tuple(flight.AddMoney, flight.TargetMoney, flight.AddWXCoin, flight.TargetWXCoin),
-              std::tuple(0.5F, 1.5F, 2, 7));
+              std::tuple(Money::Hundredths(50), Money::Hundredths(150), 2, 7));
     flight.Callback();
     EXPECT_EQ(called, 3);
 }

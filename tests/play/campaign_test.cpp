@@ -34,7 +34,7 @@ TEST_F(Campaign, PaysWhatItOffersOnceAndIsNeverAskedAboutAgain) {
     WaitForWindow(kResult);
     EXPECT_TRUE(Shows(kResult, "0.80"));
     EXPECT_EQ(Requests(MessageType::DrawAlipayRTA).size(), 1U);
-    EXPECT_EQ(Server().CurrentPlayer().paidOut, 80);
+    EXPECT_EQ(Server().CurrentPlayer().paidOut, Money::Hundredths(80));
 
     Restart();
     WaitForLevel();
@@ -143,8 +143,8 @@ TEST_F(SignIn, PaysADayADayWithTheSameAmountInOfferResultAndRecord) {
     Tap(kSignIn, "content.sevenDayComp");
     WaitForWindow(kResult);
     ASSERT_EQ(Paid().size(), 3U);
-    EXPECT_FLOAT_EQ(Paid().back().money, 2);
-    EXPECT_EQ(Server().CurrentPlayer().paidOut, 360);
+    EXPECT_EQ(Paid().back().money, Money::Yuan(2));
+    EXPECT_EQ(Server().CurrentPlayer().paidOut, Money::Hundredths(360));
 }
 
 TEST_F(SignIn, StaysReachableAfterALookButIsPushedOnlyBeforeOne) {

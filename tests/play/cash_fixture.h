@@ -21,7 +21,7 @@ protected:
     void Enter(const std::function<void(devserver::Player&)>& change = {}) {
         Server().EditPlayer([&](devserver::Player& player) {
             player.level = 4;
-            player.money = 5000;
+            player.money = Money::Yuan(50);
             player.cashOffer = devserver::CashOffer{player.money, 3};
             if (change) change(player);
         });
@@ -34,7 +34,7 @@ protected:
     }
 
     void OpenCashOut(MemberRoute route = MemberRoute::Sign) {
-        Ui().Show<WinQuanYi>(WinQuanYiContext{50, 10, 2, static_cast<int>(route)});
+        Ui().Show<WinQuanYi>(WinQuanYiContext{Money::Yuan(50), 10, 2, static_cast<int>(route)});
         WaitForWindow("WinQuanYi");
     }
 

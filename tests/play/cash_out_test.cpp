@@ -1,6 +1,5 @@
 #include <fmt/core.h>
 
-#include "economy/cash/amounts.h"
 #include "economy/cash/cash_mediator.h"
 #include "economy/cash/win_cash_main.h"
 #include "economy/cash/win_cash_main_record.h"
@@ -37,14 +36,25 @@ protected:
     [[nodiscard]] std::size_t CashOutRequests() const { return Requests(MessageType::MainCashOutAlipay).size(); }
 };
 
+// A record file written before keeps its numbers of yuan when it is read and written again.
+TEST(CashRecordFile, ReadsAndWritesBackUnchanged) {
+    const std::string stored = R"({"1":[{"time":1767000000000,"money":0.3,"type":1,"isFalse":true,"titleType":0},)"
+                               R"({"time":1767000000001,"money":12.0,"type":0,"isFalse":false,"titleType":1},)"
+                               R"({"time":1767000000002,"money":0.01,"type":1,"isFalse":false,"titleType":0},)"
+                               R"({"time":1767000000003,"money":1234.56,"type":10,"isFalse":false,"titleType":0}],)"
+                               R"("5":[{"time":1767000000004,"money":0.8,"type":1,"isFalse":false,"titleType":0}]})";
+    EXPECT_EQ(ToJsonText(FromJsonText<CashRecords>(stored)), stored);
+}
+
 TEST(CashAmounts, PayOutIsTheShareRoundedDownWithoutDrift) {
     const struct {
-        float balance, percent;
+        std::int64_t balance;
+        float percent;
         const char* text;
-    } cases[] = {{3.2F, 50, "1.6"}, {3.2F, 5, "0.16"}, {0.7F, 10, "0.07"}, {18.3F, 2, "0.36"},
-                 {0.49F, 2, "0"},   {100, 100, "100"}, {10, 1.2F, "0.12"}};
+    } cases[] = {{320, 50, "1.6"}, {320, 5, "0.16"},    {70, 10, "0.07"},    {1830, 2, "0.36"},
+                 {49, 2, "0"},     {10000, 100, "100"}, {1000, 1.2F, "0.12"}};
     for (const auto& [balance, percent, text] : cases) {
-        EXPECT_EQ(ShortAmountText(PayOut(balance, percent)), text) << balance << " at " << percent;
+        EXPECT_EQ(Money::Hundredths(balance).Share(percent).ShortText(), text) << balance << " at " << percent;
     }
 }
 
@@ -76,13 +86,13 @@ TEST_F(CashOut, NeedsNoTickAndHasOneAmountInOfferResultAndRecord) {
     EXPECT_TRUE(Played("alipay"));
     EXPECT_TRUE(Reported("current_limit_quarn"));
     EXPECT_TRUE(host->calls.empty());
-    EXPECT_FLOAT_EQ(Player().Money(), 49);
+    EXPECT_EQ(Player().Money(), Money::Yuan(49));
 
     Tap(kResult, "tmp.btn_GetCash");
     Restart();
     WaitForLevel();
     EXPECT_EQ(NewestRow(), "1.00元已到账");
-    EXPECT_EQ(Player().DrawSum, 1);
+    EXPECT_EQ(Player().DrawSum, Money::Yuan(1));
 }
 
 TEST_F(CashOut, UnpaidStaysUnpaidUntilTheServerReportsThePayment) {
@@ -115,7 +125,7 @@ TEST_F(CashOut, UnpaidStaysUnpaidUntilTheServerReportsThePayment) {
 TEST_F(CashOut, AnUnpaidResultTakesThePlaceOfAPaidOneOnScreen) {
     Enter();
     ShowSample(kResult);
-    CashMediator::Instance().ShowCashOutSuccess(40, CashRecordType::MainCash, true, true, 0, true);
+    CashMediator::Instance().ShowCashOutSuccess(Money::Yuan(40), CashRecordType::MainCash, true, true, 0, true);
     Wait(2);
     EXPECT_EQ(Text(kResult, "tmp.t_number"), "40.00元");
     EXPECT_FALSE(Shows(kResult, "成功"));
@@ -123,8 +133,10 @@ TEST_F(CashOut, AnUnpaidResultTakesThePlaceOfAPaidOneOnScreen) {
 
 TEST_F(CashOut, APaymentReportSettlesOnlyTheOldestUnpaidRecordOfItsAmount) {
     Enter();
-    Records() = {
-        {.money = 1}, {.money = 0.3F, .isFalse = true}, {.money = 1, .isFalse = true}, {.money = 1, .isFalse = true}};
+    Records() = {{.money = Money::Yuan(1)},
+                 {.money = Money::Hundredths(30), .isFalse = true},
+                 {.money = Money::Yuan(1), .isFalse = true},
+                 {.money = Money::Yuan(1), .isFalse = true}};
     CashMediator::Instance().FakeDrawCacheSuccess(2);
     Wait(1);
     EXPECT_FALSE(Shows("WinNotice", "已发放"));
@@ -138,10 +150,10 @@ TEST_F(CashOut, APaymentReportSettlesOnlyTheOldestUnpaidRecordOfItsAmount) {
 TEST_F(CashOut, EachListKeepsItsLastTwentyRecords) {
     Enter();
     CashMediator& cash = CashMediator::Instance();
-    cash.setRecord(0.5F, CashRecordType::SignCash, true, false, 0);
-    for (int yuan = 1; yuan <= 21; ++yuan) cash.setRecord(yuan, CashRecordType::MainCash, true, false, 0);
+    cash.setRecord(Money::Hundredths(50), CashRecordType::SignCash, true, false, 0);
+    for (int yuan = 1; yuan <= 21; ++yuan) cash.setRecord(Money::Yuan(yuan), CashRecordType::MainCash, true, false, 0);
     ASSERT_EQ(Records().size(), 20U);
-    EXPECT_EQ(Records().front().money, 2);
+    EXPECT_EQ(Records().front().money, Money::Yuan(2));
     EXPECT_EQ(NewestRow(), "21.00元已到账");
     EXPECT_TRUE(ToJsonText(LoadCashRecords()).ends_with(R"("money":0.5,"type":1,"isFalse":false,"titleType":0}]})"));
 }
@@ -158,7 +170,7 @@ TEST_F(CashOut, AFailureIsToldAndLeavesNoRecord) {
     WaitForNotice("未能确认提现结果");
     Wait(1);
     EXPECT_TRUE(IsOpen(kOffer));
-    EXPECT_FLOAT_EQ(Player().Money(), 49);
+    EXPECT_EQ(Player().Money(), Money::Yuan(49));
 
     ReplyTo(MessageType::MainCashOutAlipay, {.body = R"({"error":1,"money":0.5,"fake":true})"});
     Tap(kOffer, "NormalCash");
@@ -183,7 +195,7 @@ TEST_F(CashOut, RefusesAQuickSecondClickAndOneWhileAReplyIsAwaited) {
 TEST_F(CashOut, TheTipNamesTheMinimumThatIsApplied) {
     Enter();
     std::optional<bool> answer;
-    Player().SetMoney(0.0099F);
+    Player().SetMoney(Money());
     CashMediator::Instance().DrawHandle([&](bool paid) { answer = paid; });
     WaitForWindow("WinTip");
     EXPECT_TRUE(Shows("WinTip", "满0.01元"));
@@ -191,7 +203,7 @@ TEST_F(CashOut, TheTipNamesTheMinimumThatIsApplied) {
     EXPECT_EQ(answer, false);
     EXPECT_EQ(CashOutRequests(), 0U);
 
-    Player().SetMoney(0.01F);
+    Player().SetMoney(Money::Hundredths(1));
     CashMediator::Instance().DrawHandle([&](bool paid) { answer = paid; });
     WaitForWindow(kResult);
     EXPECT_EQ(answer, true);
@@ -257,7 +269,7 @@ TEST_F(CashOut, TheStageShownIsTheLevelInPlayOrForASubscriptionTheOneJustPassed)
     } cases[] = {{4, kPay, 2}, {4, kSign, 1}, {4, kNoOffer, 2}, {16, kPay, 3}, {16, kSign, 2}, {16, kNoOffer, 3}};
     for (const auto& [level, signType, stage] : cases) {
         Player().SetLevel(level);
-        Ui().Show<WinQuanYi>(WinQuanYiContext{50, 10, 2, signType});
+        Ui().Show<WinQuanYi>(WinQuanYiContext{Money::Yuan(50), 10, 2, signType});
         WaitForWindow(kOffer);
         const std::string row = fmt::format("level {}, signType {}", level, signType);
         EXPECT_EQ(Find<toolkit::Loader>(kOffer, "LevelImage").Url(), fmt::format("ui://QuanYi/Level_Image_{}", stage))

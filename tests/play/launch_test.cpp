@@ -95,12 +95,12 @@ protected:
 };
 
 TEST_F(Launch, ShowsTheLoadingScreenLogsInAndEntersTheLobbyOnce) {
-    Server().EditPlayer([](devserver::Player& player) { player.money = 1234; });
+    Server().EditPlayer([](devserver::Player& player) { player.money = Money::Hundredths(1234); });
     WaitForWindow("LoadingScene");
     EXPECT_FALSE(InLobby());
     WaitForLobby();
     Wait(1);
-    EXPECT_EQ(GameMgr::Instance().RemoteData().Money(), 12.34F);
+    EXPECT_EQ(GameMgr::Instance().RemoteData().Money(), Money::Hundredths(1234));
     EXPECT_TRUE(IsMarkedAsPlayMoney());
     for (const char* path : {MessageType::UserDebugLogin, MessageType::SyncTavoData, MessageType::Home}) {
         EXPECT_EQ(Requests(path).size(), 1U) << path;

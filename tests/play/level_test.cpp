@@ -44,7 +44,7 @@ TEST_F(Level, TheGuideClearsOneTripleAndNeverComesBack) {
     EXPECT_EQ(TilesOnGrid(), tiles - 3);
     EXPECT_EQ(Board().GetSelectedCount(), 0);
     EXPECT_EQ(Requests(MessageType::Answer2).size(), 1u);
-    EXPECT_GT(GameMgr::Instance().RemoteData().Money(), 0);
+    EXPECT_GT(GameMgr::Instance().RemoteData().Money(), Money());
     EXPECT_EQ(std::ranges::count(sounds, "guide"), 1);
 
     Restart();
@@ -87,7 +87,7 @@ TEST_F(LevelByTapsAlone, TheFirstThreeArePlayedAndSettledInTurn) {
     EXPECT_EQ(std::ranges::count(dismissed, "WinNewPlayerWelfare"), 2) << "on entering level 2 and after level 3";
     Wait(3);
     EXPECT_EQ(Text("GameScene", "CompCashRed.TextCoin"),
-              GameMgr::DotFormat(static_cast<double>(Server().CurrentPlayer().money) / 100) + "元");
+              GameMgr::DotFormat(static_cast<double>(Server().CurrentPlayer().money.InHundredths()) / 100) + "元");
 }
 
 TEST_F(Level, AnInterruptedGuideGoesOnWhereItStopped) {
@@ -308,7 +308,7 @@ TEST_F(Level, TheProgressBarShowsOnlyTheServersAmounts) {
     EXPECT_EQ(Text("GameScene", "redProg.item_6.txtMoney"), "3元");
 
     GameRemoteData& player = GameMgr::Instance().RemoteData();
-    player.AppleLevelReward = {{.Id = 18, .PassReward = 0.25F}};
+    player.AppleLevelReward = {{.Id = 18, .PassReward = Money::Hundredths(25)}};
     player.SetLevel(18);
     Step(2);
     EXPECT_EQ(Text("GameScene", "redProg.item_6.txtMoney"), "0.25元");
@@ -354,7 +354,7 @@ TEST_F(Level, ARewardThatTheServerPaidAtOnceIsCountedOnce) {
     WaitForWindow("WinAppleRed2");
     Wait(1);
     Tap("WinAppleRed2", "content.btn_close");
-    EXPECT_FLOAT_EQ(Player().Money() * 100, Server().CurrentPlayer().money);
+    EXPECT_EQ(Player().Money(), Server().CurrentPlayer().money);
 }
 
 class LevelOnScreen : public LevelFixture, public testing::WithParamInterface<int> {};

@@ -196,7 +196,7 @@ TEST_F(Membership, ANewMemberIsPaidWhatTheSettlementOffered) {
     EXPECT_EQ(Text(kResult, "tmp.t_number"), "26.00元");
     Wait(3);
     EXPECT_EQ(Requests(MessageType::MainCashOutAlipay).size(), 1U);
-    EXPECT_EQ(std::lround(Player().Money() * 100), Server().CurrentPlayer().money);
+    EXPECT_EQ(Player().Money(), Server().CurrentPlayer().money);
 }
 
 TEST_F(Membership, TheInflatedPacketNamesNoAmountAndCreditsTheServers) {
@@ -206,7 +206,7 @@ TEST_F(Membership, TheInflatedPacketNamesNoAmountAndCreditsTheServers) {
     Tap("WinInflateRed", "ConfirmBox");
     Tap("WinInflateRed", "VipConfirm");
     Wait(3);
-    EXPECT_FLOAT_EQ(Player().Money(), 50 + devserver::tariff::kInflatedPacket / 100.0F);
+    EXPECT_EQ(Player().Money(), Money::Yuan(50) + devserver::tariff::kInflatedPacket);
 }
 
 TEST_F(Membership, TheMemberPageSellsOnlyAfterTheServerSaysNotSigned) {
@@ -300,9 +300,9 @@ TEST_F(Membership, TheEarlyTableAgreesWithTheServer) {
     for (int level = 1; level <= 3; ++level) {
         const LevelEarlyConfig* row = LevelEarlyConfig::OfLevel(level);
         ASSERT_NE(row, nullptr);
-        EXPECT_FLOAT_EQ(row->AnswerReward * 100, tariff::BandOf(level).clear);
-        EXPECT_FLOAT_EQ(row->RedVideoRed.at(0) * 100, tariff::kEarlyPacketWithVideo);
-        EXPECT_FLOAT_EQ(row->RedNoVideoRed.at(0) * 100, tariff::kEarlyPacket);
+        EXPECT_EQ(row->AnswerReward, tariff::BandOf(level).clear);
+        EXPECT_EQ(row->RedVideoRed.at(0), tariff::kEarlyPacketWithVideo);
+        EXPECT_EQ(row->RedNoVideoRed.at(0), tariff::kEarlyPacket);
         packets += row->ShowVideoRedClearCount.size();
     }
     EXPECT_LE(packets, tariff::kEarlyPacketCount);

@@ -48,7 +48,7 @@ TEST_F(Tasks, TheBuiltInTablesAgreeWithWhatTheServerPays) {
     const auto days = tables.GetConfigList<CashSign>();
     ASSERT_EQ(days.size(), tariff::kSignInDays.size());
     for (std::size_t day = 0; day < days.size(); ++day) {
-        EXPECT_DOUBLE_EQ(days[day]->reward_content.at(0).num * 100, tariff::kSignInDays[day]);
+        EXPECT_EQ(days[day]->reward_content.at(0).num, tariff::kSignInDays[day]);
     }
 }
 
@@ -121,7 +121,7 @@ TEST_F(Settings, TheSwitchesChangeTheAudioAndSurviveARestart) {
 }
 
 TEST_F(Settings, ReachesTheHostAndHidesTheFiguresBehindFiveQuickTaps) {
-    Enter([](auto& player) { player.paidOut = 1200; });
+    Enter([](auto& player) { player.paidOut = Money::Yuan(12); });
     ShowSample(kSettings);
     EXPECT_EQ(Text(kSettings, "comContent.tfName"), "游客");
     Tap(kSettings, "comContent.btnProtocol");

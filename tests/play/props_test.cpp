@@ -157,7 +157,7 @@ TEST_F(Props, AreObtainedForDiamondsOrAVideoUpToTheBoardsLimit) {
 }
 
 TEST_F(Props, AVideoDoesNotCreditTheBalancesAgain) {
-    Server().EditPlayer([](devserver::Player& player) { player.money = 700; });
+    Server().EditPlayer([](devserver::Player& player) { player.money = Money::Yuan(7); });
     Enter({}, 30);
     Tap("GameScene", "BtnPropMove");
     WaitForWindow("WinGameProp");

@@ -82,7 +82,7 @@ TEST_F(RedPackets, AForcedPacketHasNoPlainButtonAndClosesWithoutVideoOrClaim) {
 
 TEST_F(RedPackets, APacketWithoutAVideoNamesNoAdAndPlaysNone) {
     Enter([](auto& player) { player.clearPacket = true; });
-    RedBagMgr::Instance().ShowEliminateRed({.currentRedCoin = 1, .cache = 1, .showVideo = 0});
+    RedBagMgr::Instance().ShowEliminateRed({.currentRedCoin = Money::Yuan(1), .cache = 1, .showVideo = 0});
     WaitForWindow(kPacket);
     EXPECT_FALSE(Shows(kPacket, "广告"));
     EXPECT_FALSE(IsShown(kPacket, "content.btn_normal1"));
@@ -148,9 +148,9 @@ TEST_F(RedPackets, EveryNthOpeningIsForcedByTheFirstRangeThatHoldsTheEcpm) {
 }
 
 TEST_F(RedPackets, TheSettlementsPacketsPayOnceEach) {
-    Enter([](auto& player) { player.passPacket = 200; });
+    Enter([](auto& player) { player.passPacket = Money::Yuan(2); });
     int callbacks = 0;
-    Ui().Show<WinAppleRed>(WinAppleRedData{2, 0, [&] { ++callbacks; }});
+    Ui().Show<WinAppleRed>(WinAppleRedData{Money::Yuan(2), 0, [&] { ++callbacks; }});
     WaitForWindow("WinAppleRed");
     EXPECT_EQ(Text("WinAppleRed", "content.TextMoney"), "2.00");
     TapImpatiently("WinAppleRed", "content.btn_close");
@@ -159,7 +159,7 @@ TEST_F(RedPackets, TheSettlementsPacketsPayOnceEach) {
     EXPECT_EQ(callbacks, 1);
 
     // The balance here holds this one already, so adding it overshoots until the server is heard.
-    Ui().Show<WinAppleRed2>(WinAppleRed2Context{2, [&] { ++callbacks; }});
+    Ui().Show<WinAppleRed2>(WinAppleRed2Context{Money::Yuan(2), [&] { ++callbacks; }});
     TapImpatiently("WinAppleRed2", "content.btn_close");
     Wait(1.7);
     EXPECT_EQ(callbacks, 1);
@@ -205,10 +205,10 @@ protected:
     // The server pays, and the game credits the same.
     void Credit(int hundredths, int diamonds, std::string name) {
         Server().EditPlayer([&](auto& player) {
-            player.money += hundredths;
+            player.money += Money::Hundredths(hundredths);
             player.diamonds += diamonds;
         });
-        GameMgr::Instance().AddCoin({.RedCoin = static_cast<float>(hundredths) / 100,
+        GameMgr::Instance().AddCoin({.RedCoin = Money::Hundredths(hundredths),
                                      .WxCoin = diamonds,
                                      .Callback = [this, name] { finished += name; },
                                      .OnlyFly = true});

@@ -60,7 +60,7 @@ protected:
     void ExpectBalances(int hundredths, int diamonds) {
         Wait(0.5);
         WaitUntilClosed("WinFlyReward");
-        EXPECT_EQ(Server().CurrentPlayer().money, hundredths);
+        EXPECT_EQ(Server().CurrentPlayer().money, Money::Hundredths(hundredths));
         EXPECT_EQ(Server().CurrentPlayer().diamonds, diamonds);
         EXPECT_EQ(Text("GameScene", "CompCashRed.TextCoin"), GameMgr::DotFormat(hundredths / 100.0) + "元");
         EXPECT_EQ(Text("GameScene", "CompWechat.TextCoin"), std::to_string(diamonds));

@@ -19,19 +19,19 @@ namespace {
 std::any SampleRecords() {
     const std::int64_t now = GameMgr::Instance().NowTime();
     LoadCashRecords()[CashRecordType::Default] = {
-        {.time = now - 2 * TimeUtil::kDayMs, .money = 0.06F, .type = DrawCashType::WX},
-        {.time = now - TimeUtil::kDayMs, .money = 0.3F, .type = DrawCashType::Alipay},
-        {.time = now, .money = 2, .type = DrawCashType::Alipay, .isFalse = true},
+        {.time = now - 2 * TimeUtil::kDayMs, .money = Money::Hundredths(6), .type = DrawCashType::WX},
+        {.time = now - TimeUtil::kDayMs, .money = Money::Hundredths(30), .type = DrawCashType::Alipay},
+        {.time = now, .money = Money::Yuan(2), .type = DrawCashType::Alipay, .isFalse = true},
     };
     return ShowCashMainRecordData{CashRecordType::Default};
 }
 
 std::any SampleResult() {
-    return ShowSuccessDrawCashData{.money = 0.36F};
+    return ShowSuccessDrawCashData{.money = Money::Hundredths(36)};
 }
 
 std::any SampleOffer() {
-    return WinQuanYiContext{.currentRedCoin = 18.3F, .vipRatio = 10, .noVipRatio = 2, .signType = 1};
+    return WinQuanYiContext{.currentRedCoin = Money::Hundredths(1830), .vipRatio = 10, .noVipRatio = 2, .signType = 1};
 }
 
 }  // namespace

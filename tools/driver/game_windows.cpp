@@ -17,7 +17,7 @@ std::any RaiseSampleNotices() {
     constexpr float kSecondsToOpen = 0.1F;
     TimeManager::Start(kSecondsToOpen, [] {
         NoticeMgr::Instance().Show("视频加载中，再过[color=#ff0000]3.20[/color]秒后可继续观看视频");
-        NoticeMgr::Instance().ShowTipCash(1, true);
+        NoticeMgr::Instance().ShowTipCash(Money::Yuan(1), true);
     });
     return {};
 }

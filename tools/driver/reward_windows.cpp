@@ -22,11 +22,12 @@ namespace tessaly::driver {
 namespace {
 
 std::any SampleCredit() {
-    return ShowFlyRewardData{.AddMoney = 0.5F, .TargetMoney = 1.7F, .AddWXCoin = 20, .TargetWXCoin = 120};
+    return ShowFlyRewardData{
+        .AddMoney = Money::Hundredths(50), .TargetMoney = Money::Hundredths(170), .AddWXCoin = 20, .TargetWXCoin = 120};
 }
 
 std::any SampleClear() {
-    return MatchClearReceiveData{.currentRedCoin = 1, .currentWxCoin = 5, .cache = 1, .showVideo = 1};
+    return MatchClearReceiveData{.currentRedCoin = Money::Yuan(1), .currentWxCoin = 5, .cache = 1, .showVideo = 1};
 }
 
 std::any PublishCampaignOffer() {
@@ -46,10 +47,10 @@ std::any NoteMessages() {
 WindowTable RewardWindows() {
     return {
         Entry<WinFlyReward>(SampleCredit, UILayer::Top),
-        Entry<WinGetVirtualReward>([] { return GetVirtualRewardData{100}; }),
+        Entry<WinGetVirtualReward>([] { return GetVirtualRewardData{Money::Yuan(100)}; }),
         Entry<WinEliminateRed>(SampleClear),
-        Entry<WinAppleRed>([] { return WinAppleRedData{2}; }),
-        Entry<WinAppleRed2>([] { return WinAppleRed2Context{1}; }),
+        Entry<WinAppleRed>([] { return WinAppleRedData{Money::Yuan(2)}; }),
+        Entry<WinAppleRed2>([] { return WinAppleRed2Context{Money::Yuan(1)}; }),
         Entry<WinInterActionRed>([] { return WinInterActionRedData{.wxCoin = 20}; }),
         // It has amounts only on the first three levels.
         Entry<WinQuanYiVideoRed>(),

@@ -20,7 +20,6 @@ constexpr int kMostRoundsPerLevel = 120;
 constexpr int kMostFramesPerGoal = 10 * kFramesPerMinute;
 // Enough for the last late reply, and for the game to catch up with the server.
 constexpr int kFramesToSettle = kFramesPerMinute / 5;
-constexpr double kCentsPerYuan = 100;
 
 // What the game rightly says of a faulty network.
 const std::vector<std::string_view> kNetworkErrors = {"Net Error Message", "Send Message Failed"};
@@ -98,7 +97,7 @@ void Campaign::CompareBalances() {
     });
 
     const devserver::Player truth = ServersPlayer();
-    const auto held = fmt::format("{:.2f}元, {}", static_cast<double>(truth.money) / kCentsPerYuan, truth.diamonds);
+    const auto held = fmt::format("{}, {}", truth.money.YuanText(), truth.diamonds);
     const auto shown = ShownOnLevelScreen("CompCashRed.TextCoin") + ", " + ShownOnLevelScreen("CompWechat.TextCoin");
     Check(shown == held, fmt::format("the screen shows the balances {}, but the server holds {}", shown, held));
     ++comparisons;

@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "economy/campaign/alipay_mgr.h"
-#include "economy/cash/amounts.h"
 #include "economy/cash/result_windows.h"
 #include "economy/reports.h"
 #include "game/notice/notice_mgr.h"
@@ -20,8 +19,7 @@ void TellOutcome(const NetResult<DrawAlipayRTANetReceiveData>& result) {
     if (!result.Success()) {
         return NoticeMgr::Instance().Show(fmt::format("提现失败,错误码({})", result.Data ? result.Data->error : 0));
     }
-    Ui().Show<WinSuccessDrawCashAlipay>(
-        ShowSuccessDrawCashAlipayData{.money = static_cast<float>(ToYuan(result.Data->money))});
+    Ui().Show<WinSuccessDrawCashAlipay>(ShowSuccessDrawCashAlipayData{.money = Money::Hundredths(result.Data->money)});
     ReportButton("支付宝红包弹窗-支付宝提现");
 }
 
@@ -37,7 +35,7 @@ void WinAlipayRTA::OnShow() {
     const auto state = DataStore().GetObserverData<AlipayRTAStateNetReceiveData>(MessageType::GetAliPayRTAState);
     if (!state || state->RTAMoney <= 0) return Close();
 
-    view->offer->SetTitle(YuanText(ToYuan(state->RTAMoney)));
+    view->offer->SetTitle(Money::Hundredths(state->RTAMoney).YuanText());
     view->offer->SetVisible(true);
     PlayAnimations();
     PlaySound(AudioDefine::Caishen);

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "economy/cash/amounts.h"
 #include "economy/cash/result_windows.h"
 #include "economy/member/win_quan_yi.h"
 #include "game/net/net.h"
@@ -28,7 +27,7 @@ void Tell(const CashMediator::Answer& callback, bool answer) {
 }
 
 void ReportCashSuccess(const MainCashOutReceiveData& data) {
-    ReportUtil2::Report(CoreEvents::EventName, CoreEvents::current_limit_quarn, fmt::format("{}", data.money));
+    ReportUtil2::Report(CoreEvents::EventName, CoreEvents::current_limit_quarn, data.money.ShortText());
     ReportUtil2::Report(CoreEvents::EventName, CoreEvents::current_limit_quarn_all, data.drawSum);
     ReportUtil2::Report(CoreEvents::EventName, CoreEvents::current_limit_quarn_all_today, data.dailyDrawSum);
 }
@@ -63,7 +62,7 @@ void CashMediator::MainCashInfoPreProcess(const MainCashInfoReceiveData& data) {
 
 void CashMediator::DrawHandle(Answer callback) {
     if (Player().Money() >= GameDef::MinDrawMoneyNum) return RequestCashOut(std::move(callback), DrawCashType::Alipay);
-    WinTip::Tell({fmt::format("满[color=#FF4800]{}[/color]可提现到支付宝", YuanText(GameDef::MinDrawMoneyNum)),
+    WinTip::Tell({fmt::format("满[color=#FF4800]{}[/color]可提现到支付宝", GameDef::MinDrawMoneyNum.YuanText()),
                   [callback = std::move(callback)] { Tell(callback, false); }});
 }
 
@@ -124,15 +123,15 @@ void CashMediator::OnMainCashCallback(const NetResult<MainCashOutReceiveData>& r
     const MainCashOutReceiveData& data = *result.Data;
     if (OnMainCashError(data)) return Tell(callback, false);
 
-    Player().DrawSum = data.drawSum;
-    if (data.money > 0) {
+    Player().DrawSum = Money::Yuan(data.drawSum);
+    if (data.money > Money()) {
         ShowCashOutSuccess(data.money, CashRecordType::MainCash, type == DrawCashType::Alipay, data.fake, 0, true);
         if (!data.fake) ReportCashSuccess(data);
     }
     Tell(callback, !data.fake);
 }
 
-void CashMediator::ShowCashOutSuccess(float money, CashRecordType cashType, bool isAlipay, bool isFalse, int titleType,
+void CashMediator::ShowCashOutSuccess(Money money, CashRecordType cashType, bool isAlipay, bool isFalse, int titleType,
                                       bool isShowWin) {
     if (isShowWin) {
         const ShowSuccessDrawCashData data{money, isFalse};
@@ -141,7 +140,7 @@ void CashMediator::ShowCashOutSuccess(float money, CashRecordType cashType, bool
     setRecord(money, cashType, isAlipay, isFalse, titleType);
 }
 
-void CashMediator::setRecord(float money, CashRecordType cashType, bool isAlipay, bool isFalse, int titleType) {
+void CashMediator::setRecord(Money money, CashRecordType cashType, bool isAlipay, bool isFalse, int titleType) {
     std::vector<CashLogVO>& records = LoadCashRecords()[cashType];
     if (records.size() >= kMostCashRecords) records.erase(records.begin());
     records.push_back({.time = GameMgr::Instance().NowTime(),
@@ -156,7 +155,7 @@ void CashMediator::FakeDrawCacheSuccess(int drawmoney) {
     const auto list = lists.find(CashRecordType::MainCash);
     if (list == lists.end()) return;
     const auto record = std::ranges::find_if(list->second, [drawmoney](const CashLogVO& each) {
-        return each.isFalse && ToHundredths(each.money) == ToHundredths(drawmoney);
+        return each.isFalse && each.money == Money::Yuan(drawmoney);
     });
     if (record == list->second.end()) return;
 

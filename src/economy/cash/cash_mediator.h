@@ -37,9 +37,9 @@ public:
     void RequestCashOut(Answer callback, DrawCashType type);
 
     // Writes a record of `money` yuan and, with `isShowWin`, opens the result window. `isFalse` marks both as unpaid.
-    void ShowCashOutSuccess(float money, CashRecordType cashType, bool isAlipay, bool isFalse, int titleType,
+    void ShowCashOutSuccess(Money money, CashRecordType cashType, bool isAlipay, bool isFalse, int titleType,
                             bool isShowWin);
-    void setRecord(float money, CashRecordType cashType, bool isAlipay, bool isFalse, int titleType);
+    void setRecord(Money money, CashRecordType cashType, bool isAlipay, bool isFalse, int titleType);
     // The server has now paid `drawmoney` yuan. The oldest unpaid record of that amount becomes paid, and is announced.
     void FakeDrawCacheSuccess(int drawmoney);
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/base/record.h"
+#include "protocol/money.h"
 
 namespace tessaly {
 
@@ -30,7 +31,7 @@ enum class CashRecordType {
 // One cash-out, as this device remembers it.
 struct CashLogVO {
     std::int64_t time = 0;  // On the server's clock.
-    float money = 0;        // Yuan.
+    Money money;            // Stored as its number of yuan.
     DrawCashType type = DrawCashType::WX;
     bool isFalse = false;  // Unpaid. Only the server's report changes that, never the passing of time.
     int titleType = 0;     // 1 for an extra reward, otherwise an ordinary cash-out.

@@ -32,7 +32,7 @@ void CashResultWindow<View>::Present() {
     auto& content = *this->view->tmp;
     if (const ShowSuccessDrawCashData* data = this->Args()) {
         isFalse = data->IsFalse;
-        content.t_number->SetText(YuanText(data->money));
+        content.t_number->SetText(data->money.YuanText());
         if (!isFalse) PlaySound(paidSound);
     }
     content.isFalseCash->SetSelectedIndex(isFalse ? 1 : 0);

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "game/util/audio_define.h"
+#include "protocol/money.h"
 #include "ui/bindings/fui_winSuccessDrawCash.h"
 #include "ui/bindings/fui_winSuccessDrawCashAlipay.h"
 #include "ui/window.h"
@@ -10,7 +11,7 @@
 namespace tessaly {
 
 struct ShowSuccessDrawCashData {
-    float money = 0;       // Yuan.
+    Money money;
     bool IsFalse = false;  // The server has not paid it.
 };
 using ShowSuccessDrawCashAlipayData = ShowSuccessDrawCashData;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "economy/cash/amounts.h"
 #include "economy/cash/cash_dialogs.h"
 #include "economy/cash/cash_rates.h"
 #include "economy/cash/win_cash_main_record.h"
@@ -57,9 +56,9 @@ void WinCashMain::OnShow() {
     const auto& content = *view->Content;
     const GameRemoteData& player = Player();
     const int level = std::max(RateLevel(), 1);
-    const Hundredths payOut = RewardRowOf(level) != nullptr ? PayOut(player.Money(), RatesAt(level).Own()) : 0;
-    content.txtMoney->SetText(YuanText(player.Money()));
-    content.txtCash->SetText("¥" + YuanText(ToYuan(payOut)));
+    const Money payOut = RewardRowOf(level) != nullptr ? player.Money().Share(RatesAt(level).Own()) : Money();
+    content.txtMoney->SetText(player.Money().YuanText());
+    content.txtCash->SetText("¥" + payOut.YuanText());
 
     rateConfigs = getRateList(player.AppleLevelReward);
     content.rateList->SetItemCount(static_cast<int>(rateConfigs.size()));

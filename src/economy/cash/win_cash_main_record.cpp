@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "economy/cash/amounts.h"
 #include "economy/reports.h"
 #include "game/state/game_mgr.h"
 #include "game/state/time_util.h"
@@ -41,7 +40,7 @@ void WinCashMainRecord::OnShow() {
     page.emptyHint->SetVisible(dataList.empty());
 
     const GameRemoteData& player = Player();
-    page.tfTotal->SetText(YuanText(player.DrawSum));
+    page.tfTotal->SetText(player.DrawSum.YuanText());
     page.tfRoi->SetText(GameMgr::DotFormat(player.roi));
     page.tfRoi2->SetText(GameMgr::DotFormat(player.videoRevenue));
     page.tfRoi3->SetText(GameMgr::DotFormat(player.userNearestEcpm20));
@@ -54,7 +53,7 @@ void WinCashMainRecord::RenderRow(int index, toolkit::Component& row) {
     const CashLogVO& record = dataList.at(index);
     const LocalDateTime when = TimeUtil::TickToDate(record.time);
     item->TextTitle->SetText(record.titleType == kExtraRewardTitle ? "支付宝提现额外奖励" : "每轮提现");
-    item->money->SetText(YuanText(record.money));
+    item->money->SetText(record.money.YuanText());
     item->timeYear->SetText(TimeUtil::GetYYMMDD(record.time, "-"));
     item->time->SetText(fmt::format("{:02}:{:02}:{:02}", when.Hour, when.Minute, when.Second));
     item->state->SetSelectedIndex(record.IsAlipay() ? 1 : 0);

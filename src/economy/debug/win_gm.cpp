@@ -16,10 +16,10 @@
 namespace tessaly {
 namespace {
 
-constexpr float kUnpaidWeChatYuan = 30;
-constexpr float kUnpaidAlipayYuan = 40;
-constexpr float kTestCashOutYuan = 0.01F;
-constexpr int kVirtualRewardYuan = 100;
+constexpr Money kUnpaidWeChat = Money::Yuan(30);
+constexpr Money kUnpaidAlipay = Money::Yuan(40);
+constexpr Money kTestCashOut = Money::Hundredths(1);
+constexpr Money kVirtualReward = Money::Yuan(100);
 
 enum class Panel { Stays, Closes };
 
@@ -41,13 +41,13 @@ std::function<void(bool)> LogAnswer(std::string_view prefix) {
     return [prefix](bool answer) { LogUtil::Log(fmt::format("{}{}", prefix, answer ? "True" : "False")); };
 }
 
-void RecordUnpaid(float money, DrawCashType channel) {
+void RecordUnpaid(Money money, DrawCashType channel) {
     CashMediator::Instance().ShowCashOutSuccess(money, CashRecordType::MainCash, channel == DrawCashType::Alipay,
                                                 /*isFalse=*/true, /*titleType=*/0, /*isShowWin=*/true);
 }
 
 void TestCashOut() {
-    Net::Request<BaseNetReceiveData>(MessageType::CashTest, RequestCashTestData{kTestCashOutYuan},
+    Net::Request<BaseNetReceiveData>(MessageType::CashTest, RequestCashTestData{kTestCashOut},
                                      [](const BaseNetReceiveData* reply) {
                                          LogAnswer("")(reply != nullptr);
                                          if (reply) CashMediator::Instance().RequestMainCashInfo();
@@ -58,11 +58,11 @@ void TestCashOut() {
 // A path is always published with the same record, so the two bare requests read the usual ones.
 constexpr Command kCommands[] = {
     {"直接通关", Panel::Closes, [] { Board().QuickPass(); }},
-    {"微信假提现记录", Panel::Closes, [] { RecordUnpaid(kUnpaidWeChatYuan, DrawCashType::WX); }},
-    {"支付宝假提现记录", Panel::Closes, [] { RecordUnpaid(kUnpaidAlipayYuan, DrawCashType::Alipay); }},
+    {"微信假提现记录", Panel::Closes, [] { RecordUnpaid(kUnpaidWeChat, DrawCashType::WX); }},
+    {"支付宝假提现记录", Panel::Closes, [] { RecordUnpaid(kUnpaidAlipay, DrawCashType::Alipay); }},
     {"提现0.01", Panel::Stays, TestCashOut},
     {"WinGetVirtualReward", Panel::Closes,
-     [] { Ui().Show<WinGetVirtualReward>(GetVirtualRewardData{kVirtualRewardYuan}); }},
+     [] { Ui().Show<WinGetVirtualReward>(GetVirtualRewardData{kVirtualReward}); }},
     {"用道具", Panel::Stays, [] { Board().TryMoveOut(); }},
     {"WinQuanYi1", Panel::Closes, [] { Ui().Show<WinQuanYi>(); }},
     {"WinInflatedRed", Panel::Closes, [] { Ui().Show<WinInflateRed>(); }},

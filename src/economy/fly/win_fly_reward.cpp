@@ -25,6 +25,11 @@ constexpr float kShrinkSeconds = 0.65F;
 constexpr float kCountSeconds = 0.5F;
 constexpr Vec2 kDiamondLanding{31, 43};  // In its counter's icon.
 
+// What a money counter counts in.
+double Units(Money amount) {
+    return static_cast<double>(amount.InHundredths());
+}
+
 Vec2 RandomSpread() {
     const auto draw = [] { return static_cast<float>(engine::Rng().Range(-kSpread, kSpread)); };
     return {draw(), draw()};
@@ -91,7 +96,7 @@ void WinFlyReward::UpdateIcon() {
 void WinFlyReward::TakeCredit() {
     PlaySound(AudioDefine::RedpackageFly);
     const ShowFlyRewardData credit = ArgsOrDefault();
-    const bool hasMoney = credit.AddMoney > 0;
+    const bool hasMoney = credit.AddMoney > Money();
     const bool hasGold = credit.AddWXCoin > 0;
     if (!hasMoney && !hasGold) {
         if (callbacks.empty()) Close();
@@ -104,7 +109,7 @@ void WinFlyReward::TakeCredit() {
     const Action finish = [this] { FinishOldestCredit(); };
     const Vec2 centre = view->LocalToGlobal(view->Size() * 0.5F);
     if (hasMoney) {
-        Deliver(RewardType::Money, credit.MoneyStartGlobalPos.value_or(centre), credit.TargetMoney,
+        Deliver(RewardType::Money, credit.MoneyStartGlobalPos.value_or(centre), Units(credit.TargetMoney),
                 hasGold ? nullptr : finish);
     }
     if (hasGold) Deliver(RewardType::Gold, credit.GoldStartGlobalPos.value_or(centre), credit.TargetWXCoin, finish);
@@ -113,8 +118,8 @@ void WinFlyReward::TakeCredit() {
 // A counter that is busy with an earlier credit goes on from where it is.
 void WinFlyReward::RefreshUI(const ShowFlyRewardData& credit) {
     FollowBalances();
-    if (credit.AddMoney > 0 && CounterOf(RewardType::Money).credits == 0) {
-        Write(RewardType::Money, credit.TargetMoney - credit.AddMoney);
+    if (credit.AddMoney > Money() && CounterOf(RewardType::Money).credits == 0) {
+        Write(RewardType::Money, Units(credit.TargetMoney - credit.AddMoney));
     }
     if (credit.AddWXCoin > 0 && CounterOf(RewardType::Gold).credits == 0) {
         Write(RewardType::Gold, credit.TargetWXCoin - credit.AddWXCoin);
@@ -128,7 +133,7 @@ void WinFlyReward::FollowBalances() {
         if (CounterOf(type).credits == 0) Write(type, balance);
     };
     const GameRemoteData& player = Player();
-    follow(RewardType::Money, player.Money());
+    follow(RewardType::Money, Units(player.Money()));
     follow(RewardType::Gold, player.WxCoin());
 }
 
@@ -190,7 +195,8 @@ void WinFlyReward::CountUp(RewardType type, double target, Action onCounted) {
 void WinFlyReward::Write(RewardType type, double value) {
     Counter& counter = CounterOf(type);
     counter.shown = value;
-    counter.text->SetText(type == RewardType::Money ? YuanText(value) : std::to_string(std::llround(value)));
+    const std::int64_t units = std::llround(value);
+    counter.text->SetText(type == RewardType::Money ? Money::Hundredths(units).YuanText() : std::to_string(units));
 }
 
 fui_flyRed* WinFlyReward::Get() {

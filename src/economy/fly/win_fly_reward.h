@@ -30,6 +30,7 @@ private:
     struct Counter {
         toolkit::TextField* text = nullptr;
         toolkit::Transition* pulse = nullptr;
+        // In the counter's unit, hundredths of a yuan or diamonds. Only the count in between is fractional.
         double shown = 0;
         double newest = 0;  // The latest balance that is known.
         int credits = 0;    // Those that are still flying or being counted.

@@ -26,8 +26,8 @@ void WinGetVirtualReward::OnClose() {
     if (const auto callback = ArgsOrDefault().Callback) callback(view->Size() * 0.5F);
 }
 
-void WinGetVirtualReward::UpdateUI(int money) {
-    const std::string amount = GameMgr::DotFormat(money);
+void WinGetVirtualReward::UpdateUI(Money money) {
+    const std::string amount = money.Text();
     view->tmp->t_number->SetText(amount + "[size=36] 元[/size]");
     view->tipComp->t_cashDesc->SetText("现金红包入账+" + amount + "元");
 }

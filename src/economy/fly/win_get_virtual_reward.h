@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "protocol/money.h"
 #include "ui/bindings/fui_winGetRewardOld.h"
 #include "ui/window.h"
 
@@ -9,14 +10,14 @@ namespace tessaly {
 
 // Describes a reward for a window of its own. No window takes it at present.
 struct ShowGetRewardData {
-    int AddMoney = 0;
+    Money AddMoney;
     int AddWXCoin = 0;
     std::function<void()> Callback;
     int WinGetRewardType = 0;
 };
 
 struct GetVirtualRewardData {
-    int AddMoney = 0;                            // Yuan.
+    Money AddMoney;
     std::function<void(engine::Vec2)> Callback;  // Gets the centre of the view when the window closes.
 };
 
@@ -29,7 +30,7 @@ private:
     void OnInitialize() override;
     void OnShow() override;
     void OnClose() override;
-    void UpdateUI(int money);
+    void UpdateUI(Money money);
 };
 
 }  // namespace tessaly

@@ -3,16 +3,17 @@
 #include <vector>
 
 #include "framework/config/config_table.h"
+#include "protocol/money.h"
 
 namespace tessaly {
 
 // The offers of one of the first levels. The row of level L is at index L - 1.
 struct LevelEarlyConfig : ILocalConfig {
     int Id = 0;
-    float AnswerReward = 0;
-    // The first entry of each is what the early red packet pays, in yuan: after a video, and without one.
-    std::vector<float> RedVideoRed;
-    std::vector<float> RedNoVideoRed;
+    Money AnswerReward;
+    // The first entry of each is what the early red packet pays: after a video, and without one.
+    std::vector<Money> RedVideoRed;
+    std::vector<Money> RedNoVideoRed;
     // The clears of one play at which that packet, and the subscription offer, come up.
     std::vector<int> ShowVideoRedClearCount;
     int ShowInflateClearCount = 0;

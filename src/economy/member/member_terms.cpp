@@ -2,17 +2,17 @@
 
 #include <fmt/core.h>
 
-#include "economy/cash/amounts.h"
 #include "platform/base/text.h"
+#include "protocol/money.h"
 #include "sdk/tavo.h"
 
 namespace tessaly {
 namespace {
 
 struct ConfiguredTerms {
-    double pay_price = 0;
+    Money pay_price;
     int pay_days = 0;
-    double sign_price = 0;
+    Money sign_price;
     std::string sign_period;
     std::string cancel;
 
@@ -29,12 +29,12 @@ std::optional<MemberTerms> MemberTerms::Of(MemberRoute route) {
     if (!terms || Trim(terms->cancel).empty()) return std::nullopt;
 
     const bool renews = route == MemberRoute::Sign;
-    const Hundredths amount = ToHundredths(renews ? terms->sign_price : terms->pay_price);
+    const Money amount = renews ? terms->sign_price : terms->pay_price;
     const bool hasPeriod = renews ? !Trim(terms->sign_period).empty() : terms->pay_days > 0;
-    if (amount <= 0 || !hasPeriod) return std::nullopt;
+    if (amount <= Money() || !hasPeriod) return std::nullopt;
 
     const std::string period = renews ? terms->sign_period : fmt::format("{}天", terms->pay_days);
-    const std::string price = fmt::format("{}元/{}", ShortAmountText(amount), period);
+    const std::string price = fmt::format("{}元/{}", amount.ShortText(), period);
     return MemberTerms{
         .price = "会员价格：" + price,
         .renewal = renews ? fmt::format("到期自动续费，每{}扣款，直到取消", period) : "一次性付款，到期不会自动续费",

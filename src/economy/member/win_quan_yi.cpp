@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 
-#include "economy/cash/amounts.h"
 #include "economy/cash/cash_mediator.h"
 #include "economy/cash/win_cash_main_record.h"
 #include "economy/member/quan_yi_mediator.h"
@@ -77,12 +76,12 @@ WinQuanYi::Page WinQuanYi::ChoosePage() {
 }
 
 void WinQuanYi::ShowAmounts(const CashRates& rates, bool withMemberRate) {
-    const Hundredths normal = PayOut(offer.currentRedCoin, rates.normal);
-    const Hundredths member = PayOut(offer.currentRedCoin, rates.member);
-    view->Money->SetText(ShortAmountText(ToHundredths(offer.currentRedCoin)));
-    view->RealMoneyNoVip->SetText(ShortAmountText(normal));
-    view->RealMoney->SetText(ShortAmountText(member));
-    view->RewardTip->SetText(fmt::format("升级本次多提[color=#FF2400]{}[/color]元", ShortAmountText(member - normal)));
+    const Money normal = offer.currentRedCoin.Share(rates.normal);
+    const Money member = offer.currentRedCoin.Share(rates.member);
+    view->Money->SetText(offer.currentRedCoin.ShortText());
+    view->RealMoneyNoVip->SetText(normal.ShortText());
+    view->RealMoney->SetText(member.ShortText());
+    view->RewardTip->SetText(fmt::format("升级本次多提[color=#FF2400]{}[/color]元", (member - normal).ShortText()));
 
     std::string describe = fmt::format("当前已通[color=#BB0000]{}关[/color],普通用户按[color=#BB0000]{}%[/color]提现",
                                        PassedLevel(), rates.normal);

@@ -10,11 +10,11 @@ void RedPacketPort::ShowEliminateRed(const MatchClearReceiveData& reply) {
     RedBagMgr::Instance().ShowEliminateRed(reply);
 }
 
-void RedPacketPort::ShowAppleRed(double redCoin) {
+void RedPacketPort::ShowAppleRed(Money redCoin) {
     Ui().Show<WinAppleRed>(WinAppleRedData{redCoin});
 }
 
-void RedPacketPort::ShowAppleRed2(float redCoin) {
+void RedPacketPort::ShowAppleRed2(Money redCoin) {
     Ui().Show<WinAppleRed2>(WinAppleRed2Context{redCoin});
 }
 

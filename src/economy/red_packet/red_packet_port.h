@@ -8,8 +8,8 @@ namespace tessaly {
 class RedPacketPort final : public IRedPacketPort {
 public:
     void ShowEliminateRed(const MatchClearReceiveData& reply) override;
-    void ShowAppleRed(double redCoin) override;
-    void ShowAppleRed2(float redCoin) override;
+    void ShowAppleRed(Money redCoin) override;
+    void ShowAppleRed2(Money redCoin) override;
     void RequestInterBtnHome(std::function<void(const InterBtnHomeReceiveData*)> done) override;
     void ShowInterActionRed(int redCoin, int wxCoin) override;
 };

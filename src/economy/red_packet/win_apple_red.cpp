@@ -37,8 +37,11 @@ void WinAppleRed::OnInitialize() {
 void WinAppleRed::OnShow() {
     Window::OnShow();
     const WinAppleRedData* offer = Args();
-    view->content->TextMoney->SetText(offer ? GameMgr::DotFormat(std::max<double>(offer->redCoin, offer->wxCoin)) : "");
-    OpenEnvelope(*view->content, *entitySpine, !offer || offer->redCoin > offer->wxCoin ? kMoney : kDiamonds);
+    // The larger of the two is shown, the diamonds counted as yuan.
+    const bool money = !offer || offer->redCoin > Money::Yuan(offer->wxCoin);
+    if (offer) view->content->TextMoney->SetText(money ? offer->redCoin.Text() : GameMgr::DotFormat(offer->wxCoin));
+    if (!offer) view->content->TextMoney->SetText("");
+    OpenEnvelope(*view->content, *entitySpine, money ? kMoney : kDiamonds);
 }
 
 void WinAppleRed::OnClose() {
@@ -59,7 +62,7 @@ void WinAppleRed2::OnInitialize() {
 void WinAppleRed2::OnShow() {
     Window::OnShow();
     const WinAppleRed2Context* packet = Args();
-    view->content->TextMoney->SetText(packet ? GameMgr::DotFormat(packet->redCoin) : "");
+    view->content->TextMoney->SetText(packet ? packet->redCoin.Text() : "");
     view->content->GetController("_forMember")->SetSelectedIndex(packet && packet->forMember ? 1 : 0);
     OpenEnvelope(*view->content, *entitySpine, kMoney);
 }

@@ -3,12 +3,13 @@
 #include <functional>
 
 #include "economy/red_packet/red_packet_window.h"
+#include "protocol/money.h"
 #include "ui/bindings/fui_WinAppleRed.h"
 
 namespace tessaly {
 
 struct WinAppleRedData {
-    double redCoin = 0;  // Yuan.
+    Money redCoin;
     int wxCoin = 0;
     std::function<void()> callback;  // Runs when the window closes.
 };
@@ -29,7 +30,7 @@ private:
 };
 
 struct WinAppleRed2Context {
-    float redCoin = 0;               // Yuan.
+    Money redCoin;
     std::function<void()> callback;  // Runs once the amount has been taken and has flown to its counter.
     bool forMember = false;          // Otherwise it is the reward of a passed level.
 };

@@ -27,7 +27,7 @@ void WinEliminateRed::OnShow() {
     hasVideo = reply.showVideo != 0;
 
     fui_EliminateRedComp& content = *view->content;
-    content.TextMoney->SetText(YuanText(reply.currentRedCoin));
+    content.TextMoney->SetText(reply.currentRedCoin.YuanText());
     content.TextWX->SetText(std::to_string(reply.currentWxCoin));
     content.btn_video1->c1->SetSelectedIndex(hasVideo ? kVideoLook : kFreeLook);
     content.btn_normal1->SetVisible(hasVideo && !isForce);

@@ -21,7 +21,7 @@ void WinInterActionRed::OnShow() {
 
 void WinInterActionRed::Claim() {
     const auto rewardOf = [](const InterBtnGetReceiveData& reply) {
-        return AddRewardData{static_cast<float>(reply.redCoin), reply.wxCoin};
+        return AddRewardData{Money::Yuan(reply.redCoin), reply.wxCoin};
     };
     Net::Request<InterBtnGetReceiveData>(MessageType::GetInterBtnFreeReward, BeginClaim(rewardOf));
 }

@@ -10,8 +10,8 @@ namespace {
 constexpr auto kRewardOf = [](const auto& reply) { return AddRewardData{.RedCoin = reply.currentRedCoin}; };
 
 // Empty when the table names no amount.
-std::string FirstAmount(const LevelEarlyConfig* row, std::vector<float> LevelEarlyConfig::*amounts) {
-    return row && !(row->*amounts).empty() ? fmt::format("{}元", (row->*amounts).front()) : "";
+std::string FirstAmount(const LevelEarlyConfig* row, std::vector<Money> LevelEarlyConfig::*amounts) {
+    return row && !(row->*amounts).empty() ? (row->*amounts).front().ShortText() + "元" : "";
 }
 
 // Lets a handler of a reply take the whole result.

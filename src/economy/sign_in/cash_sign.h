@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "framework/config/config_table.h"
+#include "protocol/money.h"
 
 namespace tessaly {
 
 // A day of the sign-in in the built-in table. The window never shows these amounts, only the server's.
 struct CashSign : ILocalConfig {
     struct Reward_contentItem {
-        double num = 0;
+        Money num;
         int rate = 0;
 
         void Fields(RecordIo& io) { io("num", num)("rate", rate); }

@@ -42,7 +42,8 @@ void SignInMediator::RequestSignInHomeData(ReplyHandler<SignHomePageReceiveData>
 
 void SignInMediator::OnPreSignHomePageReceiveData(const SignHomePageReceiveData& data) {
     if (!data.Success()) return;
-    ShowList = data.showList;
+    ShowList.clear();
+    for (const int amount : data.showList) ShowList.push_back(Money::Hundredths(amount));
     DrawHistroy = data.drawHistroy;
     pageTime = GameMgr::Instance().NowTime();
 }

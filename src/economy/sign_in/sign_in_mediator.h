@@ -34,7 +34,7 @@ public:
     bool CheckPushSignByDrawCash();
 
     // Each day's amount in hundredths of a yuan; empty until the server has sent them.
-    std::vector<int> ShowList;
+    std::vector<Money> ShowList;
     // Each day's state: below 0 still to come, 0 due, above 0 signed.
     std::vector<int> DrawHistroy = std::vector<int>(kDayCount, -1);
 

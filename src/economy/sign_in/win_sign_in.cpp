@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "economy/cash/amounts.h"
 #include "economy/cash/cash_mediator.h"
 #include "economy/cash/win_cash_main_record.h"
 #include "economy/reports.h"
@@ -47,12 +46,12 @@ void TellOutcome(const NetResult<SignDrawByDayReceiveData>& result) {
         NoticeMgr::Instance().Show("签到失败,请稍后再试");
         return ReportUtil::Report(Catalogue::EventName, Catalogue::drawFail, result.Data ? result.Data->error : 0);
     }
-    const Hundredths paid = result.Data->money;
+    const Money paid = Money::Hundredths(result.Data->money);
     Ui().Close<WinSignIn>();
-    CashMediator::Instance().ShowCashOutSuccess(static_cast<float>(ToYuan(paid)), CashRecordType::SignCash,
+    CashMediator::Instance().ShowCashOutSuccess(paid, CashRecordType::SignCash,
                                                 /*isAlipay=*/true, /*isFalse=*/false, /*titleType=*/0,
                                                 /*isShowWin=*/true);
-    ReportUtil::Report(Catalogue::EventName, Catalogue::drawSuccess, ShortAmountText(paid));
+    ReportUtil::Report(Catalogue::EventName, Catalogue::drawSuccess, paid.ShortText());
 }
 
 }  // namespace
@@ -101,10 +100,10 @@ void WinSignIn::Refresh() {
 void WinSignIn::RenderDay(int index, toolkit::Component& row) {
     auto* day = dynamic_cast<fui_CashSignItem*>(&row);
     if (day == nullptr) return;
-    const std::vector<int>& amounts = SignInMediator::Instance().ShowList;
+    const std::vector<Money>& amounts = SignInMediator::Instance().ShowList;
     const DayPage page = PageOfDay(index);
     day->TextDay->SetText(fmt::format("第{}天", index + 1));
-    day->TextCash->SetText(index < std::ssize(amounts) ? ShortAmountText(amounts[index]) + "元" : "");
+    day->TextCash->SetText(index < std::ssize(amounts) ? amounts[index].ShortText() + "元" : "");
     day->state->SetSelectedIndex(page);
     day->OnClick().Clear();
     if (page != kSigned) day->OnClick().Add({this, page == kDue ? &WinSignIn::Sign : &WinSignIn::ShowTip});

@@ -12,7 +12,7 @@
 namespace tessaly {
 namespace {
 
-constexpr float kLeastMoneyForInterstitial = 2;
+constexpr Money kLeastMoneyForInterstitial = Money::Yuan(2);
 constexpr double kDefaultEcpmThreshold = 300;
 constexpr float kExpressGapBelowDialog = 100;
 constexpr float kExpressHeight = 150;

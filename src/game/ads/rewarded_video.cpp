@@ -148,7 +148,7 @@ void RewardedVideo::OnEndVideoCallback(const ShowVideoContext& context, const En
 void RewardedVideo::GetTimeOutReward(const std::any& args) {
     Net::Request<TimeOutVideoNetReceiveData>(MessageType::VideoTimeOut, [args](const auto* reply) {
         if (reply == nullptr) return;
-        GameMgr::Instance().AddCoin({.RedCoin = static_cast<float>(reply->currentRedCoin),
+        GameMgr::Instance().AddCoin({.RedCoin = Money::Yuan(reply->currentRedCoin),
                                      .WxCoin = reply->currentWxCoin,
                                      .ShowGetRewardWindow = true});
         if (const auto* context = std::any_cast<ShowVideoContext>(&args)) Run(context->TimeOut);

@@ -13,7 +13,7 @@ void NoticeMgr::Show(std::string msg, float time, int size) {
     Events().Dispatch(EventDefine::NoticeShow, ShowNoticeData{std::move(msg), time, size});
 }
 
-void NoticeMgr::ShowTipCash(float money, bool isAlipay) {
+void NoticeMgr::ShowTipCash(Money money, bool isAlipay) {
     Events().Dispatch(EventDefine::NoticeShowTipCash, ShowNoticeTipCashData{money, isAlipay});
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/core/singleton.h"
+#include "protocol/money.h"
 
 namespace tessaly {
 
@@ -15,7 +16,7 @@ struct ShowNoticeData {
 
 // Travels with NoticeShowTipCash.
 struct ShowNoticeTipCashData {
-    float Money = 0;  // Yuan.
+    tessaly::Money Money;
     bool IsAlipay = false;
 };
 
@@ -27,8 +28,8 @@ public:
     void PreInit();
 
     void Show(std::string msg, float time = 2.5F, int size = 30);
-    // Says that a cash-out of `money` yuan has been paid. Only for a payment that the server has reported.
-    void ShowTipCash(float money, bool isAlipay);
+    // Says that a cash-out of `money` has been paid. Only for a payment that the server has reported.
+    void ShowTipCash(Money money, bool isAlipay);
     void showCashOutCDTips();
 };
 

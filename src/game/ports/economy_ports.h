@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/engine/geometry.h"
+#include "protocol/money.h"
 
 // What the player's state and the ads need of the economy.
 namespace tessaly {
@@ -14,14 +15,14 @@ public:
 
     // Asks the server for the balances and the cash page again.
     virtual void RefreshCashPage() = 0;
-    // The server reports that it has now paid a pending cash-out of this amount.
+    // The server reports that it has now paid a pending cash-out of this many whole yuan.
     virtual void OnCashOutPaid(int amount) = 0;
 };
 
 // A credit on its way to the counters: what was added, and the balances that it led to.
 struct ShowFlyRewardData {
-    float AddMoney = 0;
-    float TargetMoney = 0;
+    Money AddMoney;
+    Money TargetMoney;
     int AddWXCoin = 0;
     int TargetWXCoin = 0;
     std::function<void()> Callback;  // Runs when the flight is over.

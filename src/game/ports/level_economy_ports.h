@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "protocol/money.h"
+
 // What a level needs of the economy. Gameplay calls these, and the economy implements them.
 namespace tessaly {
 
@@ -10,7 +12,7 @@ struct MatchClearReceiveData;
 
 // What the cash-out window is opened with. The ratios are percentages.
 struct CashOutOffer {
-    float currentRedCoin = 0;
+    Money currentRedCoin;
     int vipRatio = 0;
     int noVipRatio = 0;
     // -1: no cash-out is open to the player now. 0: the member route is a payment. 1: it is a signing.
@@ -43,8 +45,8 @@ public:
     // A clear's reward is offered as a red packet, and has not been credited.
     virtual void ShowEliminateRed(const MatchClearReceiveData& reply) = 0;
     // The two red packets of a settlement.
-    virtual void ShowAppleRed(double redCoin) = 0;
-    virtual void ShowAppleRed2(float redCoin) = 0;
+    virtual void ShowAppleRed(Money redCoin) = 0;
+    virtual void ShowAppleRed2(Money redCoin) = 0;
 
     // Asks what the level screen's interstitial button would pay. `done` gets null on a failure.
     virtual void RequestInterBtnHome(std::function<void(const InterBtnHomeReceiveData*)> done) = 0;

@@ -6,7 +6,7 @@
 
 namespace tessaly {
 
-void GameRemoteData::SetMoney(float value) {
+void GameRemoteData::SetMoney(tessaly::Money value) {
     curMoney = value;
     Events().Dispatch(EventDefine::MoneyChanged);
 }

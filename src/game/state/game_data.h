@@ -11,9 +11,9 @@ namespace tessaly {
 // What the server says about the player. It is never saved: each start's login fills it anew.
 class GameRemoteData {
 public:
-    // The red-packet balance in yuan, and the diamonds. Every set raises MoneyChanged, even to the same value.
-    [[nodiscard]] float Money() const { return curMoney; }
-    void SetMoney(float value);
+    // The red-packet balance, and the diamonds. Every set raises MoneyChanged, even to the same value.
+    [[nodiscard]] tessaly::Money Money() const { return curMoney; }
+    void SetMoney(tessaly::Money value);
     [[nodiscard]] int WxCoin() const { return curWxCoin; }
     void SetWxCoin(int value);
 
@@ -26,9 +26,10 @@ public:
     void SetIsSign(bool value);
 
     int VideoCount = 0;
-    int DrawSum = 0;              // Cashed out so far.
+    tessaly::Money DrawSum;       // Cashed out so far, which the server counts in whole yuan.
     std::int64_t LoginTime = 0;   // On the server's clock; 0 before the login.
     std::int64_t CreateTime = 0;  // Of the account.
+    // The ad network's figures of the player's worth: no money that the player is shown or paid.
     double videoRevenue = 0;
     double roi = 0;
     double userNearestEcpm20 = 0;  // The recent average eCPM.
@@ -40,7 +41,7 @@ public:
 private:
     int level = 0;
     bool isSign = false;
-    float curMoney = 0;
+    tessaly::Money curMoney;
     int curWxCoin = 0;
 };
 

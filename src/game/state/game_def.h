@@ -3,13 +3,15 @@
 #include <cstdint>
 #include <string>
 
+#include "protocol/money.h"
+
 namespace tessaly {
 
 // Values that the whole game shares.
 namespace GameDef {
 
-// The smallest balance that can be cashed out, in yuan.
-inline constexpr float MinDrawMoneyNum = 0.01F;
+// The smallest balance that can be cashed out.
+inline constexpr Money MinDrawMoneyNum = Money::Hundredths(1);
 // The avatar of a player who has bound no account.
 inline constexpr char DefaultIconUrl[] = "ui://A_Common/UI_0_icon_app";
 // The least time between two cash-out clicks, in milliseconds.

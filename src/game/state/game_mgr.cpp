@@ -58,9 +58,9 @@ std::int64_t GameMgr::NowTime() {
 }
 
 void GameMgr::AddCoin(AddRewardData reward) {
-    if (reward.RedCoin > 0 || reward.WxCoin > 0) {
+    if (reward.RedCoin > Money() || reward.WxCoin > 0) {
         GameRemoteData& player = RemoteData();
-        if (reward.RedCoin > 0) player.SetMoney(player.Money() + reward.RedCoin);
+        if (reward.RedCoin > Money()) player.SetMoney(player.Money() + reward.RedCoin);
         if (reward.WxCoin > 0) player.SetWxCoin(player.WxCoin() + reward.WxCoin);
         Port<ICashPort>::Get().RefreshCashPage();
 
@@ -117,7 +117,7 @@ void GameMgr::OnUserLoginReceive(const UserLoginNetReceiveData& reply) {
     player.userNearestEcpm20 = reply.playerValue;
     Tavo::Account().SetEcpmAve(reply.playerValue);
     player.videoRevenue = reply.videoRevenue;
-    player.DrawSum = reply.drawSum;
+    player.DrawSum = Money::Yuan(reply.drawSum);
     player.AppleLevelReward = reply.AppleLevelReward;
     if (reply.isBind && reply.userBindInfo) {
         HttpNetSetting::Instance().NickName = reply.userBindInfo->nickName;

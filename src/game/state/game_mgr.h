@@ -12,8 +12,8 @@ namespace tessaly {
 
 // A reward that the server has granted.
 struct AddRewardData {
-    float RedCoin = 0;  // Yuan.
-    int WxCoin = 0;     // Diamonds.
+    Money RedCoin;
+    int WxCoin = 0;  // Diamonds.
     // The caller presents the reward itself, so a credit without OnlyFly does not run Callback.
     bool ShowGetRewardWindow = false;
     std::function<void()> Callback;
@@ -57,7 +57,7 @@ public:
     // Whether the account was created today.
     [[nodiscard]] bool IsFirstDay();
 
-    // With exactly two decimals.
+    // With exactly two decimals, for the ad figures; an amount of money has its own texts.
     [[nodiscard]] static std::string DotFormat(double value);
 
     int DailyPassCount = 0;
@@ -83,11 +83,6 @@ private:
 // What the server has said of the player.
 [[nodiscard]] inline GameRemoteData& Player() {
     return GameMgr::Instance().RemoteData();
-}
-
-// With two decimals and the unit: "1.60元".
-[[nodiscard]] inline std::string YuanText(double yuan) {
-    return GameMgr::DotFormat(yuan) + "元";
 }
 
 }  // namespace tessaly

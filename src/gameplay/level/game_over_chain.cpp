@@ -21,15 +21,18 @@ namespace {
 
 constexpr float kPauseAfterLevel = 0.5F;
 
-// Throws when the reply lacks the value, or when it is no number.
-double Parameter(const PassLevelNetReceiveData& reply, EWinType window, const std::string& name) {
-    return FromJsonText<std::optional<double>>(reply.winParamMap.at(static_cast<int>(window)).at(name).text).value();
+// Throws when the reply lacks the value, or when it is no number or no amount.
+template <class Value>
+Value Parameter(const PassLevelNetReceiveData& reply, EWinType window, const std::string& name) {
+    return FromJsonText<std::optional<Value>>(reply.winParamMap.at(static_cast<int>(window)).at(name).text).value();
 }
 
 CashOutOffer OfferIn(const PassLevelNetReceiveData& reply) {
-    const auto value = [&reply](const char* name) { return Parameter(reply, EWinType::CashMain, name); };
-    const auto whole = [&value](const char* name) { return static_cast<int>(std::lround(value(name))); };
-    return {static_cast<float>(value("currentRedCoin")), whole("vipRatio"), whole("noVipRatio"), whole("signType")};
+    const auto whole = [&reply](const char* name) {
+        return static_cast<int>(std::lround(Parameter<double>(reply, EWinType::CashMain, name)));
+    };
+    return {Parameter<Money>(reply, EWinType::CashMain, "currentRedCoin"), whole("vipRatio"), whole("noVipRatio"),
+            whole("signType")};
 }
 
 void ShowWindow(EWinType type, const PassLevelNetReceiveData& reply) {
@@ -46,10 +49,10 @@ void ShowWindow(EWinType type, const PassLevelNetReceiveData& reply) {
             Ui().Show<WinNewPlayerWelfare>();
             return;
         case EWinType::APPLELEVEL:
-            redPackets.ShowAppleRed(Parameter(reply, type, "redCoin"));
+            redPackets.ShowAppleRed(Parameter<Money>(reply, type, "redCoin"));
             return;
         case EWinType::AppleRed:
-            redPackets.ShowAppleRed2(static_cast<float>(Parameter(reply, type, "redCoin")));
+            redPackets.ShowAppleRed2(Parameter<Money>(reply, type, "redCoin"));
             return;
         case EWinType::LevelTurnTable:
             memberRights.ShowLevelTurnTable();

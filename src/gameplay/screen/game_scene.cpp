@@ -140,7 +140,7 @@ void GameScene::OnBoardAppeared() {
 }
 
 void GameScene::UpdateCashMain() {
-    view->CompCashRed->TextCoin->SetText(YuanText(Player().Money()));
+    view->CompCashRed->TextCoin->SetText(Player().Money().YuanText());
     view->CompWechat->TextCoin->SetText(std::to_string(Player().WxCoin()));
 }
 

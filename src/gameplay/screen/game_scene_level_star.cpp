@@ -31,15 +31,7 @@ constexpr Looks kPlainLooks{0, 1, 3};
 Looks LooksOf(const LevelRewardDraw* row) {
     if (!row) return kPlainLooks;
     if (row->CashOutLevel == row->Id) return kCashOutLooks;
-    return row->PassReward < 1 ? kSmallRewardLooks : kPlainLooks;
-}
-
-// With at most three decimals, and no trailing zeros.
-std::string AmountText(float yuan) {
-    std::string text = fmt::format("{:.3f}", yuan);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.ends_with('.')) text.pop_back();
-    return text + "元";
+    return row->PassReward < Money::Yuan(1) ? kSmallRewardLooks : kPlainLooks;
 }
 
 }  // namespace
@@ -86,7 +78,7 @@ void GameSceneLevelStar::ShowMilestone(int index, int level) {
     const LevelRewardDraw* row = found == rows.end() ? nullptr : &*found;
 
     fui_LobbyRedProgItem& item = *rootUI->GetChild<fui_LobbyRedProgItem>(fmt::format("item_{}", index));
-    item.txtMoney->SetText(row ? AmountText(row->PassReward) : "");
+    item.txtMoney->SetText(row ? row->PassReward.ShortText() + "元" : "");
     for (auto* text : {item.txtBlueTxt, item.txtGrayTxt, item.txtYellowTxt}) text->SetText(std::to_string(level));
 
     const Looks looks = LooksOf(row);

@@ -22,8 +22,8 @@
 //         void Fields(RecordIo& io) { io("level", level)("amounts", amounts); }
 //     };
 //
-// A member is a bool, number, enum, std::string, RawJson or record, or a vector, array, set, map (keyed by text,
-// integer or enum), optional, shared_ptr or unique_ptr of those.
+// A member is a bool, number, enum, std::string, RawJson, WireNumber or record, or a vector, array, set, map (keyed by
+// text, integer or enum), optional, shared_ptr or unique_ptr of those.
 //
 // Reading is lenient where peers are: a missing key or a null leaves the member's default, an unknown key is passed
 // over, a key matches in any case when none matches exactly, and numbers, flags and their texts convert to each other.
@@ -36,6 +36,14 @@ namespace tessaly {
 struct RawJson {
     std::string text;
     bool operator==(const RawJson&) const = default;
+};
+
+// A value that is one JSON number on the wire, such as an amount of money kept in whole hundredths. FromWireNumber
+// throws JsonError for a number that the type refuses; ToWireNumber gives a number that reads back as the same value.
+template <class T>
+concept WireNumber = requires(const T& value, double number) {
+    { T::FromWireNumber(number) } -> std::same_as<T>;
+    { value.ToWireNumber() } -> std::same_as<double>;
 };
 
 template <class T>
@@ -210,6 +218,10 @@ void ReadJson(const Json& json, T& value) {
         if (!detail::IsNull(json)) detail::Read(json, value);
     } else if (detail::IsNull(json)) {
         if constexpr (detail::Nullable<T>) value.reset();
+    } else if constexpr (WireNumber<T>) {
+        double number = 0;
+        detail::Read(json, number);
+        value = T::FromWireNumber(number);
     } else if constexpr (std::is_enum_v<T>) {
         std::underlying_type_t<T> number{};
         ReadJson(json, number);
@@ -235,6 +247,8 @@ void WriteJson(Json& json, const T& value, const EnclosingRecord* enclosing) {
     namespace detail = record_detail;
     if constexpr (detail::Leaf<T>) {
         detail::Write(json, value);
+    } else if constexpr (WireNumber<T>) {
+        detail::Write(json, value.ToWireNumber());
     } else if constexpr (std::is_enum_v<T> || std::integral<T>) {
         detail::WriteInteger(json, static_cast<std::int64_t>(value));
     } else if constexpr (Record<T>) {
