@@ -63,7 +63,7 @@ TEST_F(PlayerState, TakesNothingFromALoginThatNamesNoPlayableLevel) {
     for (const int level : {0, -1}) {
         LogIn(fmt::format(R"("redCoin":99,"tolvarLevel":{})", level));
         EXPECT_EQ(Player().Level(), 4) << level;
-        EXPECT_EQ(Player().Money(), 2.5F) << level;
+        EXPECT_EQ(Player().Money(), Money::Hundredths(250)) << level;
     }
 }
 
