@@ -52,7 +52,7 @@ protected:
     const Request express = [this] { bridge.ShowExpressAd(Ad<ExpressAdInfo>()); };
 };
 
-TEST_F(Replies, ReachTheirRequestAndAGarbledOneIsItsFailure) {
+TEST_F(Replies, ReachTheirRequestAndAGarbledOneIsLoggedAndFailsAllButAVideo) {
     const std::string videoReply = "tavo_jsbridge_showrewardvideoback_u";
     const struct {
         Request request;
@@ -106,7 +106,7 @@ TEST_F(Replies, ReachTheirRequestAndAGarbledOneIsItsFailure) {
         {video, videoReply, R"({"cmd":"reportclose","isRewardVerify":true})", {"Close true"}},
         {video, videoReply, R"({"cmd":"reportclose"})", {"Close false"}},
         {video, videoReply, R"({"cmd":"other"})", {}},
-        {video, videoReply, R"({"cmd":"reportclose","isRewardVerify":"maybe"})", {"Error"}, kUnreadable},
+        {video, videoReply, R"({"cmd":"reportclose","isRewardVerify":"maybe"})", {}, kUnreadable},
         {interstitial, "tavo_jsbridge_showinterstitialback_u", "???", {"Error"}, kUnreadable},
     };
     for (const auto& [request, name, parameter, outcome, unreadable] : cases) {
@@ -141,6 +141,22 @@ TEST_F(Replies, EachKindOfAdActsOnItsOwnWordsAndReportsItsImpression) {
         }
         EXPECT_EQ(TakeTold(), outcome) << reply;
         EXPECT_EQ(std::exchange(server.reports, {}).size(), 1U) << reply;
+    }
+}
+
+// A video plays on while the host says something unreadable, and its close still decides the reward.
+TEST_F(Replies, AGarbledReplyLeavesAPlayingVideoToItsClose) {
+    const std::string reply = "tavo_jsbridge_showrewardvideoback_u";
+    for (const char* garbled :
+         {"???", R"({"cmd":"reportpkgname","ecpm":"high"})", R"({"cmd":"reportclose","isRewardVerify":"maybe"})"}) {
+        log.Clear();
+        video();
+        Reply(reply, "start");
+        Reply(reply, garbled);
+        Reply(reply, R"({"cmd":"reportclose","isRewardVerify":true})");
+        EXPECT_EQ(TakeTold(), (Texts{"Start", "Close true"})) << garbled;
+        EXPECT_TRUE(log.Contains(garbled)) << garbled;
+        EXPECT_EQ(log.Errors().size(), 1U) << garbled;
     }
 }
 

@@ -75,11 +75,21 @@ TEST_F(Tasks, AreClaimedOnceEachOnBothTabs) {
     EXPECT_EQ(Sent(MessageType::TaskGetReward, "taskId"), (std::vector{1, 0}));
 }
 
-TEST_F(Tasks, AFailedClaimLeavesTheRowClaimable) {
+TEST_F(Tasks, AFailedClaimIsToldAndLeavesTheRowClaimable) {
+    AllowError();
     Open();
-    ReplyTo(MessageType::TaskGetReward, kRefusal);
-    Tap(kTasks, InRow(0, "ButtonGet"));
-    ExpectBalances(5000, 100);
+    for (const devserver::Reply& failure :
+         {kRefusal, devserver::Reply{.status = 500}, devserver::Reply{.status = devserver::Reply::kDropped},
+          devserver::Reply{.body = R"({"error":0,"wxCoin":"many"})"}}) {
+        SCOPED_TRACE(failure.body.empty() ? std::to_string(failure.status) : failure.body);
+        WaitUntil([] { return !Shows("WinNotice", "领取失败"); }, "the last notice to go");
+        ReplyTo(MessageType::TaskGetReward, failure);
+        Tap(kTasks, InRow(0, "ButtonGet"));
+        WaitForNotice("领取失败，请稍后再试");
+        ExpectBalances(5000, 100);
+        EXPECT_FALSE(IsOpen("WinFlyReward"));
+        EXPECT_EQ(Page(kTasks, InRow(0, "ButtonGet.state")), 1);
+    }
     Intercept({});
     Tap(kTasks, InRow(0, "ButtonGet"));
     ExpectBalances(5000, 120);

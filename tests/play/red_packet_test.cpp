@@ -1,9 +1,13 @@
+#include <fmt/core.h>
+
 #include "economy/fly/win_fly_reward.h"
 #include "economy/red_packet/red_bag_mgr.h"
 #include "economy/red_packet/win_apple_red.h"
+#include "economy/red_packet/win_inter_action_red.h"
 #include "economy/red_packet/win_quan_yi_video_red.h"
 #include "gameplay/level/level_requests.h"
 #include "platform/base/file.h"
+#include "platform/http/client.h"
 #include "reward_fixture.h"
 #include "sdk/tavo.h"
 
@@ -30,7 +34,46 @@ protected:
     }
 
     [[nodiscard]] std::vector<int> Claims() const { return Sent(MessageType::GetClearRed, "type"); }
+
+    // Asks for a video that plays until the test ends it, and waits until the packet takes taps again.
+    void StartHeldVideo(std::string_view window) {
+        Wait(kVideoCooldown);
+        rewardHost->video = Video::Held;
+        Tap(window, "content.btn_video1");
+        WaitUntil([&] { return CanTap(window, "content.btn_close"); }, "the packet behind the video");
+    }
+
+    // Taps, and ends the held video while the reply to the tap is still on its way.
+    void TapAndEndVideoBeforeTheReply(std::string_view window, std::string_view path) {
+        const http::Lag replyIsLate([polls = 30](const http::Response&) mutable { return std::exchange(polls, 0); });
+        Driver().Tap(*driver::ReachablePoint(Find(window, path)));
+        rewardHost->EndHeldVideo();
+        WaitUntilClosed(window);
+    }
+
+    // Taps, waits until the window has closed, and then ends the held video.
+    void TapAndEndVideoAfterTheClose(std::string_view window, std::string_view path) {
+        Tap(window, path);
+        WaitUntilClosed(window);
+        rewardHost->EndHeldVideo();
+        Settle();
+    }
+
+    // The host reports the end of the held video twice.
+    void EndVideoTwice(std::string_view window) {
+        const RewardAdInfo video = rewardHost->held.at(0);
+        rewardHost->held.clear();
+        video.Close(true);
+        video.Close(true);
+        WaitUntilClosed(window);
+        Settle();
+    }
+
+    void Settle() { Wait(1); }
 };
+
+constexpr char kEarly[] = "WinQuanYiVideoRed";
+constexpr char kClaimFailed[] = "领取失败，请稍后再试";
 
 TEST_F(RedPackets, ATapThatWasMeantForATileStartsNoVideo) {
     Enter();
@@ -121,6 +164,192 @@ TEST_F(RedPackets, NothingIsCreditedWhenTheVideoOrTheClaimComesToNothing) {
     ExpectBalances(5000, 100);
 }
 
+TEST_F(RedPackets, AClearsPacketIsClaimedByTheRouteThatClaimsFirst) {
+    Enter();
+    const struct {
+        const char* meeting;
+        std::function<void()> meet;
+        std::vector<int> claims;
+    } cases[] = {
+        {"the video ends while the plain claim is answered",
+         [this] {
+             OpenPacket();
+             StartHeldVideo(kPacket);
+             TapAndEndVideoBeforeTheReply(kPacket, "content.btn_normal1");
+         },
+         {0}},
+        {"the video ends after the plain claim has closed the window",
+         [this] {
+             OpenPacket();
+             StartHeldVideo(kPacket);
+             TapAndEndVideoAfterTheClose(kPacket, "content.btn_normal1");
+         },
+         {0}},
+        {"the video ends after a forced packet was closed",
+         [this] {
+             OpenPacket(true);
+             StartHeldVideo(kPacket);
+             TapAndEndVideoAfterTheClose(kPacket, "content.btn_close");
+         },
+         {}},
+        {"the video ends while the window shows the next packet",
+         [this] {
+             OpenPacket();
+             StartHeldVideo(kPacket);
+             Tap(kPacket, "content.btn_normal1");
+             WaitUntilClosed(kPacket);
+             OpenPacket();
+             rewardHost->EndHeldVideo();
+             Settle();
+             Tap(kPacket, "content.btn_normal1");
+             WaitUntilClosed(kPacket);
+         },
+         {0, 0}},
+        {"the host reports the video's end twice",
+         [this] {
+             OpenPacket();
+             StartHeldVideo(kPacket);
+             EndVideoTwice(kPacket);
+         },
+         {1}},
+    };
+    int hundredths = 5000;
+    int diamonds = 100;
+    for (const auto& [meeting, meet, claims] : cases) {
+        SCOPED_TRACE(meeting);
+        const std::size_t before = Claims().size();
+        meet();
+        const std::vector<int> all = Claims();
+        EXPECT_EQ(std::vector(all.begin() + static_cast<std::ptrdiff_t>(before), all.end()), claims);
+        for (const int type : claims) {
+            hundredths += 100;
+            diamonds += type == 0 ? 5 : 20;
+        }
+        ExpectBalances(hundredths, diamonds);
+    }
+    EXPECT_FALSE(Shows("WinNotice", kClaimFailed));
+}
+
+TEST_F(RedPackets, TheEarlyPacketIsClaimedByTheRouteThatClaimsFirst) {
+    Enter([](auto& player) { player.level = 3; });
+    const auto open = [this] {
+        Server().EditPlayer([](auto& player) { player.earlyPacketsTaken = 0; });
+        Ui().Show<WinQuanYiVideoRed>();
+        WaitForWindow(kEarly);
+    };
+    const struct {
+        const char* meeting;
+        std::function<void()> meet;
+        int plainClaims, videoClaims;
+    } cases[] = {
+        {"the video ends while the plain claim is answered",
+         [&] {
+             open();
+             StartHeldVideo(kEarly);
+             TapAndEndVideoBeforeTheReply(kEarly, "content.btn_normal1");
+         },
+         1, 0},
+        {"the video ends after closing has claimed plainly",
+         [&] {
+             open();
+             StartHeldVideo(kEarly);
+             TapAndEndVideoAfterTheClose(kEarly, "content.btn_close");
+         },
+         1, 0},
+        {"the video ends while the window shows the next packet",
+         [&] {
+             open();
+             StartHeldVideo(kEarly);
+             Tap(kEarly, "content.btn_normal1");
+             WaitUntilClosed(kEarly);
+             open();
+             rewardHost->EndHeldVideo();
+             Settle();
+             Tap(kEarly, "content.btn_normal1");
+             WaitUntilClosed(kEarly);
+         },
+         2, 0},
+        {"the host reports the video's end twice",
+         [&] {
+             open();
+             StartHeldVideo(kEarly);
+             EndVideoTwice(kEarly);
+         },
+         0, 1},
+    };
+    std::size_t plainClaims = 0;
+    std::size_t videoClaims = 0;
+    for (const auto& [meeting, meet, plain, video] : cases) {
+        SCOPED_TRACE(meeting);
+        meet();
+        plainClaims += plain;
+        videoClaims += video;
+        EXPECT_EQ(Requests(MessageType::GetNoVideoReward).size(), plainClaims);
+        EXPECT_EQ(Requests(MessageType::GetVideoReward).size(), videoClaims);
+        ExpectBalances(static_cast<int>(5000 + 50 * plainClaims + 200 * videoClaims), 100);
+    }
+}
+
+TEST_F(RedPackets, AFailedClaimSaysSoAndCreditsNothing) {
+    AllowError();
+    Enter([](auto& player) {
+        player.passPacket = Money::Yuan(2);
+        player.campaignPaid = true;
+    });
+    const devserver::Reply unreadable{.body = R"({"error":0,"RedCoin":"much","currentRedCoin":"much"})"};
+    const devserver::Reply dropped{.status = devserver::Reply::kDropped};
+    const devserver::Reply broken{.status = 500};
+    const auto openFreePacket = [this] {
+        Server().EditPlayer([](auto& player) { player.clearPacket = true; });
+        RedBagMgr::Instance().ShowEliminateRed({.currentRedCoin = Money::Yuan(1), .cache = 1, .showVideo = 0});
+    };
+    const struct {
+        const char* window;
+        std::function<void()> open;
+        const char* button;
+        bool afterVideo;
+        std::string path;
+        devserver::Reply failure;
+    } cases[] = {
+        {kPacket, [this] { OpenPacket(); }, "content.btn_normal1", false, MessageType::GetClearRed, kRefusal},
+        {kPacket, [this] { OpenPacket(); }, "content.btn_video1", true, MessageType::GetClearRed, broken},
+        {kPacket, openFreePacket, "content.btn_video1", false, MessageType::GetClearRed, dropped},
+        {"WinAppleRed",
+         [] {
+             Ui().Show<WinAppleRed>(WinAppleRedData{Money::Yuan(2), 0});
+         },
+         "content.btn_close", false, MessageType::GetAppleRedByFree, unreadable},
+        {"WinInterActionRed",
+         [] {
+             Ui().Show<WinInterActionRed>(WinInterActionRedData{0, 20});
+         },
+         "content.btn_close", false, MessageType::GetInterBtnFreeReward, kRefusal},
+        {kEarly, [] { Ui().Show<WinQuanYiVideoRed>(); }, "content.btn_normal1", false, MessageType::GetNoVideoReward,
+         dropped},
+        {kEarly, [] { Ui().Show<WinQuanYiVideoRed>(); }, "content.btn_video1", true, MessageType::GetVideoReward,
+         unreadable},
+    };
+    rewardHost->video = Video::Held;
+    for (const auto& [window, open, button, afterVideo, path, failure] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", window, button));
+        WaitUntil([] { return !Shows("WinNotice", kClaimFailed); }, "the last notice to go");
+        Wait(kVideoCooldown);
+        open();
+        WaitForWindow(window);
+        const std::size_t claims = Requests(path).size();
+        ReplyTo(path, failure);
+        Tap(window, button);
+        if (afterVideo) rewardHost->EndHeldVideo();
+        WaitForNotice(kClaimFailed);
+        WaitUntilClosed(window);
+        Intercept({});
+        EXPECT_EQ(Requests(path).size(), claims + 1);
+        ExpectBalances(5000, 100);
+        EXPECT_FALSE(Played("redpackage_fly"));
+        Server().EditPlayer([](auto& player) { player.clearPacket = false; });
+    }
+}
+
 TEST_F(RedPackets, EveryNthOpeningIsForcedByTheFirstRangeThatHoldsTheEcpm) {
     options.configFile = dataDir.Path() + "/config.json";
     WriteFile(options.configFile, R"({"forcevideo_openwin": {"50-80": 2, "0-50.5": 3, "60-90": 1, "broken": 9}})");
@@ -180,7 +409,6 @@ TEST_F(RedPackets, TheDiamondButtonsPacketIsClaimedWithoutAVideo) {
 }
 
 TEST_F(RedPackets, EachButtonOfTheEarlyPacketPaysTheAmountThatItNames) {
-    constexpr char kEarly[] = "WinQuanYiVideoRed";
     Enter([](auto& player) { player.level = 3; });
     Ui().Show<WinQuanYiVideoRed>();
     WaitForWindow(kEarly);

@@ -13,14 +13,23 @@ namespace tessaly {
 // A host whose videos and logins end as the test says, and that has a clipboard.
 class RewardHost : public ScriptedHost {
 public:
-    enum class Video { Watched, Skipped, Fails };
+    // A held video starts, and reports its end only when the test calls EndHeldVideo.
+    enum class Video { Watched, Skipped, Fails, Held };
 
     void ShowRewardedVideoAd(const RewardAdInfo& info) override {
         ++videos;
         if (video == Video::Watched) return ScriptedHost::ShowRewardedVideoAd(info);
         if (video == Video::Fails) return info.LoadFail();
         info.Start();
+        if (video == Video::Held) return held.push_back(info);
         info.Close(false);
+    }
+
+    // Reports the end of the oldest held video, watched to the end.
+    void EndHeldVideo() {
+        const RewardAdInfo info = held.at(0);
+        held.erase(held.begin());
+        info.Close(true);
     }
 
     void LoginPlatform(const LoginPlatformInfo& info) override {
@@ -35,6 +44,7 @@ public:
 
     std::string clipboard;
     Video video = Video::Watched;
+    std::vector<RewardAdInfo> held;
     bool logsIn = true;
     int videos = 0;
 };

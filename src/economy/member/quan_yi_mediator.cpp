@@ -108,12 +108,13 @@ void QuanYiMediator::RequestNormalGet(ResultHandler<QuanYiNormalGetReceiveData> 
     Net::Send(MessageType::GetNoVideoReward, std::move(callback));
 }
 
-void QuanYiMediator::RequestVideoGet(ResultHandler<QuanYiVideoGetReceiveData> callback) {
+void QuanYiMediator::RequestVideoGet(ResultHandler<QuanYiVideoGetReceiveData> callback,
+                                     std::function<bool()> stillWanted) {
     ShowVideoContext video;
     video.PositionID = RewardAdPositionID::EliminateRed;
     video.IsCustomRequestServer = true;
-    video.OnCustomRequestServer = [callback = std::move(callback)] {
-        Net::Send(MessageType::GetVideoReward, callback);
+    video.OnCustomRequestServer = [callback = std::move(callback), stillWanted = std::move(stillWanted)] {
+        if (!stillWanted || stillWanted()) Net::Send(MessageType::GetVideoReward, callback);
     };
     ADManager::ShowVideo(std::move(video));
 }

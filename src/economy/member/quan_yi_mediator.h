@@ -48,8 +48,9 @@ public:
     void HadSign(ResultHandler<HadSignReceiveData> callback);
     void RequestGetInflateRed(ResultHandler<GetInflateRedRewardReceiveData> callback);
     void RequestNormalGet(ResultHandler<QuanYiNormalGetReceiveData> callback);
-    // Plays a video first. Nothing is called back when that fails or is skipped.
-    void RequestVideoGet(ResultHandler<QuanYiVideoGetReceiveData> callback);
+    // Plays a video first, and claims once it has been watched, if `stillWanted` (when given) then says yes. Nothing
+    // is claimed or called back when the video fails or is skipped, or when the reward is no longer wanted.
+    void RequestVideoGet(ResultHandler<QuanYiVideoGetReceiveData> callback, std::function<bool()> stillWanted = {});
 
     void ShowVipProtocol();
     void ShowRenewalProtocol();

@@ -3,7 +3,9 @@
 #include <functional>
 #include <utility>
 
+#include "game/notice/notice_mgr.h"
 #include "game/state/game_mgr.h"
+#include "platform/base/lifetime.h"
 #include "ui/bindings/fui_effectContainer.h"
 #include "ui/spine_util.h"
 #include "ui/tweens.h"
@@ -11,7 +13,10 @@
 
 namespace tessaly {
 
-// What the red packets share: the light behind the prize, and a claim that is made once and then closes the window.
+// What the red packets share: the light behind the prize, and a claim that is decided once in each showing.
+//
+// A packet may have two routes to its claim, plainly and after a video. Whichever claims first owns the packet; the
+// other claims nothing and shows nothing, also when its video ends much later.
 template <class View, class Arguments = std::monostate>
 class RedPacketWindow : public Window<View, Arguments> {
 protected:
@@ -23,13 +28,28 @@ protected:
         this->AtClose([loader] { SpineUtil::DestroySpine(loader); });
     }
 
-    // Locks the window, and gives the handler of the claim's reply, which is null after a failure. The handler credits
-    // what `rewardOf` reads from the reply, even if this showing has ended by then, and closes the window.
-    template <class RewardOf>
-    [[nodiscard]] auto BeginClaim(RewardOf rewardOf) {
+    // True for the first route to claim this showing's packet, which then locks the window; false for every later one,
+    // and while the window is closed. A route that ends later asks from a callback of its own showing (WhileOpen).
+    [[nodiscard]] bool TakeClaim() {
+        if (!this->IsOpen() || Claimed()) return false;
+        claim = this->Showing().Watch();
         KeepLocked();
+        return true;
+    }
+
+    [[nodiscard]] bool Claimed() const { return !claim.expired(); }
+
+    // The handler of the claim's reply, which is null after a failure. The handler credits what `rewardOf` reads from
+    // the reply, even if this showing has ended by then, or tells the player that the claim failed; then it closes
+    // the window.
+    template <class RewardOf>
+    [[nodiscard]] auto ClaimReply(RewardOf rewardOf) {
         return [rewardOf, close = this->WhileOpen([this] { this->Close(); })](const auto* reply) mutable {
-            if (reply) Credit(rewardOf(*reply));
+            if (reply) {
+                Credit(rewardOf(*reply));
+            } else {
+                NoticeMgr::Instance().Show("领取失败，请稍后再试");
+            }
             close();
         };
     }
@@ -56,6 +76,7 @@ private:
     }
 
     tween::Tween unlocking;
+    Lifetime::Token claim;  // Of the showing whose packet has been claimed.
 };
 
 }  // namespace tessaly

@@ -51,7 +51,7 @@ void WinAppleRed::OnClose() {
 
 void WinAppleRed::Claim() {
     const auto rewardOf = [](const auto& reply) { return AddRewardData{reply.RedCoin, reply.WxCoin}; };
-    Net::Request<GetAppleRedByFreeReceiveData>(MessageType::GetAppleRedByFree, BeginClaim(rewardOf));
+    if (TakeClaim()) Net::Request<GetAppleRedByFreeReceiveData>(MessageType::GetAppleRedByFree, ClaimReply(rewardOf));
 }
 
 void WinAppleRed2::OnInitialize() {

@@ -41,24 +41,30 @@ void WinEliminateRed::OnClickClose() {
 }
 
 void WinEliminateRed::OnClickNormal() {
+    if (!TakeClaim()) return;
     Claim(ClearRedType::Plain);
     ReportButton("消除红包弹窗-直接领取");
 }
 
 void WinEliminateRed::OnClickVideo() {
     if (!hasVideo) {
+        if (!TakeClaim()) return;
         Claim(ClearRedType::Video);
         return Close();
     }
     AwaitVideo();
     ADManager::ShowVideo({
         .PositionID = RewardAdPositionID::EliminateRed,
-        .Failed = WhileOpen([this] { Close(); }),
+        .Failed = WhileOpen([this] {
+            if (!Claimed()) Close();
+        }),
         .EndVideoNetCallback = WhileOpen([this](bool success, const auto*) { OnVideoReported(success); }),
     });
 }
 
+// A video that ends after the plain claim has nothing left to claim, nor anything to say.
 void WinEliminateRed::OnVideoReported(bool success) {
+    if (!TakeClaim()) return;
     if (success) {
         Claim(ClearRedType::Video);
     } else {
@@ -68,7 +74,7 @@ void WinEliminateRed::OnVideoReported(bool success) {
 }
 
 void WinEliminateRed::Claim(ClearRedType type) {
-    RedBagMgr::Instance().getClearRed(type, BeginClaim([](const ClearRedReceiveData& reply) {
+    RedBagMgr::Instance().getClearRed(type, ClaimReply([](const ClearRedReceiveData& reply) {
                                           return AddRewardData{reply.currentRedCoin, reply.currentWxCoin};
                                       }));
 }

@@ -7,7 +7,8 @@
 namespace tessaly {
 
 // The red packet of a clear, shown with that clear's reply. It is claimed plainly, which closing it does too, or after
-// a video. An opening that is forced to the video has no plain button, and closing it claims nothing.
+// a video, and only by the first of the two. An opening that is forced to the video has no plain button, and closing
+// it claims nothing.
 class WinEliminateRed final : public RedPacketWindow<fui_WinEliminateRed, MatchClearReceiveData> {
 private:
     void OnInitialize() override;

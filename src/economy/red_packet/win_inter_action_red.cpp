@@ -23,7 +23,7 @@ void WinInterActionRed::Claim() {
     const auto rewardOf = [](const InterBtnGetReceiveData& reply) {
         return AddRewardData{Money::Yuan(reply.redCoin), reply.wxCoin};
     };
-    Net::Request<InterBtnGetReceiveData>(MessageType::GetInterBtnFreeReward, BeginClaim(rewardOf));
+    if (TakeClaim()) Net::Request<InterBtnGetReceiveData>(MessageType::GetInterBtnFreeReward, ClaimReply(rewardOf));
 }
 
 }  // namespace tessaly

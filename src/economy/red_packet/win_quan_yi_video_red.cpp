@@ -37,13 +37,15 @@ void WinQuanYiVideoRed::OnShow() {
 }
 
 void WinQuanYiVideoRed::OnClickNormal() {
-    QuanYiMediator::Instance().RequestNormalGet(FromResult(BeginClaim(kRewardOf)));
+    if (TakeClaim()) QuanYiMediator::Instance().RequestNormalGet(FromResult(ClaimReply(kRewardOf)));
 }
 
+// The video claims only if nothing has been claimed in this showing by the time it ends.
 void WinQuanYiVideoRed::OnClickVideo() {
-    const auto onReply = BeginClaim(kRewardOf);
     AwaitVideo();
-    QuanYiMediator::Instance().RequestVideoGet(FromResult(onReply));
+    QuanYiMediator::Instance().RequestVideoGet(FromResult(ClaimReply(kRewardOf)), [this, showing = Showing().Watch()] {
+        return !showing.expired() && TakeClaim();
+    });
 }
 
 }  // namespace tessaly

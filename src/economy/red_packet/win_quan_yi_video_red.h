@@ -6,7 +6,8 @@
 namespace tessaly {
 
 // The red packet of the first levels. Its card shows what the video pays, and its plain button what that button pays.
-// Closing it is the plain claim. It stays open after a video that fails or is skipped.
+// Closing it is the plain claim. It stays open after a video that fails or is skipped, and a video that ends after the
+// plain claim claims nothing.
 class WinQuanYiVideoRed final : public RedPacketWindow<fui_WinQuanYiRed> {
 private:
     void OnInitialize() override;

@@ -110,7 +110,11 @@ void WinTask::Claim(TaskType tab, int index) {
     auto end = WhileAlive([this, tab, index](bool paid) { EndClaim(tab, index, paid); });
     TaskMediator::Instance().RequestGetReward(tab, index, [end](const TaskGetRewardReceiveData* reply) mutable {
         end(reply != nullptr);
-        if (reply) CreditReward(*reply);
+        if (reply) {
+            CreditReward(*reply);
+        } else {
+            NoticeMgr::Instance().Show("领取失败，请稍后再试");
+        }
     });
 }
 

@@ -13,7 +13,7 @@
 namespace tessaly {
 
 // The diamond tasks, on a tab of levels and a tab of clears. The goals are built in; the progress is the server's, and
-// the list is empty until that has first arrived.
+// the list is empty until that has first arrived. A claim that fails is told, and its row stays claimable.
 class WinTask final : public Window<fui_WinTask> {
 private:
     struct ItemData {

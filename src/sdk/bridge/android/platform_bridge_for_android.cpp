@@ -54,7 +54,7 @@ struct PlatformBridgeForAndroid::Showing {
     std::map<std::string, AdCallback> words;  // Those of kShowWords that this kind of ad acts on.
     AdCallback failure;
 
-    // For a rewarded video.
+    // For a rewarded video, which an unreadable reply does not fail.
     std::string unreadableToast;
     AdPlayCallback impression;
     std::function<void(bool rewardEarned)> close;
@@ -256,7 +256,8 @@ void PlatformBridgeForAndroid::OnShowReply(const std::string& text, const Showin
     if (text == "error") return Run(showing.failure);
     if (const auto word = showing.words.find(text); word != showing.words.end()) return Run(word->second);
     if (std::ranges::find(kShowWords, text) != kShowWords.end() || OnReport(text, showing)) return;
-    if (!showing.unreadableToast.empty()) ShowToast(showing.unreadableToast);
+    // A rewarded video may be playing, and its reward is settled by its close, which is still to come.
+    if (!showing.unreadableToast.empty()) return ShowToast(showing.unreadableToast);
     Run(showing.failure);
 }
 

@@ -6,7 +6,7 @@ namespace tessaly {
 
 // The bridge to a host that shows ads. The replies about an ad carry its unit's code in their name, so each unit
 // answers its latest request. A load that the host cannot take calls LoadFail; a show that it cannot take, or answers
-// unreadably, calls Error.
+// unreadably, calls Error. A rewarded video that is answered unreadably waits for its close, which decides its reward.
 class PlatformBridgeForAndroid final : public BaseAndroidBridge {
 public:
     static constexpr char TAG[] = "PlatformBridgeForAndroid";
