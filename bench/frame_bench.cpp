@@ -20,6 +20,9 @@ using figures::SecondsOf;
 constexpr int kFramesPerMove = 15;
 constexpr int kBusyFrames = 300;
 constexpr int kMostFramesPerLevel = 20'000;
+// Of the whole frame, windows that open and sounds that start included.
+constexpr double kMostPercentileMs = 20;
+constexpr double kMostWorstMs = 33;
 
 // The sprites that the game hands to SDL, noted so that a loop of SDL calls alone can draw the same frame.
 class BareLoop {
@@ -133,9 +136,14 @@ void WholeLevel(benchmark::State& state) {
     }
     state.counters["frames"] = static_cast<double>(logic.size());
     figures::ReportFrameShare("Game logic in a frame, 99th percentile", figures::Quantile(logic, 0.99), 3);
-    figures::Note("A frame in play, drawing included: median, 99th percentile, worst",
-                  fmt::format("{:.1f}, {:.1f}, {:.1f} ms", 1000 * figures::Quantile(whole, 0.5),
-                              1000 * figures::Quantile(whole, 0.99), 1000 * figures::Quantile(whole, 1)));
+    figures::Note("A frame in play, drawing included: median",
+                  fmt::format("{:.1f} ms", 1000 * figures::Quantile(whole, 0.5)));
+    const double percentile = figures::Quantile(whole, 0.99);
+    figures::Report("A frame in play, drawing included: 99th percentile", fmt::format("{:.1f} ms", 1000 * percentile),
+                    fmt::format("under {} ms", kMostPercentileMs), 1000 * percentile < kMostPercentileMs);
+    const double worst = figures::Quantile(whole, 1);
+    figures::Report("A frame in play, drawing included: the worst", fmt::format("{:.1f} ms", 1000 * worst),
+                    fmt::format("at most {} ms", kMostWorstMs), 1000 * worst <= kMostWorstMs);
 }
 BENCHMARK(WholeLevel)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 

@@ -51,8 +51,15 @@ Process::Process(std::vector<std::string> command) {
 }
 
 Process::~Process() {
+    if (ended) return;
     kill(id, SIGTERM);
     waitpid(id, nullptr, 0);
+}
+
+bool Process::Wait() {
+    int status = 0;
+    ended = waitpid(id, &status, 0) == id;
+    return ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 double Process::CpuPercentOver(double seconds) const {

@@ -21,6 +21,9 @@ public:
     // Asks it to end, and waits.
     ~Process();
 
+    // Waits until it ends by itself, and answers whether it ended well.
+    bool Wait();
+
     [[nodiscard]] double ResidentMegabytes() const { return MegabytesOf(id, "VmRSS"); }
     [[nodiscard]] double PeakMegabytes() const { return MegabytesOf(id, "VmHWM"); }
     // Watches all its threads for that long. Answers in percent of one core.
@@ -28,6 +31,7 @@ public:
 
 private:
     pid_t id = 0;
+    bool ended = false;
 };
 
 void Sleep(double seconds);

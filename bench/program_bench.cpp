@@ -25,6 +25,8 @@ constexpr int kStarts = 9;
 // More colours than a blank window with a border has.
 constexpr int kColorsOfAPicture = 8;
 constexpr double kMostExtraMegabytes = 40;
+constexpr double kMostPictureRatio = 2.5;
+constexpr double kMostPlayOverheadSeconds = 0.2;
 // For the login, the loading screen and the board's entrance.
 constexpr double kSecondsToTheBoard = 10;
 constexpr double kSecondsWatched = 5;
@@ -90,11 +92,37 @@ void Start(benchmark::State& state) {
     } else {
         figures::Note(name, "not installed, or does not start");
     }
-    figures::Note("Start to the first picture in it",
-                  fmt::format("{:.0f} ms", picture.Median() * 1000) +
-                      (hasYardstick ? fmt::format(" (kmahjongg {:.0f} ms)", yardstickPicture.Median() * 1000) : ""));
+    // The bare window's first colour is its whole picture.
+    figures::ReportRatio("Start to the first picture, against a bare SDL window's", picture.Median(), bare.Median(),
+                         kMostPictureRatio);
+    const std::string pictureName = "Start to the first picture, against kmahjongg's";
+    if (hasYardstick) {
+        figures::ReportRatio(pictureName, picture.Median(), yardstickPicture.Median(), 1);
+    } else {
+        figures::Note(pictureName,
+                      fmt::format("not installed, or does not start ({:.0f} ms)", picture.Median() * 1000));
+    }
 }
 BENCHMARK(Start)->Iterations(kStarts)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// What `scripts/play` adds before the game starts, when nothing is missing: its package check and a build that has
+// nothing to do. The game only prints its version, so that the start of the game itself does not count.
+void PlayCommand(benchmark::State& state) {
+    const auto seconds = [](const Command& command) {
+        return figures::SecondsOf([&] {
+            if (!Process(command).Wait()) throw std::runtime_error(command.front() + " failed");
+        });
+    };
+    const Command game{ExecutableFolder() + "/tessaly", "--version"};
+    const Command script{std::string(TESSALY_SOURCE_DIR) + "/scripts/play", "--version"};
+    seconds(script);  // Whatever the bench's own build left to do.
+    std::vector<double> added;
+    for ([[maybe_unused]] auto _ : state) added.push_back(seconds(script) - seconds(game));
+    const double median = figures::Quantile(added, 0.5);
+    figures::Report("What scripts/play adds before the game, with nothing missing", fmt::format("{:.2f} s", median),
+                    fmt::format("at most {} s", kMostPlayOverheadSeconds), median <= kMostPlayOverheadSeconds);
+}
+BENCHMARK(PlayCommand)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // A data folder with the largest board saved in it, and the taps that open the game on that board.
 struct SavedLevel {

@@ -32,7 +32,7 @@ MainCashOutReceiveData CashOut(Visit visit) {
     const Money amount = offer.balance.Share(player.member ? band.memberPercent : band.normalPercent);
     Withdraw(player, amount);
     if (player.holdCashOuts) {
-        player.unpaid += amount;
+        player.unpaid.push_back(amount);
     } else {
         RecordPayOut(visit, amount);
     }

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "devserver/tariff.h"
 #include "platform/base/record.h"
@@ -17,6 +18,15 @@ inline void AmountField(RecordIo& io, std::string_view key, Money& amount) {
     std::int64_t hundredths = amount.InHundredths();
     io(key, hundredths);
     if (io.Reading()) amount = Money::Hundredths(hundredths);
+}
+
+inline void AmountsField(RecordIo& io, std::string_view key, std::vector<Money>& amounts) {
+    std::vector<std::int64_t> hundredths;
+    for (const Money amount : amounts) hundredths.push_back(amount.InHundredths());
+    io(key, hundredths);
+    if (!io.Reading()) return;
+    amounts.clear();
+    for (const std::int64_t each : hundredths) amounts.push_back(Money::Hundredths(each));
 }
 
 // The right to one cash-out. It keeps the balance and the level that the offer named, so the pay-out is the one
@@ -73,10 +83,11 @@ struct Player {
     bool member = false;
     std::optional<int> openOrder;  // 0 a payment, 1 a signing.
 
-    // Only tests set these three.
+    // Only tests set these two.
     bool declineOrders = false;  // There is no payment service to ask, so otherwise every order counts as paid.
-    bool holdCashOuts = false;   // Cash-outs are answered as unpaid, and `unpaid` grows.
-    Money unpaid;                // Paid with the first video after the hold ends. The wire carries only whole yuan.
+    bool holdCashOuts = false;   // Cash-outs are answered as unpaid, and join `unpaid`.
+    // The unpaid cash-outs, oldest first. After the hold each video pays the oldest and reports its amount.
+    std::vector<Money> unpaid;
 
     void Fields(RecordIo& io) {
         io("createTime", createTime)("level", level)("clears", clears);
@@ -93,7 +104,12 @@ struct Player {
         io("cashOutsOnLastDay", cashOutsOnLastDay)("lastCashOutDay", lastCashOutDay)("weChatBound", weChatBound);
         io("nickName", nickName)("avatarUrl", avatarUrl)("alipayBound", alipayBound)("member", member);
         io("openOrder", openOrder)("declineOrders", declineOrders)("holdCashOuts", holdCashOuts);
-        AmountField(io, "unpaid", unpaid);
+        AmountsField(io, "unpaidCashOuts", unpaid);
+        // Their total, which is all that older files kept: there it counts as one cash-out.
+        Money total;
+        for (const Money amount : unpaid) total += amount;
+        AmountField(io, "unpaid", total);
+        if (io.Reading() && unpaid.empty() && total > Money()) unpaid = {total};
     }
 };
 

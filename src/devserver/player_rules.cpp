@@ -64,13 +64,16 @@ BaseNetReceiveData StartVideo(Visit visit, const RequestStartVideoData& request)
     return {};
 }
 
-// Gives the whole yuan that were owed and are now paid.
-int PayWhatWasHeld(Visit visit) {
-    if (visit.player.holdCashOuts) return 0;
-    const Money paid = Money::Yuan(WholeYuan(visit.player.unpaid));
-    visit.player.unpaid -= paid;
-    if (paid > Money()) RecordPayOut(visit, paid);
-    return WholeYuan(paid);
+// Pays the oldest cash-out that was held, and says so in both forms: the whole yuan only for an amount without a
+// fraction, so that a client that reads no other key never settles a record of another amount.
+void PayWhatWasHeld(Visit visit, EndVideoNetReceiveData& reply) {
+    Player& player = visit.player;
+    if (player.holdCashOuts || player.unpaid.empty()) return;
+    const Money amount = player.unpaid.front();
+    player.unpaid.erase(player.unpaid.begin());
+    RecordPayOut(visit, amount);
+    reply.fakeDrawSendCents = amount.InHundredths();
+    if (amount.InHundredths() % 100 == 0) reply.fakeDrawSend = WholeYuan(amount);
 }
 
 EndVideoNetReceiveData EndVideo(Visit visit, const RequestEndVideoData& request) {
@@ -80,14 +83,15 @@ EndVideoNetReceiveData EndVideo(Visit visit, const RequestEndVideoData& request)
     if (request.type >= kFirstPropVideo && request.type <= kLastPropVideo) {
         ObtainProp(player, std::min(request.type - kFirstPropVideo, kRevive));
     }
-    return {.VideoCount = player.videoCount,
-            .currentUMoney = player.money,
-            .currentWXCoin = player.diamonds,
-            .videoRevenue = AdRevenue(player),
-            .userNearestEcpm20 = AverageEcpm(player),
-            .uMoney = player.money,
-            .eliminateCount = player.clears,
-            .fakeDrawSend = PayWhatWasHeld(visit)};
+    EndVideoNetReceiveData reply{.VideoCount = player.videoCount,
+                                 .currentUMoney = player.money,
+                                 .currentWXCoin = player.diamonds,
+                                 .videoRevenue = AdRevenue(player),
+                                 .userNearestEcpm20 = AverageEcpm(player),
+                                 .uMoney = player.money,
+                                 .eliminateCount = player.clears};
+    PayWhatWasHeld(visit, reply);
+    return reply;
 }
 
 TimeOutVideoNetReceiveData ConsoleForSlowVideo(Visit visit) {

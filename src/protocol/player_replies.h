@@ -104,12 +104,22 @@ struct EndVideoNetReceiveData : BaseNetReceiveData {
     double userNearestEcpm20 = 0;
     Money uMoney;
     int eliminateCount = 0;
-    int fakeDrawSend = 0;  // Above 0 once the server has paid a cash-out that it had left unpaid.
+    // The amount of a cash-out that the server had left unpaid and has now paid, in whole yuan; 0 for none.
+    int fakeDrawSend = 0;
+    // The same in hundredths of a yuan, so that any amount can be named. A server that sends only the whole yuan leaves
+    // it 0, and a server that sends it leaves the whole yuan 0 for an amount with a fraction.
+    std::int64_t fakeDrawSendCents = 0;
+
+    // Zero when nothing was paid.
+    [[nodiscard]] Money PaidHeldCashOut() const {
+        if (fakeDrawSendCents > 0) return Money::Hundredths(fakeDrawSendCents);
+        return fakeDrawSend > 0 ? Money::Yuan(fakeDrawSend) : Money();
+    }
 
     void Fields(RecordIo& io) {
         io("error", error)("VideoCount", VideoCount)("currentUMoney", currentUMoney)("currentWXCoin", currentWXCoin);
         io("videoRevenue", videoRevenue)("roi", roi)("userNearestEcpm20", userNearestEcpm20)("uMoney", uMoney);
-        io("eliminateCount", eliminateCount)("fakeDrawSend", fakeDrawSend);
+        io("eliminateCount", eliminateCount)("fakeDrawSend", fakeDrawSend)("fakeDrawSendCents", fakeDrawSendCents);
     }
 };
 

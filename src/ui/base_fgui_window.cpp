@@ -73,6 +73,19 @@ void BaseFGUIWindow::Show() {
     SetActive(true);
     AddEvent();
     OnShow();
+    Settle();
+}
+
+// After OnShow, which may have shown parts that have an opening of their own. A window that OnShow has closed again
+// is not waited for, and neither is a scene.
+void BaseFGUIWindow::Settle() {
+    if (!showMask || !uiComponent || !Active() || dynamic_cast<BaseFGUIScene*>(this) != nullptr) return;
+    settling = true;
+    UpdateTouchable();
+    TimeManager::Start(uiComponent->TimeToSettle() + kSettleSeconds, WhileOpen([this] {
+                           settling = false;
+                           UpdateTouchable();
+                       }));
 }
 
 void BaseFGUIWindow::Close() {
@@ -95,6 +108,8 @@ void BaseFGUIWindow::CloseInternal() {
 }
 
 void BaseFGUIWindow::EndShowing() {
+    settling = false;
+    UpdateTouchable();
     showing.Renew();
     for (const auto& undo : std::exchange(undos, {})) undo();
 }
@@ -132,7 +147,12 @@ void BaseFGUIWindow::SetAlpha(float alpha) {
 }
 
 void BaseFGUIWindow::Lock(bool isLock) {
-    if (uiComponent) uiComponent->SetTouchable(!isLock);
+    locked = isLock;
+    UpdateTouchable();
+}
+
+void BaseFGUIWindow::UpdateTouchable() {
+    if (uiComponent) uiComponent->SetTouchable(!locked && !settling);
 }
 
 void BaseFGUIWindow::SetSiblingIndex(int siblingIndex) {

@@ -25,8 +25,14 @@ namespace tessaly {
 //     every close: OnDisable, RemoveEvent, OnClose  and only then is Data() cleared
 //
 // What a hook throws reaches whoever showed or closed the window. A lock does not outlast a close.
+//
+// A window with the mask takes no touch at first: not while the transitions of its opening play, and not for
+// kSettleSeconds after them. A tap that was meant for what lay there before it, or a press that began then, so never
+// reaches one of its buttons; it falls on the mask, which does nothing with it.
 class BaseFGUIWindow : public IUIWindow {
 public:
+    static constexpr float kSettleSeconds = 0.8F;
+
     ~BaseFGUIWindow() override;
 
     // The top component, and its package.
@@ -59,6 +65,8 @@ public:
     [[nodiscard]] toolkit::Component* GetContainer() const { return container.Get(); }
     // Puts the container into a layer's component, unless it is there already.
     void MoveInto(toolkit::Component& layerComponent);
+    // Whether it is open and waits until it takes touches.
+    [[nodiscard]] bool IsSettling() const { return Active() && settling; }
 
     // The top component as its binding class, or null when there is none. Throws InvalidCast for another class.
     template <class T = toolkit::Component>
@@ -125,6 +133,8 @@ private:
     template <class Handler>
     void SubscribeUntilClose(EventKey key, const Handler& handler);
     void CreateMask();
+    void Settle();
+    void UpdateTouchable();
     void CloseInternal();
     void EndShowing();
     void ReleaseComponents();
@@ -132,6 +142,8 @@ private:
     UILayer layer = UILayer::Bottom;
     std::any data;
     bool showMask = true;
+    bool locked = false;
+    bool settling = false;
     toolkit::Ref<toolkit::Component> uiComponent;
     toolkit::Ref<toolkit::Component> container;
     std::unique_ptr<toolkit::Component> unplaced;  // The container, until a layer owns it.

@@ -202,6 +202,10 @@ bool UISpineContainer::Update(float seconds) {
     return running->Advance(seconds);
 }
 
+bool UISpineContainer::Loops() const {
+    return skeletonAnimation && skeletonAnimation->CurrentTrack().Repeats();
+}
+
 void UISpineContainer::Draw(engine::Painter& painter) {
     if (!skeletonAnimation) return;
     painter.Translate(anchor);

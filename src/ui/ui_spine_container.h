@@ -73,6 +73,7 @@ public:
     [[nodiscard]] skeleton::Skeleton* GetSkeleton() const;
 
     bool Update(float seconds) override;
+    [[nodiscard]] bool Loops() const override;
     void Draw(engine::Painter& painter) override;
 
 private:

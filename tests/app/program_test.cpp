@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
+#include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <system_error>
 
 #include "app/program.h"
 #include "platform/base/file.h"
@@ -35,6 +40,42 @@ TEST(Program, RunsSilentlyWithoutAnAudioDevice) {
     ASSERT_TRUE(game.Logs("no audio device") && game.Logs("AudioManager initialized")) << game.log;
     game.Signal(SIGTERM);
     EXPECT_EQ(game.Wait(), 0) << game.log;
+}
+
+// The saves and the player's id, by path.
+std::map<std::string, std::string> SavesIn(const TempDir& data) {
+    std::map<std::string, std::string> saves;
+    std::error_code noSavesYet;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(data / "Save", noSavesYet)) {
+        if (entry.is_regular_file()) saves[entry.path()] = ReadFile(entry.path());
+    }
+    saves["player-id"] = ReadFile(data / "player-id");
+    return saves;
+}
+
+TEST(Program, ASecondCopyOnTheSameFolderSaysSoAndLeavesTheFirstOneAlone) {
+    constexpr std::chrono::seconds kHang{20};
+    const TempDir data;
+    const Program::Words arguments = {"--size", "180x320", "--data-dir", data.Path()};
+    const Program::Words environment = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
+    for (const int signal : {SIGTERM, SIGKILL}) {
+        Program first(GamePath(), arguments, environment);
+        ASSERT_TRUE(first.Logs("receive->")) << "the first reply comes after the player's id is saved: " << first.log;
+        const auto saves = SavesIn(data);
+
+        Program second(GamePath(), arguments, environment);
+        ASSERT_TRUE(second.Logs("the data folder " + data.Path() + " is in use by another copy", kHang)) << second.log;
+        EXPECT_EQ(second.Wait(), 1);
+        EXPECT_EQ(std::ranges::count(second.log, '\n'), 1) << second.log;
+        EXPECT_EQ(SavesIn(data), saves);
+
+        first.Signal(signal);
+        EXPECT_EQ(first.Wait(), signal == SIGTERM ? 0 : -1) << first.log;
+    }
+    Program next(GamePath(), arguments, environment);
+    EXPECT_TRUE(next.Logs("Downloader initialized")) << "a killed copy keeps nobody out: " << next.log;
+    next.Signal(SIGTERM);
+    EXPECT_EQ(next.Wait(), 0) << next.log;
 }
 
 TEST(Program, SaysWhyItCannotStart) {

@@ -3,6 +3,8 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/base/delegate.h"
@@ -15,6 +17,8 @@
 
 namespace tessaly {
 namespace {
+
+using Strings = std::vector<std::string>;
 
 struct Counter {
     void Add(int amount) { total += amount; }
@@ -127,6 +131,44 @@ TEST(Record, RefusesWhatItCannotHold) {
                                  R"({"flags":{"x":[]}})",
                                  R"({"extra":)" + std::string(100000, '[')};
     for (const auto& text : cases) EXPECT_THROW((void)FromJsonText<Sample>(text), JsonError) << text.substr(0, 40);
+}
+
+TEST(Record, KeepsWhatIsGoodOnlyInATolerantReading) {
+    const struct {
+        std::string text;
+        int count;
+        float amount;
+        int nextCount;
+        Strings faults;
+    } cases[] = {
+        {R"({"count":"x","amount":2})", 7, 2, -1, {"count: expected a number, found string"}},
+        {R"({"count":3,"next":{"count":2,"amount":1e300},"flags":{"x":[]}})",
+         3,
+         0,
+         2,
+         {"flags: expected an integer key", "next: amount: a number is out of range"}},
+        {R"({"pair":[1],"amount":"1.5","kind":[]})",
+         7,
+         1.5F,
+         -1,
+         {"kind: expected a number, found array", "pair: an array has the wrong length"}},
+    };
+    for (const auto& [text, count, amount, nextCount, faults] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW((void)FromJsonText<Sample>(text), JsonError);
+        const TolerantReading reading;
+        const auto sample = FromJsonText<Sample>(text);
+        EXPECT_EQ(sample.count, count);
+        EXPECT_EQ(sample.amount, amount);
+        EXPECT_EQ(sample.next ? sample.next->count : -1, nextCount);
+        EXPECT_TRUE(sample.flags.empty() && !sample.pair[0] && !sample.pair[1]);
+        EXPECT_EQ(reading.Faults(), faults);
+    }
+
+    const TolerantReading reading;
+    EXPECT_THROW((void)FromJsonText<Sample>("[]"), JsonError) << "only a record's members are forgiven";
+    std::thread([] { EXPECT_THROW((void)FromJsonText<Sample>(R"({"count":"x"})"), JsonError); }).join();
+    EXPECT_TRUE(reading.Faults().empty());
 }
 
 TEST(Text, CrossesToUtf16AndBackAndReplacesWhatIsMalformed) {

@@ -183,6 +183,26 @@ TEST_F(DevServer, CashesOutTheOfferedShareAndHoldsItOnlyWhenAsked) {
     }
 }
 
+// The whole yuan go only with an amount that has no fraction, so that a client that reads nothing else never settles
+// a record of another amount.
+TEST_F(DevServer, ReportsEachHeldCashOutOnItsOwnAndToTheHundredth) {
+    server->EditPlayer([](Player& player) {
+        player.unpaid = {Money::Hundredths(37), Money::Yuan(2), Money::Hundredths(150)};
+    });
+    const struct {
+        int yuan;
+        std::int64_t cents, paidOut;
+    } cases[] = {{0, 37, 37}, {2, 200, 237}, {0, 150, 387}, {0, 0, 387}};
+    for (const auto& [yuan, cents, paidOut] : cases) {
+        Send(StartVideo, R"("type":0)");
+        const auto reply = Send<EndVideoNetReceiveData>(EndVideo, R"("type":0,"extraParam":"")");
+        EXPECT_EQ(reply.fakeDrawSend, yuan) << cents;
+        EXPECT_EQ(reply.fakeDrawSendCents, cents);
+        EXPECT_EQ(reply.PaidHeldCashOut(), Money::Hundredths(cents));
+        EXPECT_EQ(server->CurrentPlayer().paidOut, Money::Hundredths(paidOut)) << cents;
+    }
+}
+
 TEST_F(DevServer, OpensOneSignInDayADay) {
     for (const Money amount : tariff::kSignInDays) {
         EXPECT_EQ(Send<SignDrawByDayReceiveData>(SignDrawByDay).money, amount.InHundredths());
@@ -222,6 +242,16 @@ TEST(StoredPlayer, KeepsAmountsAsWholeHundredths) {
         EXPECT_NE(text.find(stored), std::string::npos) << stored << " in " << text;
     }
     EXPECT_EQ(ToJsonText(FromJsonText<Player>(text)), text);
+}
+
+TEST(StoredPlayer, KeepsEachHeldCashOutAndReadsTheTotalOfAnOlderFileAsOne) {
+    Player player;
+    player.unpaid = {Money::Hundredths(37), Money::Yuan(2)};
+    const std::string text = ToJsonText(player);
+    EXPECT_TRUE(text.ends_with(R"("unpaidCashOuts":[37,200],"unpaid":237})")) << text;
+    EXPECT_EQ(FromJsonText<Player>(text).unpaid, player.unpaid);
+    EXPECT_EQ(FromJsonText<Player>(R"({"unpaid":137})").unpaid, std::vector{Money::Hundredths(137)});
+    EXPECT_TRUE(FromJsonText<Player>(R"({"unpaid":0})").unpaid.empty());
 }
 
 TEST_F(DevServer, DoesNotShareItsPort) {

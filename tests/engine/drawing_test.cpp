@@ -179,6 +179,28 @@ TEST_F(Drawing, AnUnchangedFrameIsNotDrawnAgain) {
     EXPECT_EQ(drawings, 2);
 }
 
+// A second of frames, in which the decoration changes in every frame and the rest now and then. A change of the rest
+// draws the decoration as it is, and its own interval starts again from there.
+TEST_F(Drawing, ADecorationIsDrawnAtItsOwnRateAndWithAnyOtherChange) {
+    const struct {
+        int urgentEvery;
+        int drawings;
+    } cases[] = {{0, Screen::kDecorationFrameRate}, {1, 60}, {30, Screen::kDecorationFrameRate + 1}};
+    for (const auto& [urgentEvery, expected] : cases) {
+        int drawings = 0;
+        const TestLayer layer([&](Painter&) { ++drawings; });
+        MainScreen().DrawIfInvalid();
+        drawings = 0;
+        for (int frame = 1; frame <= 60; ++frame) {
+            InvalidateSoon();
+            if (urgentEvery > 0 && frame % urgentEvery == 0) Invalidate();
+            engine.Step();
+            MainScreen().DrawIfInvalid();
+        }
+        EXPECT_EQ(drawings, expected) << "another change every " << urgentEvery << " frames";
+    }
+}
+
 TEST_F(Drawing, AFrameDrawnInPartsEqualsTheWholeOne) {
     MainScreen().SetViewport({0, 0, 500, 300});
     Texture texture(Image(4, 4, kRed));

@@ -7,9 +7,11 @@
 #include <string>
 #include <thread>
 
+#include "platform/engine/data_folder.h"
 #include "platform/engine/workers.h"
 #include "platform/engine/world.h"
 #include "support/log_capture.h"
+#include "support/temp_dir.h"
 
 namespace tessaly::engine {
 namespace {
@@ -93,6 +95,22 @@ TEST(Engine, ASeedRepeatsTheDraws) {
     };
     EXPECT_EQ(firstDraw(7), firstDraw(7));
     EXPECT_NE(firstDraw(7), firstDraw(8));
+}
+
+TEST(DataFolder, IsHeldByOneAtATimeUntilItsHolderEnds) {
+    const TempDir data;
+    const EngineOptions options{.dataDir = data / "saves"};
+    {
+        const DataFolder first(options);
+        try {
+            const DataFolder second(options);
+            ADD_FAILURE() << "a second holder came in";
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(error.what(), "the data folder " + data / "saves" + " is in use by another copy");
+        }
+    }
+    const DataFolder again(options);
+    EXPECT_EQ(again.Path(), data / "saves");
 }
 
 TEST(Workers, RunOffTheMainThreadAndComeBackInTheNextFrame) {

@@ -17,6 +17,20 @@ struct Purse {
     void Fields(RecordIo& io) { io("coins", coins)("notes", notes); }
 };
 
+// Reads well, and still cannot stand unless its halves add up.
+struct Split {
+    int left = 0;
+    int right = 0;
+    int whole = 0;
+    void Fields(RecordIo& io) {
+        io("left", left)("right", right)("whole", whole);
+        if (io.Reading() && left + right != whole) {
+            TolerantReading::NoteRefusal("the halves do not add up");
+            *this = {};
+        }
+    }
+};
+
 class Data : public FrameworkFixture {
 public:
     void Watch(const Purse& purse) { seen.push_back(purse.coins); }
@@ -90,6 +104,52 @@ TEST_F(Data, ADamagedSaveIsOneLogLineAndIsKept) {
         }
         EXPECT_EQ(ReadFile(path + ".corrupt.2"), damages[1]);
     }
+}
+
+TEST_F(Data, ARefusedValueKeepsItsGoodMembersAndACopyOfTheFile) {
+    const std::string stored = crypto::Base64Encode(R"({"Purse":{"coins":"many","notes":{"1":"one"}},"Other":[5],)"
+                                                    R"("Split":{"left":1,"right":1,"whole":3},"Empty":null})");
+    BootWith(dataFile, stored);
+    EXPECT_EQ(Store().LoadData<Purse>("Purse").coins, 0);
+    EXPECT_EQ(Store().LoadData<Purse>("Purse").notes, (std::map<int, std::string>{{1, "one"}}));
+    EXPECT_EQ(Store().LoadData<Purse>("Other").coins, 0);
+    EXPECT_EQ(Store().LoadData<Split>("Split").whole, 0);
+    EXPECT_EQ(Store().LoadData<Split>("Split").whole, 0) << "refused once";
+    ASSERT_EQ(log.Errors().size(), 3U);
+    for (const std::string& line : log.Errors()) {
+        EXPECT_TRUE(line.starts_with("解析数据失败,数据类型 : ")) << line;
+        EXPECT_TRUE(line.ends_with(" , 损坏的文件已保留为 " + dataFile + ".corrupt")) << line;
+    }
+    EXPECT_EQ(log.Count("已重置 coins: expected a number, found string"), 1);
+    EXPECT_EQ(log.Count("已重置 the halves do not add up"), 1);
+    EXPECT_EQ(ReadFile(dataFile + ".corrupt"), stored);
+    EXPECT_EQ(ReadFile(dataFile), stored) << "the good values stay in place until the next save";
+
+    log.Clear();
+    Reboot();
+    EXPECT_EQ(Store().LoadData<Purse>("Purse").notes.at(1), "one");
+    EXPECT_EQ(Store().LoadData<Purse>("Empty").coins, 0);
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{"解析数据失败,数据类型 : Purse , value : null"})
+        << "a null loses nothing";
+    EXPECT_EQ(ReadFile(dataFile + ".corrupt"), stored);
+    EXPECT_FALSE(FileExists(dataFile + ".corrupt.1"));
+}
+
+TEST_F(Data, ASettingWithABadMemberKeepsTheRestAndACopyOfTheFile) {
+    const std::string stored =
+        crypto::Base64Encode(R"({"Mine":{"IntValue":"many","BoolValue":true},"Other":{"IntValue":3}})");
+    BootWith(settingsFile, stored);
+    SettingField field;
+    ASSERT_TRUE(Settings().TryGetSetting("Mine", field));
+    EXPECT_EQ(field.IntValue, 0);
+    EXPECT_TRUE(field.BoolValue);
+    ASSERT_TRUE(Settings().TryGetSetting("Other", field));
+    EXPECT_EQ(field.IntValue, 3);
+    ASSERT_EQ(log.Errors().size(), 1U);
+    EXPECT_TRUE(
+        log.Errors()[0].starts_with("加载错误 , 消息 : 已重置 Mine: IntValue: expected a number, found string"));
+    EXPECT_TRUE(log.Errors()[0].ends_with(settingsFile + ".corrupt"));
+    EXPECT_EQ(ReadFile(settingsFile + ".corrupt"), stored);
 }
 
 TEST_F(Data, PersistedValuesAreChangedInPlaceAndSurviveARestart) {

@@ -15,6 +15,9 @@ protected:
     static fui_WinNotice& NoticeView() { return *Ui().GetUI<WinNotice>()->GetView(); }
     static fui_winTip& TipView() { return *Ui().GetUI<WinTip>()->GetView(); }
 
+    // A window that has just opened takes no taps at first.
+    void WaitUntilItTakesTaps() { Wait(1 + BaseFGUIWindow::kSettleSeconds); }
+
     template <class T>
     static T& Frontmost() {
         return dynamic_cast<T&>(*NoticeView().ChildrenAsDrawn().back());
@@ -62,7 +65,7 @@ TEST_F(Notices, EveryWayOutOfTheTipRunsItsActionOnceEvenUnderAToast) {
     const auto open = [this](std::any data) {
         Ui().Show<WinTip>(std::move(data));
         NoticeMgr::Instance().Show("over it");
-        Wait(0.5);
+        WaitUntilItTakesTaps();
     };
     const WinTipData tip{"text", [&] { ++closed; }};
     open(tip);
@@ -119,17 +122,17 @@ TEST_F(Notices, TheQueueWaitsForAWindowThatIsStillOpeningAfterASlowFrame) {
 
 TEST_F(Notices, TheSpareTipsShowTheirDataAndClose) {
     Ui().Show<WinTipForDifficulty>(std::vector{3, 0, 0, 1});
-    Wait(1);
+    WaitUntilItTakesTaps();
     const auto& limits = *Ui().GetUI<WinTipForDifficulty>()->GetView();
     EXPECT_EQ(limits.TextProp->Text() + limits.TextReLife->Text(), "3次1次");
     Tap(*limits.ButtonOK);
 
     Ui().Show<WinLoadingTip>(WinLoadingTipData{"text"});
-    Wait(1);
+    WaitUntilItTakesTaps();
     Tap(*Ui().GetUI<WinLoadingTip>()->GetView()->tmp->btn_sure);
 
     Ui().Show<WinTipCashAlipay>(ShowTipCashAlipayData{"text", [] { ADD_FAILURE() << "closing cashes nothing out"; }});
-    Wait(1);
+    WaitUntilItTakesTaps();
     Tap(*Ui().GetUI<WinTipCashAlipay>()->GetView()->content->ButtonGoon);
     EXPECT_EQ(host->events.back(), R"(core_events_quarn {"button_quarn":"提现失败提示弹窗-关闭"})");
     EXPECT_FALSE(ViewUtil::isHaveWindowShow());
@@ -139,7 +142,7 @@ TEST_F(Notices, ThePlayMoneyMarkStaysAboveEveryWindowAndTakesNoTouch) {
     ShowPlayMoneyMark();
     ViewUtil::CloseAllPopWindow();
     Ui().Show<WinTip>(WinTipData{"text"}, IUIManager::kOnTop, UILayer::Overlay);
-    Settle();
+    WaitUntilItTakesTaps();
     toolkit::Stage& stage = toolkit::Stage::Current();
     EXPECT_EQ(stage.Root().ChildrenAsDrawn().back()->Name(), kPlayMoneyMarkName);
     EXPECT_TRUE(stage.Root().ChildrenAsDrawn().back()->IsShown());

@@ -35,7 +35,7 @@ public:
 // The floors above the services, which do nothing. A test that watches a port plugs in its own.
 class IdleUpperFloors final : ICashPort, IMemberOfferPort, IGuidePort {
     void RefreshCashPage() override {}
-    void OnCashOutPaid(int /*amount*/) override {}
+    void OnCashOutPaid(Money /*amount*/) override {}
     [[nodiscard]] bool IsOfferOpen() const override { return false; }
     [[nodiscard]] bool IsGuiding() const override { return false; }
 

@@ -185,7 +185,7 @@ TEST_F(PlayerState, ACreditRefreshesTheCashPageAndHandsOnItsCallback) {
         int refreshes = 0;
         std::vector<ShowFlyRewardData> flights;
         void RefreshCashPage() override { ++refreshes; }
-        void OnCashOutPaid(int) override {}
+        void OnCashOutPaid(Money) override {}
         void Fly(ShowFlyRewardData data) override { flights.push_back(data); }
     } economy;
     const Port<ICashPort>::Plug cash(economy);

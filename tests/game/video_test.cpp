@@ -36,7 +36,7 @@ protected:
     static bool OverlayIsOpen() { return Ui().IsOpen<WinVideoLoadingEffectContainer>(); }
 
     void RefreshCashPage() override {}
-    void OnCashOutPaid(int amount) override { heard.push_back(fmt::format("paid {}", amount)); }
+    void OnCashOutPaid(Money amount) override { heard.push_back("paid " + amount.Text()); }
 
     Texts heard;
     Port<ICashPort>::Plug plug{*this};
@@ -51,9 +51,31 @@ TEST_F(Video, IsReportedAtBothEndsAndThePaidCashOutFollowsTheCallback) {
     EXPECT_FALSE(OverlayIsOpen());
     ad.Close(true);
     Settle();
-    EXPECT_EQ(heard, (Texts{"start", "end", "paid 40"}));
+    EXPECT_EQ(heard, (Texts{"start", "end", "paid 40.00"}));
     EXPECT_EQ(Sent(MessageType::StartVideo), Texts{R"({"type":37})"});
     EXPECT_EQ(Sent(MessageType::EndVideo), Texts{R"({"type":37,"extraParam":"x"})"});
+}
+
+// The whole yuan of the old key stand for the amount only where the exact one is missing.
+TEST_F(Video, ReadsThePaidCashOutInHundredthsFromEitherKey) {
+    const struct {
+        const char* reply;
+        Texts expected;
+    } cases[] = {{R"({"fakeDrawSend":2})", {"end", "paid 2.00"}},
+                 {R"({"fakeDrawSend":0,"fakeDrawSendCents":37})", {"end", "paid 0.37"}},
+                 {R"({"fakeDrawSend":1,"fakeDrawSendCents":150})", {"end", "paid 1.50"}},
+                 {R"({"fakeDrawSend":3,"fakeDrawSendCents":-1})", {"end", "paid 3.00"}},
+                 {R"({"fakeDrawSend":-3,"fakeDrawSendCents":0})", {"end"}},
+                 {R"({"fakeDrawSend":0})", {"end"}}};
+    for (const auto& [reply, expected] : cases) {
+        Answer(MessageType::EndVideo, reply);
+        const RewardAdInfo ad = Request(Context());
+        ad.Start();
+        heard.clear();
+        ad.Close(true);
+        Settle();
+        EXPECT_EQ(heard, expected) << reply;
+    }
 }
 
 TEST_F(Video, CountsWithTheRewardOrAfterThirtySeconds) {

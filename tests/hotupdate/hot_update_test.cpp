@@ -13,6 +13,7 @@
 #include "platform/toolkit/stage.h"
 #include "support/framework_fixture.h"
 #include "support/loopback_server.h"
+#include "ui/base_fgui_window.h"
 #include "ui/fgui_manager.h"
 
 namespace tessaly {
@@ -151,6 +152,8 @@ TEST_F(HotUpdate, ADownloadedModuleBindsItsPackageAndRunsItsWindow) {
     EXPECT_NE(std::string_view(typeid(view).name()).find("fui_Counter"), std::string_view::npos);
     const auto& label = *view.GetChild<toolkit::TextField>("label");
     EXPECT_EQ(label.Text(), "edition 1");
+    // Like any window with a mask, it takes taps only once it has settled.
+    StepSeconds(1 + BaseFGUIWindow::kSettleSeconds);
     engine::MainScreen().Tap({300, 250});
     EXPECT_EQ(label.Text(), "bought");
     Engine().SetPaused(true);

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "economy/cash/win_cash_main_record.h"
 #include "economy/sign_in/sign_in_mediator.h"
 #include "platform/base/file.h"
 #include "reward_fixture.h"
@@ -38,6 +39,14 @@ TEST_F(Campaign, PaysWhatItOffersOnceAndIsNeverAskedAboutAgain) {
 
     Restart();
     WaitForLevel();
+    Ui().Show<WinCashMainRecord>(ShowCashMainRecordData{CashRecordType::MainCash});
+    WaitForWindow("WinCashMainRecord");
+    EXPECT_EQ(Text("WinCashMainRecord", "record.recordList.[0].TextTitle"), "支付宝提现额外奖励");
+    EXPECT_EQ(Text("WinCashMainRecord", "record.recordList.[0].money") +
+                  Text("WinCashMainRecord", "record.recordList.[0].status"),
+              "0.80元已到账");
+    EXPECT_EQ(Text("WinCashMainRecord", "record.tfTotal"), "0.80元");
+    Ui().CloseWindow("WinCashMainRecord", NavigationMode::None);
     Wait(kPoll);
     EXPECT_EQ(Polls(), 1U);
 }
@@ -61,6 +70,39 @@ TEST_F(Campaign, WaitsForAnAmountShowsItExactlyAndCanBeDeclined) {
     EXPECT_EQ(Polls(), 3U);
     EXPECT_TRUE(host->calls.empty());
     EXPECT_TRUE(Requests(MessageType::DrawAlipayRTA).empty());
+}
+
+TEST_F(Campaign, OnlyItsClaimButtonClaims) {
+    Enter();
+    ShowSample(kOffer);
+    WaitUntil([] { return CanTap(kOffer, "offer.claim"); }, "the claim");
+    const auto& claim = Find(kOffer, "offer.claim");
+    const auto& offer = Find(kOffer, "offer");
+    const engine::Vec2 below = claim.LocalToGlobal({claim.Width() / 2, claim.Height() + 60});
+    for (const engine::Vec2 point : {offer.LocalToGlobal({offer.Width() / 2, 40}), below, engine::Vec2{20, 20},
+                                     offer.LocalToGlobal({offer.Width() / 2, offer.Height() / 3})}) {
+        Driver().Tap(point);
+        Wait(1);
+        EXPECT_TRUE(IsOpen(kOffer)) << point.x << ", " << point.y;
+    }
+    EXPECT_TRUE(Requests(MessageType::DrawAlipayRTA).empty());
+
+    Tap(kOffer, "offer.claim");
+    WaitForWindow(kResult);
+    EXPECT_EQ(Requests(MessageType::DrawAlipayRTA).size(), 1U);
+}
+
+TEST_F(Campaign, TheOfferWaitsUntilNoOtherWindowIsOpen) {
+    Enter();
+    ShowSample("WinSetting");
+    Wait(2 * kPoll);
+    EXPECT_EQ(Polls(), 1U);
+    EXPECT_FALSE(IsOpen(kOffer));
+    EXPECT_TRUE(IsOpen("WinSetting"));
+
+    Ui().CloseWindow("WinSetting", NavigationMode::None);
+    WaitForWindow(kOffer, 1);
+    EXPECT_EQ(Polls(), 1U);
 }
 
 TEST_F(Campaign, AFailedBindingOrClaimIsTold) {
@@ -102,7 +144,7 @@ protected:
     void Open() {
         Tap("GameScene", "ButtonSign");
         WaitForWindow(kSignIn);
-        Wait(0.5);
+        WaitUntil([] { return CanTap(kSignIn, "content.btn_close"); }, "the sign-in to take taps");
     }
 
     [[nodiscard]] static std::string Day(int index) { return fmt::format("content.list.[{}]", index); }

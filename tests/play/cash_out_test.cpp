@@ -3,6 +3,8 @@
 #include "economy/cash/cash_mediator.h"
 #include "economy/cash/win_cash_main.h"
 #include "economy/cash/win_cash_main_record.h"
+#include "framework/data/local_data_key.h"
+#include "framework/persistence/save_util.h"
 #include "game/ads/ad_manager.h"
 #include "game/net/http_net_setting.h"
 #include "platform/toolkit/image.h"
@@ -69,6 +71,36 @@ TEST(CashRateTable, JoinsNeighboursAndAddsNothing) {
     EXPECT_TRUE(getRateList({}).empty());
 }
 
+// A row stands for a list: p is a paid record, u an unpaid one, each of as many yuan as its place counts from 1.
+TEST(CashRecordList, AFullListDropsItsOldestPaidRecordAndNeverAnUnpaidOne) {
+    const struct {
+        const char* list;
+        std::vector<int> dropped;  // In yuan.
+    } cases[] = {{"ppp", {}},
+                 {"pppppppppppppppppppp", {1}},
+                 {"uuuppppppppppppppppp", {4}},
+                 {"uuuuuuuuuuuuuuuuuuuu", {}},
+                 {"uuuuuuuuuuuuuuuuuuuuup", {22}},
+                 {"puuuuuuuuuuuuuuuuuuuup", {1, 22}}};
+    for (const auto& [list, dropped] : cases) {
+        std::vector<CashLogVO> records;
+        for (const char kind : std::string_view(list)) {
+            records.push_back({.money = Money::Yuan(std::ssize(records) + 1), .isFalse = kind == 'u'});
+        }
+        const std::vector<CashLogVO> before = records;
+        AddCashRecord(records, {.money = Money::Yuan(99), .isFalse = true});
+        std::vector<int> gone;
+        for (const CashLogVO& record : before) {
+            if (std::ranges::count(records, record.money, &CashLogVO::money) == 0) {
+                gone.push_back(static_cast<int>(record.money.InHundredths() / 100));
+            }
+        }
+        EXPECT_EQ(gone, dropped) << list;
+        EXPECT_EQ(records.back().money, Money::Yuan(99)) << list;
+        EXPECT_EQ(records.size(), before.size() + 1 - dropped.size()) << list;
+    }
+}
+
 TEST_F(CashOut, NeedsNoTickAndHasOneAmountInOfferResultAndRecord) {
     Enter();
     OpenCashOut();
@@ -122,6 +154,88 @@ TEST_F(CashOut, UnpaidStaysUnpaidUntilTheServerReportsThePayment) {
     EXPECT_EQ(NewestRow(), "1.00元已到账");
 }
 
+TEST_F(CashOut, AHeldFractionOfAYuanIsPaidWithItsBanner) {
+    Enter([](devserver::Player& player) {
+        player.money = Money::Hundredths(1850);
+        player.cashOffer = devserver::CashOffer{player.money, 3};
+        player.holdCashOuts = true;
+    });
+    CashOutNormally();
+    WaitForWindow(kResult);
+    EXPECT_TRUE(Shows(kResult, "0.37元"));
+    Tap(kResult, "tmp.btn_close");
+    EXPECT_EQ(NewestRow(), "0.37元未到账");
+
+    Server().EditPlayer([](devserver::Player& player) { player.holdCashOuts = false; });
+    ADManager::ShowVideo({});
+    WaitUntil([] { return Shows("WinNotice", "：0.37元提现已发放"); }, "the banner");
+    EXPECT_EQ(NewestRow(), "0.37元已到账");
+    EXPECT_EQ(Server().CurrentPlayer().paidOut, Money::Hundredths(37));
+}
+
+// Read from the file, as a start after a kill would find them.
+TEST_F(CashOut, EachChangeToTheRecordsIsOnDiskWithoutAPause) {
+    Enter([](devserver::Player& player) { player.holdCashOuts = true; });
+    const auto onDisk = [] {
+        const std::string key(LocalDataKey::CashRecord);
+        const auto save =
+            SaveUtil::Load<std::map<std::string, RawJson>>(SaveUtil::CurrentSaveData() + "/LocalData/GameData.bytes");
+        if (!save || !save->contains(key)) return std::vector<CashLogVO>{};
+        return FromJsonText<CashRecords>(save->at(key).text)[CashRecordType::MainCash];
+    };
+    CashOutNormally();
+    WaitForWindow(kResult);
+    Step();
+    ASSERT_EQ(onDisk().size(), 1U);
+    EXPECT_TRUE(onDisk().front().isFalse);
+    EXPECT_EQ(onDisk().front().money, Money::Yuan(1));
+
+    Server().EditPlayer([](devserver::Player& player) { player.holdCashOuts = false; });
+    ADManager::ShowVideo({});
+    WaitUntil([] { return Shows("WinNotice", "：1.00元提现已发放"); }, "the banner");
+    Step();
+    ASSERT_EQ(onDisk().size(), 1U);
+    EXPECT_FALSE(onDisk().front().isFalse);
+}
+
+TEST_F(CashOut, TheRecordsWindowTotalsTheRowsThatArePaidAndSaysSo) {
+    Enter();
+    Player().DrawSum = Money::Yuan(7);
+    Records() = {{.money = Money::Yuan(1)},
+                 {.money = Money::Hundredths(37), .isFalse = true},
+                 {.money = Money::Hundredths(250)},
+                 {.money = Money::Hundredths(1)}};
+    Ui().Show<WinCashMainRecord>(ShowCashMainRecordData{CashRecordType::MainCash});
+    WaitForWindow(kRecords);
+    EXPECT_EQ(Text(kRecords, "record.tfTotal"), "3.51元");
+    EXPECT_TRUE(Shows(kRecords, "已到账合计"));
+    EXPECT_TRUE(Shows(kRecords, "下列已到账之和"));
+    Ui().CloseWindow(kRecords, NavigationMode::None);
+
+    Ui().Show<WinCashMainRecord>(ShowCashMainRecordData{CashRecordType::SignCash});
+    WaitForWindow(kRecords);
+    EXPECT_EQ(Text(kRecords, "record.tfTotal"), "0.00元");
+}
+
+TEST_F(CashOut, AReplyThatNamesNoPositiveAmountIsAFailure) {
+    Enter();
+    for (const char* body : {R"({"error":0,"money":0})", R"({"error":0,"money":-0.5})",
+                             R"({"error":0,"money":0,"fake":true})", R"({"error":0})"}) {
+        ReplyTo(MessageType::MainCashOutAlipay, {.body = body});
+        std::optional<bool> answer;
+        CashMediator::Instance().DrawHandle([&](bool paid) { answer = paid; });
+        WaitForWindow("WinTip");
+        EXPECT_TRUE(Shows("WinTip", "提现失败")) << body;
+        EXPECT_TRUE(Shows("WinTip", "未收到提现金额")) << body;
+        EXPECT_EQ(answer, false) << body;
+        EXPECT_FALSE(IsOpen(kResult)) << body;
+        EXPECT_TRUE(Records().empty()) << body;
+        Tap("WinTip", "tmp.tipComp.btn_iknow");
+        WaitUntilClosed("WinTip");
+        Wait(1.1);
+    }
+}
+
 TEST_F(CashOut, AnUnpaidResultTakesThePlaceOfAPaidOneOnScreen) {
     Enter();
     ShowSample(kResult);
@@ -137,11 +251,11 @@ TEST_F(CashOut, APaymentReportSettlesOnlyTheOldestUnpaidRecordOfItsAmount) {
                  {.money = Money::Hundredths(30), .isFalse = true},
                  {.money = Money::Yuan(1), .isFalse = true},
                  {.money = Money::Yuan(1), .isFalse = true}};
-    CashMediator::Instance().FakeDrawCacheSuccess(2);
+    CashMediator::Instance().FakeDrawCacheSuccess(Money::Yuan(2));
     Wait(1);
     EXPECT_FALSE(Shows("WinNotice", "已发放"));
 
-    CashMediator::Instance().FakeDrawCacheSuccess(1);
+    CashMediator::Instance().FakeDrawCacheSuccess(Money::Yuan(1));
     std::vector<bool> unpaid;
     for (const CashLogVO& record : Records()) unpaid.push_back(record.isFalse);
     EXPECT_EQ(unpaid, (std::vector{false, true, false, true}));

@@ -30,7 +30,7 @@ protected:
 
 TEST_F(Commands, AScriptFindsAButtonInTheViewAndTapsIt) {
     Ui().Show<DrivenTip>({}, IUIManager::kOnTop, UILayer::Overlay);
-    Ask("wait 1");
+    Ask("wait 2");
     ASSERT_EQ(Ask("windows")["windows"].back(), "DrivenTip");
 
     const Json view = Ask("view DrivenTip");
@@ -44,6 +44,40 @@ TEST_F(Commands, AScriptFindsAButtonInTheViewAndTapsIt) {
     EXPECT_TRUE(IsOpen("DrivenTip"));
     Ask("tap " + std::to_string(x + width / 2) + " " + std::to_string(y + height / 2));
     EXPECT_FALSE(IsOpen("DrivenTip"));
+}
+
+TEST_F(Commands, AWindowThatOpensUnderAFingerTakesNoneOfItsTaps) {
+    WaitForWindow("GameScene");
+    WaitUntil([&] { return !Ask("board")["tiles"].empty(); }, "the board");
+    const Json board = Ask("board");
+    const auto lit = std::ranges::find_if(board["tiles"], [](const Json& tile) { return tile["lit"] == true; });
+    ASSERT_NE(lit, board["tiles"].end());
+    const std::string point = std::to_string((*lit)["x"].get<int>()) + " " + std::to_string((*lit)["y"].get<int>());
+    const auto tiles = board["tiles"].size();
+
+    // The finger comes down on a tile, and the window opens with its button right there.
+    Ask("press " + point);
+    Ui().Show<DrivenTip>({}, IUIManager::kOnTop, UILayer::Overlay);
+    WaitUntil([] { return IsOpen("DrivenTip"); }, "the window");
+    auto& button = Find("DrivenTip", "tmp.tipComp.btn_iknow");
+    const engine::Vec2 tile{(*lit)["x"].get<float>(), (*lit)["y"].get<float>()};
+    button.SetPosition(button.Parent()->GlobalToLocal(tile) - button.Size() / 2);
+    const double opening = Find<toolkit::Component>("DrivenTip").TimeToSettle();
+    Wait(opening + BaseFGUIWindow::kSettleSeconds + 0.5);
+    Ask("release " + point);
+    EXPECT_TRUE(IsOpen("DrivenTip")) << "the press began before the window";
+
+    const auto tapSoonAfter = [&](double seconds) {
+        Ui().CloseWindow("DrivenTip", NavigationMode::None);
+        Ui().Show<DrivenTip>({}, IUIManager::kOnTop, UILayer::Overlay);
+        Step();
+        Wait(Find<toolkit::Component>("DrivenTip").TimeToSettle() + seconds);
+        Ask("tap " + point);
+        return IsOpen("DrivenTip");
+    };
+    EXPECT_TRUE(tapSoonAfter(BaseFGUIWindow::kSettleSeconds - 0.1)) << "too soon after it was shown";
+    EXPECT_FALSE(tapSoonAfter(BaseFGUIWindow::kSettleSeconds + 0.1));
+    EXPECT_EQ(Ask("board")["tiles"].size(), tiles) << "no tap reached the tile either";
 }
 
 TEST_F(Commands, WaitRunsFramesAndSkipOnlyMovesTheClocks) {

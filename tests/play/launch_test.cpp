@@ -2,9 +2,11 @@
 #include <csignal>
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <set>
 
 #include "game/ads/ad_manager.h"
 #include "game/net/http_net_setting.h"
@@ -16,6 +18,7 @@
 #include "game/state/game_mgr.h"
 #include "game/util/services.h"
 #include "platform/base/file.h"
+#include "platform/engine/screen.h"
 #include "platform/toolkit/stage.h"
 #include "protocol/message_type.h"
 #include "sdk/bridge/native_listener.h"
@@ -24,6 +27,8 @@
 #include "sdk/sdk.h"
 #include "support/game_fixture.h"
 #include "support/loopback_server.h"
+#include "ui/base_fgui_manager.h"
+#include "ui/bindings/fui_loadingscene.h"
 
 namespace tessaly {
 namespace {
@@ -220,6 +225,53 @@ TEST_F(Launch, QueuedPopUpsTakeTurnsOverTheLevelAndAToastShowsAboveThem) {
         EXPECT_EQ(Windows().back(), "WinNotice");
         Tap("WinTip", "tmp.tipComp.btn_iknow");
     }
+}
+
+// A host that has not finished starting until the test says so.
+class SlowHost final : public ScriptedHost {
+public:
+    void init(CompleteDelegate complete) override { waiting = std::move(complete); }
+    void Answer() { PlatformBridgeForEditor::init(std::exchange(waiting, nullptr)); }
+
+private:
+    CompleteDelegate waiting;
+};
+
+class SlowLaunch : public Launch {
+protected:
+    void BeforeBoot() override { host = &ScriptedHost::Install<SlowHost>(); }
+
+    // The copies of the loading screen's picture that lie on the bottom layer, the loading screen's own aside.
+    static int Covers() {
+        const toolkit::Component& bottom = App::GetSystem<BaseFGUIManager>()->GetLayer(UILayer::Bottom);
+        int covers = 0;
+        for (int i = 0; i < bottom.ChildCount(); ++i)
+            covers += dynamic_cast<fui_loadingscene*>(&bottom.GetChildAt(i)) != nullptr;
+        return covers;
+    }
+
+    // Along the line through its middle, as the bench tells a picture from a blank window.
+    static int ColorsAcross(const engine::Image& image) {
+        std::set<std::uint32_t> colors;
+        for (int x = 0; x < image.Width(); ++x)
+            colors.insert(std::bit_cast<std::uint32_t>(image.At(x, image.Height() / 2)));
+        return static_cast<int>(colors.size());
+    }
+
+    SlowHost* host = nullptr;
+};
+
+TEST_F(SlowLaunch, TheLoadingScreensPictureIsUpWhileTheHostIsStillStartingAndGoesWhenTheScreenOpens) {
+    constexpr int kColorsOfAPicture = 8;
+    Wait(3);
+    EXPECT_FALSE(IsOpen("LoadingScene"));
+    EXPECT_EQ(Covers(), 1);
+    EXPECT_GE(ColorsAcross(engine::MainScreen().Capture()), kColorsOfAPicture);
+
+    host->Answer();
+    WaitForWindow("LoadingScene");
+    EXPECT_EQ(Covers(), 0);
+    WaitForLobby();
 }
 
 class PhoneLaunch : public Launch {

@@ -7,8 +7,10 @@
 
 #include "game/ports/board_debug_port.h"
 #include "game/state/game_mgr.h"
+#include "platform/base/file.h"
 #include "platform/base/json.h"
 #include "platform/base/port.h"
+#include "platform/crypto/crypto.h"
 #include "platform/toolkit/progress_bar.h"
 #include "platform/toolkit/stage.h"
 #include "protocol/message_type.h"
@@ -103,6 +105,30 @@ TEST_F(Level, AnInterruptedGuideGoesOnWhereItStopped) {
     EXPECT_FALSE(IsOpen("WinGameGuide"));
     WaitForRest();
     EXPECT_EQ(Requests(MessageType::Answer2).size(), 1u);
+}
+
+TEST_F(Level, AnImpossibleSavedBoardIsKeptAsideAndTheLevelIsDealtAgain) {
+    AllowError("The saved board is refused");
+    AllowError("解析数据失败,数据类型 : RuntimeGameData");
+    EnterLevel(4);
+    const int dealt = TilesOnGrid();
+    PlayDownTo(dealt - 6);
+    WaitForRest();
+    Restart();
+
+    const std::string file = dataDir / "Save/LocalData/GameData.bytes";
+    Json save = ParseJson(crypto::Base64Decode(ReadFile(file)));
+    Json& cells = save["RuntimeGameDta_1"]["blockArray"];
+    const auto cell = std::ranges::find_if(cells, [](const Json& stack) { return !stack.is_null(); });
+    ASSERT_NE(cell, cells.end());
+    (*cell)["ItemList"][0]["Type"] = 25;
+    const std::string damaged = crypto::Base64Encode(save.dump());
+    WriteFile(file, damaged);
+
+    WaitForLevel(4);
+    EXPECT_EQ(TilesOnGrid(), dealt);
+    EXPECT_EQ(ReadFile(file + ".corrupt"), damaged);
+    EXPECT_TRUE(log.Contains("损坏的文件已保留为 " + file + ".corrupt"));
 }
 
 TEST_F(Level, TheBoardFollowsAResizedScreen) {

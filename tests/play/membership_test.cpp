@@ -95,20 +95,35 @@ TEST_P(MemberOffer, ShowsItsTermsAndOrdersOnlyWithAFreshTick) {
     Shot(std::string("offer_") + offer.name);
     EXPECT_TRUE(Shows(offer.window, renews ? "29.9元/月" : "29.9元/30天"));
     EXPECT_TRUE(Shows(offer.window, renews ? "到期自动续费" : "不会自动续费"));
-    EXPECT_TRUE(Shows(offer.window, "自动扣款设置中取消"));
+    // A payment renews nothing, so it has nothing to cancel and no renewal agreement.
+    EXPECT_EQ(Shows(offer.window, "自动扣款设置中取消"), renews);
+    EXPECT_EQ(Shows(offer.window, "续费协议"), renews);
+    EXPECT_EQ(IsShown(offer.window, offer.renewalLink), renews);
     EXPECT_TRUE(Text(offer.window, offer.button).starts_with(renews ? "订阅" : "购买"));
     Tap(offer.window, "VipProtocol");
-    Tap(offer.window, offer.renewalLink);
-    EXPECT_EQ(host->calls, (std::vector<std::string>{"Agreement 3", "Agreement 4"}));
+    if (renews) Tap(offer.window, offer.renewalLink);
+    const std::vector<std::string> agreements =
+        renews ? std::vector<std::string>{"Agreement 3", "Agreement 4"} : std::vector<std::string>{"Agreement 3"};
+    EXPECT_EQ(host->calls, agreements);
 
     Tap(offer.window, offer.tick);
+    EXPECT_FALSE(Find(offer.window, offer.button).Grayed());
     Tap(offer.window, offer.decline);
     EXPECT_FALSE(IsOpen(offer.window));
     Open();
+    EXPECT_TRUE(Find(offer.window, offer.button).Grayed()) << "the tick is cleared at every showing";
+    EXPECT_FALSE(IsShown(offer.window, "TickNote"));
     Tap(offer.window, offer.button);
-    WaitForNotice("请先");
+    // The reason is given beside the tick, not over the figures.
+    EXPECT_TRUE(IsShown(offer.window, "TickNote"));
+    EXPECT_TRUE(Text(offer.window, "TickNote").starts_with("请先"));
+    EXPECT_FALSE(Shows("WinNotice", "请先"));
+    Shot(std::string("offer_unticked_") + offer.name);
     ExpectNothingFollowed();
     EXPECT_EQ(Orders(), 0U);
+    Tap(offer.window, offer.tick);
+    EXPECT_FALSE(IsShown(offer.window, "TickNote"));
+    Tap(offer.window, offer.tick);
 
     Buy();
     Tap(offer.window, offer.button);
@@ -252,6 +267,20 @@ TEST_F(Membership, TheTurntableLeadsToALabelledOfferUnlessItIsClosed) {
     ShowSample(kTurntable);
     EXPECT_TRUE(Shows(kTurntable, "会员推荐") && Shows(kTurntable, "付费"));
     EXPECT_FALSE(Shows(kTurntable, "元") || Shows(kTurntable, "恭喜"));
+    EXPECT_FALSE(IsShown(kTurntable, "Content.getRew.finger")) << "nothing points at the button";
+    for (int slot = 1; slot <= 8; ++slot) {
+        const std::string item = "Content.item" + std::to_string(slot);
+        const auto& row = Find<toolkit::Component>(kTurntable, item);
+        bool marked = false;
+        for (int child = 0; child < row.ChildCount(); ++child) {
+            const auto* text = dynamic_cast<const toolkit::TextField*>(&row.GetChildAt(child));
+            marked |= text != nullptr && text->IsShown() && text->PlainText() == "付费";
+        }
+        EXPECT_TRUE(marked) << item;
+        // The offers are one list, a row each, above the button.
+        EXPECT_EQ(Find(kTurntable, item).X(), Find(kTurntable, "Content.item1").X()) << item;
+        EXPECT_LT(Find(kTurntable, item).Y() + Find(kTurntable, item).Height(), Find(kTurntable, "Content.getRew").Y());
+    }
     Tap(kTurntable, "Content.getRew");
     Tap(kTurntable, "Content.getRew");
     WaitForNotice("别点太快啦");

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "economy/cash/cash_mediator.h"
+#include "economy/cash/win_cash_main_record.h"
 #include "economy/debug/win_gm_message.h"
 #include "economy/sign_in/cash_sign.h"
 #include "economy/tasks/task_config.h"
@@ -187,6 +189,27 @@ TEST_F(DebugPanel, OpensTheWindowsThatItNames) {
     }
     EXPECT_TRUE(host->calls.empty()) << "no order may leave without a tick";
     ExpectBalances(5000, 100);
+}
+
+TEST_F(DebugPanel, ARecordThatItMakesReadsTestAndNoReportOfTheServerPaysIt) {
+    Enter();
+    Run("支付宝假提现记录");
+    Ui().CloseWindow("WinSuccessDrawCashAlipay", NavigationMode::None);
+    CashMediator::Instance().FakeDrawCacheSuccess(Money::Yuan(40));
+    Restart();
+    WaitForLevel();
+    const auto& records = LoadCashRecords()[CashRecordType::MainCash];
+    ASSERT_EQ(records.size(), 1U);
+    EXPECT_TRUE(records.back().test);
+    CashMediator::Instance().FakeDrawCacheSuccess(Money::Yuan(40));
+    EXPECT_TRUE(records.back().isFalse) << "no server has seen it";
+
+    Ui().Show<WinCashMainRecord>(ShowCashMainRecordData{CashRecordType::MainCash});
+    WaitForWindow("WinCashMainRecord");
+    Wait(0.5);
+    Shot("record_test");
+    EXPECT_EQ(Text("WinCashMainRecord", "record.recordList.[0].status"), "测试");
+    EXPECT_EQ(Page("WinCashMainRecord", "record.recordList.[0].hasCashState"), 2);
 }
 
 TEST_F(DebugPanel, ReachesTheServerAndTheHost) {

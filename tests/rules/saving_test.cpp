@@ -92,6 +92,22 @@ TEST(SavedBoard, IsRefusedWhenItBreaksTheLimitsOrTheBalance) {
     }
 }
 
+TEST(SavedBoard, AMemberThatCannotBeReadLeavesTheBoardToTheSameChecks) {
+    const std::pair<const char*, Json> cases[] = {{"/blockArray/59/ItemList/0/Type", "x"},
+                                                  {"/ExtraBlock", "x"},
+                                                  {"/JewelryBoxData/boxes/0/Count", Json::array()}};
+    for (const auto& [path, value] : cases) {
+        Json json = Json::parse(ToJsonText(BusyBoard()));
+        json[Json::json_pointer(path)] = value;
+        const LogCapture log;
+        const TolerantReading reading;
+        const auto board = FromJsonText<RuntimeGameData>(json.dump());
+        EXPECT_TRUE(board.Passed() && !board.IsBuilt()) << path;
+        ASSERT_EQ(reading.Faults().size(), 2U) << path;
+        EXPECT_TRUE(reading.Faults()[1].starts_with("the saved board is refused: ")) << path;
+    }
+}
+
 int RandomLitCell(const RuntimeGameData& board, Random& random) {
     int cell = random.Range(0, kCellCount);
     while (!board.VisibleDic.Contains(cell)) cell = (cell + 1) % kCellCount;

@@ -1,3 +1,8 @@
+#include <filesystem>
+#include <string>
+
+#include "platform/base/file.h"
+#include "platform/base/text.h"
 #include "sdk/bridge/platform_bridge_for_editor.h"
 #include "sdk/scripted_host.h"
 #include "sdk/sdk_test.h"
@@ -51,6 +56,39 @@ TEST_F(Launch, ThePlayerStaysWithTheDataFolder) {
     Reboot();
     Start();
     EXPECT_NE(Tavo::GlobalData()->deviceId, first.deviceId);
+}
+
+TEST_F(Launch, AnImplausiblePlayerIdIsKeptAsideAndANewPlayerBegins) {
+    const std::string idFile = dataDir / "player-id";
+    const std::string longest(128, 'p');
+    const struct {
+        std::string stored;
+        bool plausible;
+    } cases[] = {{"dev-0123456789abcdef\n", true},
+                 {longest + "\n", true},
+                 {"玩家-7", true},
+                 {longest + "p", false},
+                 {"dev-\xff\xfe", false},
+                 {std::string("dev\0id", 6), false},
+                 {"dev\x01id", false}};
+    for (const auto& [stored, plausible] : cases) {
+        SCOPED_TRACE(stored.substr(0, 20));
+        std::filesystem::remove(idFile + ".corrupt");
+        WriteFile(idFile, stored);
+        log.Clear();
+        Reboot();
+        Start();
+        const std::string id = Tavo::GlobalData()->userId;
+        EXPECT_EQ(id == Trim(stored), plausible);
+        EXPECT_EQ(FileExists(idFile + ".corrupt"), !plausible);
+        EXPECT_EQ(log.Errors().size(), plausible ? 0U : 1U);
+        if (plausible) continue;
+        EXPECT_EQ(ReadFile(idFile + ".corrupt"), stored);
+        EXPECT_EQ(ReadFile(idFile), id + "\n");
+        Reboot();
+        Start();
+        EXPECT_EQ(Tavo::GlobalData()->userId, id) << "the new player stays";
+    }
 }
 
 TEST_F(Launch, OnlyTheAdFreeChannelChangesTheBridgeAndTheGameLaunchesOnce) {

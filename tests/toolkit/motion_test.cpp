@@ -6,11 +6,11 @@ namespace {
 class Motion : public ToolkitTest {
 protected:
     [[nodiscard]] float GemX() const { return main.GetChild("gem")->GlobalBounds().x; }
-    // Whether the next frame would be drawn.
+    // Whether the next frame would be drawn, at once or at a decoration's rate.
     bool StepChangesPicture() {
         engine::MainScreen().DrawIfInvalid();
         engine.Step();
-        return engine::MainScreen().IsInvalid();
+        return engine::MainScreen().HasChanges();
     }
 
     Component& main = Show(R"(
@@ -57,6 +57,21 @@ TEST_F(Motion, RoundsAreCounted) {
     hop.PlayLoop();
     engine.StepSeconds(5);
     EXPECT_TRUE(hop.Playing());
+}
+
+TEST_F(Motion, OnlyATransitionThatLoopsForeverMayWaitToBeDrawn) {
+    const struct {
+        int rounds;
+        bool waits;
+    } cases[] = {{1, false}, {3, false}, {Transition::kForever, true}};
+    for (const auto& [rounds, waits] : cases) {
+        hop.Play(rounds);
+        engine::MainScreen().DrawIfInvalid();
+        engine.Step(0.1F);
+        EXPECT_EQ(engine::MainScreen().IsInvalid(), !waits) << rounds << " rounds";
+        EXPECT_TRUE(engine::MainScreen().HasChanges()) << rounds << " rounds";
+        hop.Stop();
+    }
 }
 
 TEST_F(Motion, AGroupIsAnimatedAboutItsOwnCentre) {

@@ -77,12 +77,15 @@ public:
 
 class Windows : public UiFixture {
 protected:
+    // Until it takes taps.
     template <class T>
     T& Open(std::any data = {}, int place = IUIManager::kOnTop, UILayer layer = UILayer::Normal) {
         Ui().Show<T>(std::move(data), place, layer);
-        StepSeconds(0.5);
+        StepSeconds(kOpening + BaseFGUIWindow::kSettleSeconds);
         return *Ui().GetUI<T>();
     }
+
+    static constexpr double kOpening = 0.5;  // Longer than the opening of the tip.
 
     static void Tap(const toolkit::Element* element) {
         toolkit::Stage::Current().Tap(element->GlobalBounds().Center());
@@ -135,6 +138,76 @@ TEST_F(Windows, AMaskDimsAndBlocksWhatLiesBelow) {
     Ui().Close<Masked>();
     TapButton(lower);
     EXPECT_EQ(lower.taps, 2);
+}
+
+// A finger that stays down while time passes.
+void Touch(engine::PointerPhase phase, const toolkit::Element* element) {
+    const engine::Vec2 point = element->GlobalBounds().Center() * toolkit::Stage::Current().PixelsPerUnit();
+    engine::MainScreen().SendPointer({phase, point});
+}
+
+TEST_F(Windows, AMaskedWindowTakesNoTouchUntilItsOpeningAndAMomentMoreHavePassed) {
+    auto& lower = Open<Lower>();
+    const auto* below = lower.GetView()->tmp->tipComp->btn_iknow;
+    Touch(engine::PointerPhase::Down, below);
+    Ui().Show<Upper>();
+    Step();
+    auto& upper = *Ui().GetUI<Upper>();
+    const auto* button = upper.GetView()->tmp->tipComp->btn_iknow;
+    const double opening = upper.GetView()->TimeToSettle();
+    ASSERT_GT(opening, 0) << "the tip has an opening";
+    EXPECT_TRUE(upper.IsSettling());
+
+    // A press from before it opened, one during its opening, and one soon after: none reaches a button.
+    Touch(engine::PointerPhase::Up, button);
+    StepSeconds(opening / 2);
+    Tap(button);
+    Touch(engine::PointerPhase::Down, button);
+    StepSeconds(opening / 2 + BaseFGUIWindow::kSettleSeconds + 0.1);
+    EXPECT_FALSE(upper.IsSettling());
+    Touch(engine::PointerPhase::Up, button);
+    EXPECT_EQ(lower.taps + upper.taps, 0);
+
+    Tap(button);
+    EXPECT_EQ(upper.taps, 1);
+    EXPECT_EQ(lower.taps, 0);
+}
+
+TEST_F(Windows, TheWaitComesAgainAtEveryShowingAndKeepsALock) {
+    const struct {
+        double after;
+        bool locked;
+        int taps;
+    } cases[] = {
+        {0.3 + BaseFGUIWindow::kSettleSeconds - 0.2, false, 0},
+        {0.3 + BaseFGUIWindow::kSettleSeconds + 0.2, false, 1},
+        {0.3 + BaseFGUIWindow::kSettleSeconds + 0.2, true, 0},
+    };
+    for (const auto& [after, locked, taps] : cases) {
+        Ui().Show<Upper>();
+        Step();
+        auto& window = *Ui().GetUI<Upper>();
+        ASSERT_LT(window.GetView()->TimeToSettle(), 0.3);
+        window.taps = 0;
+        if (locked) window.Lock(true);
+        StepSeconds(after);
+        TapButton(window);
+        EXPECT_EQ(window.taps, taps) << after << (locked ? ", locked" : "");
+        Ui().Close<Upper>();
+        Step();
+    }
+}
+
+TEST_F(Windows, NeitherASceneNorAWindowWithoutTheMaskWaits) {
+    Ui().Show<FirstScene>();
+    Ui().Show<Unmasked>();
+    Step();
+    auto& scene = *Ui().GetUI<FirstScene>();
+    EXPECT_FALSE(scene.IsSettling());
+    EXPECT_FALSE(Ui().GetUI<Unmasked>()->IsSettling());
+    StepSeconds(0.5);
+    TapButton(scene);
+    EXPECT_EQ(scene.taps, 1);
 }
 
 TEST_F(Windows, ALockedWindowIsDeafButStillBlocksAndACloseUnlocksIt) {

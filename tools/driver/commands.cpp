@@ -46,12 +46,12 @@ double NumberWithin(std::string_view text, double lowest, double highest) {
     throw std::runtime_error(fmt::format("expected a number from {} to {}, but got \"{}\"", lowest, highest, text));
 }
 
-void Tap(const Call& call) {
+engine::Vec2 PointOf(std::string_view argument) {
     const auto coordinate = [](std::string_view text) {
         return static_cast<float>(NumberWithin(text, -kFarthestTap, kFarthestTap));
     };
-    const auto [x, y] = SplitFirstWord(call.argument);
-    call.driver.Tap({coordinate(x), coordinate(y)});
+    const auto [x, y] = SplitFirstWord(argument);
+    return {coordinate(x), coordinate(y)};
 }
 
 void DescribeControllers(const toolkit::Component& component, Json& description) {
@@ -120,7 +120,9 @@ struct Command {
 constexpr Command kCommands[] = {
     {"wait", "SECONDS", [](const Call& call) { call.driver.Wait(NumberWithin(call.argument, 0, kLongestWait)); }},
     {"skip", "SECONDS", [](const Call& call) { call.driver.Skip(NumberWithin(call.argument, 0, kLongestSkip)); }},
-    {"tap", "X Y", Tap},
+    {"tap", "X Y", [](const Call& call) { call.driver.Tap(PointOf(call.argument)); }},
+    {"press", "X Y", [](const Call& call) { call.driver.Press(PointOf(call.argument)); }},
+    {"release", "X Y", [](const Call& call) { call.driver.Release(PointOf(call.argument)); }},
     {"windows", "", [](const Call& call) { call.answer["windows"] = OpenWindows(); }},
     {"view", "WINDOW", View},
     {"board", "", [](const Call& call) { DescribeBoard(call.answer); }},

@@ -79,8 +79,22 @@ void GameDriver::Skip(double seconds) {
 }
 
 void GameDriver::Tap(Vec2 point) {
+    Press(point);
+    Release(point);
+}
+
+void GameDriver::Press(Vec2 point) {
+    Touch(engine::PointerPhase::Down, point);
+}
+
+void GameDriver::Release(Vec2 point) {
+    Touch(engine::PointerPhase::Up, point);
+}
+
+void GameDriver::Touch(engine::PointerPhase phase, Vec2 point) {
     if (game.Engine().IsPaused()) throw std::runtime_error("the game is in the background");
-    toolkit::Stage::Current().Tap(point);
+    const toolkit::Stage& stage = toolkit::Stage::Current();
+    engine::MainScreen().SendPointer({phase, point * stage.PixelsPerUnit()});
 }
 
 void GameDriver::Shot(const std::string& file) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/application.h"
+#include "platform/engine/input.h"
 #include "platform/http/client.h"
 #include "platform/toolkit/component.h"
 
@@ -31,6 +32,9 @@ public:
 
     // A press and a release, through the real hit test. Not during a pause.
     void Tap(engine::Vec2 point);
+    // The two halves of a tap, for a finger that stays down while frames run.
+    void Press(engine::Vec2 point);
+    void Release(engine::Vec2 point);
     void Shot(const std::string& file);
 
     // Returns once the saves are on disk.
@@ -38,6 +42,8 @@ public:
     void Resume();
 
 private:
+    void Touch(engine::PointerPhase phase, engine::Vec2 point);
+
     http::InOrder inOrder;
     Application game;
 };

@@ -57,6 +57,7 @@ public:
     void PrintSummary(int kills) const {
         fmt::print("{} kills: {} in a launch, {} in a save, of which {} left its temporary file behind\n", kills,
                    inLaunch, inSave, inWrite);
+        fmt::print("{} changes to the cash-out records, all of them kept\n", recordChanges);
     }
 
 private:
@@ -88,6 +89,7 @@ private:
     }
 
     void Hear(std::string_view line) {
+        if (HearRecords(line)) return;
         if (line.starts_with(report::kSaving)) {
             candidates.emplace_back(line.substr(report::kSaving.size()));
             saveBegan = Clock::now();
@@ -102,12 +104,33 @@ private:
         }
     }
 
+    // A start must find the records as they were last kept, or as a save that began since holds them.
+    bool HearRecords(std::string_view line) {
+        const auto markAfter = [line](std::string_view prefix) { return std::string(line.substr(prefix.size())); };
+        if (line.starts_with(report::kRecordsSaving)) {
+            recordCandidates.push_back(markAfter(report::kRecordsSaving));
+        } else if (line.starts_with(report::kRecordsKept)) {
+            recordCandidates = {markAfter(report::kRecordsKept)};
+            ++recordChanges;
+        } else if (line.starts_with(report::kRecordsLoaded)) {
+            const std::string mark = markAfter(report::kRecordsLoaded);
+            Check(recordCandidates.empty() || std::ranges::count(recordCandidates, mark) > 0,
+                  "a start lost a change to the cash-out records");
+            recordCandidates = {mark};
+        } else {
+            return false;
+        }
+        return true;
+    }
+
     std::string dataDir;
     Random random;
     int firstLevel = random.Range(1, devserver::tariff::kLevelCount / 4);
     std::optional<ChildProcess> victim;
     // What the next start may find: the last save known to be complete, and those that have begun since.
     std::vector<std::string> candidates;
+    std::vector<std::string> recordCandidates;
+    int recordChanges = 0;
     Clock::time_point saveBegan;
     Clock::duration saveTime = kStartOfSave;
     Clock::duration launchTime{};

@@ -2,16 +2,21 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
 #include "devserver/server.h"
 #include "driver/game_driver.h"
+#include "economy/cash/cash_mediator.h"
+#include "economy/cash/cash_record.h"
 #include "framework/data/local_data_key.h"
 #include "framework/persistence/save_util.h"
+#include "game/ads/ad_manager.h"
 #include "game/state/game_data.h"
 #include "game/util/services.h"
 #include "gameplay/rules/runtime_game_data.h"
+#include "platform/engine/workers.h"
 #include "soak/log_watch.h"
 #include "soak/player.h"
 #include "soak/runs.h"
@@ -21,6 +26,8 @@ namespace tessaly::soak {
 namespace {
 
 constexpr int kFramesPerSave = 60;
+constexpr int kFramesPerCashOut = 90;
+constexpr Money kLeastBalance = Money::Yuan(10);
 
 void Report(std::string_view what, std::string_view mark = {}) {
     fmt::print("{}{}\n", what, mark);
@@ -31,11 +38,26 @@ std::string MarkOf(const std::string& board, const std::string& localData) {
     return crypto::Base64Encode(crypto::Md5(board + localData));
 }
 
+// Of the records as the game holds them: none are an empty set.
+std::string MarkOfRecords(const CashRecords& records) {
+    return crypto::Base64Encode(crypto::Md5(ToJsonText(records)));
+}
+
+std::string MarkOfRecordsInMemory() {
+    const auto* records = DataStore().LoadData<CashRecords>(LocalDataKey::CashRecord, false);
+    return MarkOfRecords(records ? *records : CashRecords{});
+}
+
 // Encodes as the game does. It is the last of ours to see a save before the file is written.
 class AnnouncingEncryptor final : public IEncryptor {
     [[nodiscard]] std::string Encrypt(std::string_view plain, Form /*form*/) const override {
         auto save = FromJsonText<std::map<std::string, RawJson>>(plain);
         std::string encoded = Base64Encryptor::Default().EncryptToString(plain);
+        if (const auto records = save.find(std::string(LocalDataKey::CashRecord)); records != save.end()) {
+            Report(report::kRecordsSaving, MarkOfRecords(FromJsonText<CashRecords>(records->second.text)));
+        } else if (save.contains(std::string(LocalDataKey::GameLocalData))) {
+            Report(report::kRecordsSaving, MarkOfRecords({}));
+        }
         // The settings have a file of their own, of which nothing is checked but that it loads.
         if (const auto board = save.find(std::string(LocalDataKey::RuntimeGameDta_1)); board != save.end()) {
             Report(report::kSaving, MarkOf(board->second.text, save.at(std::string(LocalDataKey::GameLocalData)).text));
@@ -48,6 +70,19 @@ class AnnouncingEncryptor final : public IEncryptor {
     }
 };
 
+// Changes the cash-out records as a player would, so that they change while the killer is about: a cash-out that the
+// server pays or holds, or a video after which the server pays what it held.
+void CashOutOrWatch(driver::GameDriver& game, Random& random) {
+    const bool hold = random.Range(0, 2) == 0;
+    game.Game().EmbeddedServer()->EditPlayer([hold](devserver::Player& player) {
+        player.holdCashOuts = hold;
+        player.money = std::max(player.money, kLeastBalance);
+        player.cashOffer = devserver::CashOffer{player.money, player.level};
+    });
+    if (random.Range(0, 2) == 0) return CashMediator::Instance().DrawHandle();
+    ADManager::ShowVideo({});
+}
+
 bool InputHasEnded() {
     pollfd input{.fd = STDIN_FILENO, .events = POLLIN};
     return poll(&input, 1, 0) > 0;
@@ -58,11 +93,16 @@ bool InputHasEnded() {
 void BeKilled(const AppOptions& options, int level) {
     const LogWatch log;
     driver::GameDriver game(options);
-    game.Game().EmbeddedServer()->EditPlayer([level](devserver::Player& newPlayer) { newPlayer.level = level; });
+    game.Game().EmbeddedServer()->EditPlayer([level](devserver::Player& newPlayer) {
+        newPlayer.level = level;
+        newPlayer.money = std::max(newPlayer.money, kLeastBalance);
+    });
     SaveUtil::SetEncryptor(std::make_shared<AnnouncingEncryptor>());
     Check(game.WaitUntil([] { return App::GetSystem<IDataManager>() != nullptr; }, 1), "the game does not boot");
     Report(report::kLoaded, MarkOf(ToJsonText(DataStore().LoadData<RuntimeGameData>(LocalDataKey::RuntimeGameDta_1)),
                                    ToJsonText(DataStore().LoadData<GameLocalData>(LocalDataKey::GameLocalData))));
+    std::string records = MarkOfRecordsInMemory();
+    Report(report::kRecordsLoaded, records);
 
     Random random(*options.engine.seed);
     Player player(random.Next());
@@ -70,7 +110,13 @@ void BeKilled(const AppOptions& options, int level) {
         player.Act();
         game.Step();
         log.CheckErrors();
+        if (std::string now = MarkOfRecordsInMemory(); now != records) {
+            engine::Workers().WaitUntilIdle();  // Whatever save the change began has been written.
+            Report(report::kRecordsKept, now);
+            records = std::move(now);
+        }
         if (player.TilesTaken() > 0 && !std::exchange(playable, true)) Report(report::kPlayable);
+        if (playable && random.Range(0, kFramesPerCashOut) == 0) CashOutOrWatch(game, random);
         if (playable && random.Range(0, kFramesPerSave) == 0) {
             game.Pause();
             log.CheckErrors();

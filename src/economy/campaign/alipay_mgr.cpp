@@ -2,6 +2,7 @@
 
 #include "economy/campaign/win_alipay_rta.h"
 #include "framework/timers/time_manager.h"
+#include "game/notice/view_util.h"
 #include "game/state/game_mgr.h"
 #include "game/util/services.h"
 #include "sdk/tavo.h"
@@ -51,15 +52,20 @@ void AlipayMgr::RequestAlipayRTAState(ReplyHandler<AlipayRTAStateNetReceiveData>
                                                RequestAlipayRTAStateData{host ? host->oaid : ""}, std::move(callBack));
 }
 
-// An offer without an amount is not shown, and the poll goes on.
+// An offer without an amount is not shown, and the poll goes on. One with an amount waits its turn among the pop-ups,
+// so that it never opens over another window.
 void AlipayMgr::AlipayRTAStateCallBack(const AlipayRTAStateNetReceiveData& data) {
     GameMgr::Instance().Data().AliRTAResult = data.RTAState;
     if (IsSettled(SavedState())) {
         TimeManager::Stop(checkTimerId);
     } else if (SavedState() == CampaignState::Offered && data.RTAMoney > 0) {
         TimeManager::Pause(checkTimerId);
-        Ui().Show<WinAlipayRTA>();
+        ViewUtil::ShowWindowByQueue({this, &AlipayMgr::ShowOffer}, false);
     }
+}
+
+void AlipayMgr::ShowOffer() {
+    Ui().Show<WinAlipayRTA>();
 }
 
 void AlipayMgr::AlipayDrawRTA(ResultHandler<DrawAlipayRTANetReceiveData> callBack) {

@@ -35,6 +35,7 @@ private:
     void StartRTACheck();
     void checkRTA();
     void AlipayRTAStateCallBack(const AlipayRTAStateNetReceiveData& data);
+    void ShowOffer();
     void LoginByBindAlipay(const Answer& callBack);
     void OnBindAlipay();
 

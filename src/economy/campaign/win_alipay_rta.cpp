@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "economy/campaign/alipay_mgr.h"
-#include "economy/cash/result_windows.h"
+#include "economy/cash/cash_mediator.h"
 #include "economy/reports.h"
 #include "game/notice/notice_mgr.h"
 #include "game/state/game_mgr.h"
@@ -19,14 +19,15 @@ void TellOutcome(const NetResult<DrawAlipayRTANetReceiveData>& result) {
     if (!result.Success()) {
         return NoticeMgr::Instance().Show(fmt::format("提现失败,错误码({})", result.Data ? result.Data->error : 0));
     }
-    Ui().Show<WinSuccessDrawCashAlipay>(ShowSuccessDrawCashAlipayData{.money = Money::Hundredths(result.Data->money)});
+    CashMediator::Instance().ShowCashOutSuccess(Money::Hundredths(result.Data->money), CashRecordType::MainCash, true,
+                                                false, kExtraRewardTitle, true);
     ReportButton("支付宝红包弹窗-支付宝提现");
 }
 
 }  // namespace
 
 void WinAlipayRTA::OnInitialize() {
-    view->OnClick().Add({this, &WinAlipayRTA::playAni2});
+    view->offer->GetChild("claim")->OnClick().Add({this, &WinAlipayRTA::OnClickClaim});
     view->offer->GetChild("close")->OnClick().Add({this, &WinAlipayRTA::OnClickClose});
 }
 
@@ -62,6 +63,11 @@ void WinAlipayRTA::PlayAnimations() {
 void WinAlipayRTA::OnClickClose(toolkit::ClickEvent& event) {
     event.StopPropagation();
     Close();
+}
+
+void WinAlipayRTA::OnClickClaim(toolkit::ClickEvent& event) {
+    event.StopPropagation();
+    playAni2();
 }
 
 void WinAlipayRTA::playAni2() {

@@ -5,8 +5,8 @@
 
 namespace tessaly {
 
-// Offers the amount of the last campaign reply, and does not stay open without one. Its close button declines; a tap
-// anywhere else claims.
+// Offers the amount of the last campaign reply, and does not stay open without one. Only its claim button claims, and
+// its close button declines; the rest of it takes no part.
 class WinAlipayRTA final : public Window<fui_WinAlipayRTA> {
 private:
     void OnInitialize() override;
@@ -15,6 +15,7 @@ private:
 
     void PlayAnimations();
     void OnClickClose(toolkit::ClickEvent& event);
+    void OnClickClaim(toolkit::ClickEvent& event);
     void playAni2();
     void onCloseWin();
 };

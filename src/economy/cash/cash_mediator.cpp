@@ -32,10 +32,10 @@ void ReportCashSuccess(const MainCashOutReceiveData& data) {
     ReportUtil2::Report(CoreEvents::EventName, CoreEvents::current_limit_quarn_all_today, data.dailyDrawSum);
 }
 
-// True, with a tip, when the server has refused the cash-out.
+// True, with a tip, when the server has refused the cash-out, or has named nothing that it paid.
 bool OnMainCashError(const MainCashOutReceiveData& data) {
-    if (data.Success()) return false;
-    WinTip::Tell({.tips = "提现失败\n出现数据错误"});
+    if (data.Success() && data.money > Money()) return false;
+    WinTip::Tell({.tips = data.Success() ? "提现失败\n未收到提现金额" : "提现失败\n出现数据错误"});
     Events().Dispatch(EventDefine::CashOutFailed);
     return true;
 }
@@ -124,10 +124,8 @@ void CashMediator::OnMainCashCallback(const NetResult<MainCashOutReceiveData>& r
     if (OnMainCashError(data)) return Tell(callback, false);
 
     Player().DrawSum = Money::Yuan(data.drawSum);
-    if (data.money > Money()) {
-        ShowCashOutSuccess(data.money, CashRecordType::MainCash, type == DrawCashType::Alipay, data.fake, 0, true);
-        if (!data.fake) ReportCashSuccess(data);
-    }
+    ShowCashOutSuccess(data.money, CashRecordType::MainCash, type == DrawCashType::Alipay, data.fake, 0, true);
+    if (!data.fake) ReportCashSuccess(data);
     Tell(callback, !data.fake);
 }
 
@@ -141,27 +139,28 @@ void CashMediator::ShowCashOutSuccess(Money money, CashRecordType cashType, bool
 }
 
 void CashMediator::setRecord(Money money, CashRecordType cashType, bool isAlipay, bool isFalse, int titleType) {
-    std::vector<CashLogVO>& records = LoadCashRecords()[cashType];
-    if (records.size() >= kMostCashRecords) records.erase(records.begin());
-    records.push_back({.time = GameMgr::Instance().NowTime(),
-                       .money = money,
-                       .type = isAlipay ? DrawCashType::Alipay : DrawCashType::WX,
-                       .isFalse = isFalse,
-                       .titleType = titleType});
+    AddCashRecord(LoadCashRecords()[cashType], {.time = GameMgr::Instance().NowTime(),
+                                                .money = money,
+                                                .type = isAlipay ? DrawCashType::Alipay : DrawCashType::WX,
+                                                .isFalse = isFalse,
+                                                .titleType = titleType});
+    SaveCashRecords();
 }
 
-void CashMediator::FakeDrawCacheSuccess(int drawmoney) {
+void CashMediator::FakeDrawCacheSuccess(Money drawmoney) {
     CashRecords& lists = LoadCashRecords();
     const auto list = lists.find(CashRecordType::MainCash);
     if (list == lists.end()) return;
     const auto record = std::ranges::find_if(list->second, [drawmoney](const CashLogVO& each) {
-        return each.isFalse && each.money == Money::Yuan(drawmoney);
+        return each.isFalse && !each.test && each.money == drawmoney;
     });
     if (record == list->second.end()) return;
 
     record->isFalse = false;
+    SaveCashRecords();
     NoticeMgr::Instance().ShowTipCash(record->money, record->IsAlipay());
-    ReportUtil2::Report(CoreEvents::EventName, CoreEvents::activity_ststus, fmt::format("发放假提现_{}", drawmoney));
+    ReportUtil2::Report(CoreEvents::EventName, CoreEvents::activity_ststus,
+                        fmt::format("发放假提现_{}", drawmoney.ShortText()));
 }
 
 void CashMediator::RequestGetVideoValue(std::function<void(int)> callback) {

@@ -30,18 +30,20 @@ public:
     void RequestMainCashInfo(Action callback = {});
 
     // Cashes out to Alipay; the server decides the amount. The player is told the outcome, so `callback` need not do
-    // that. It gets false for a cash-out that failed or is unpaid, and nothing when the click is refused or the player
-    // closes the binding prompt.
+    // that. It gets false for a cash-out that failed, paid no amount or is unpaid, and nothing when the click is
+    // refused or the player closes the binding prompt.
     void DrawHandle(Answer callback = {});
     // The same through either channel, and without the test for the least balance.
     void RequestCashOut(Answer callback, DrawCashType type);
 
-    // Writes a record of `money` yuan and, with `isShowWin`, opens the result window. `isFalse` marks both as unpaid.
+    // Writes a record of `money`, saved at once, and with `isShowWin` opens the result window. `isFalse` marks both as
+    // unpaid.
     void ShowCashOutSuccess(Money money, CashRecordType cashType, bool isAlipay, bool isFalse, int titleType,
                             bool isShowWin);
     void setRecord(Money money, CashRecordType cashType, bool isAlipay, bool isFalse, int titleType);
-    // The server has now paid `drawmoney` yuan. The oldest unpaid record of that amount becomes paid, and is announced.
-    void FakeDrawCacheSuccess(int drawmoney);
+    // The server has now paid `drawmoney`. The oldest unpaid record of that amount becomes paid, is saved and is
+    // announced.
+    void FakeDrawCacheSuccess(Money drawmoney);
 
     // Runs `callBack` once a WeChat account is bound. After a failure it offers another try.
     void DrawCashFilterBindWX(Action callBack);

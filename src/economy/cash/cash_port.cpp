@@ -8,7 +8,7 @@ void CashPort::RefreshCashPage() {
     CashMediator::Instance().RequestMainCashInfo();
 }
 
-void CashPort::OnCashOutPaid(int amount) {
+void CashPort::OnCashOutPaid(Money amount) {
     CashMediator::Instance().FakeDrawCacheSuccess(amount);
 }
 

@@ -8,7 +8,7 @@ namespace tessaly {
 class CashPort final : public ICashPort {
 public:
     void RefreshCashPage() override;
-    void OnCashOutPaid(int amount) override;
+    void OnCashOutPaid(Money amount) override;
 };
 
 }  // namespace tessaly

@@ -28,27 +28,39 @@ enum class CashRecordType {
     Alipay = 10,
 };
 
+// The title of a payout that came on top of the cash-outs, such as the campaign's.
+inline constexpr int kExtraRewardTitle = 1;
+
 // One cash-out, as this device remembers it.
 struct CashLogVO {
     std::int64_t time = 0;  // On the server's clock.
     Money money;            // Stored as its number of yuan.
     DrawCashType type = DrawCashType::WX;
     bool isFalse = false;  // Unpaid. Only the server's report changes that, never the passing of time.
-    int titleType = 0;     // 1 for an extra reward, otherwise an ordinary cash-out.
+    int titleType = 0;     // kExtraRewardTitle, or 0 for an ordinary cash-out.
+    bool test = false;     // Made on this device by a debug command: no server has seen it, or will report it paid.
 
     [[nodiscard]] bool IsAlipay() const { return type != DrawCashType::WX; }
 
     void Fields(RecordIo& io) {
         io("time", time)("money", money)("type", type)("isFalse", isFalse)("titleType", titleType);
+        // Only a test record carries the key, so that the others are stored as they always were.
+        if (test || io.Reading()) io("test", test);
     }
 };
 
 // Each list is oldest first.
 using CashRecords = std::map<CashRecordType, std::vector<CashLogVO>>;
 
-inline constexpr std::size_t kMostCashRecords = 20;  // To a list.
+inline constexpr std::size_t kMostCashRecords = 20;  // To a list, as long as some of them are paid.
 
-// The saved records. A change to them reaches the disk at the next pause.
+// Appends a record. A full list makes room by dropping its oldest paid record. An unpaid one is never dropped, so a
+// list of unpaid records alone grows past its size until the server reports their payment.
+void AddCashRecord(std::vector<CashLogVO>& list, const CashLogVO& record);
+
+// The saved records. Whoever changes them calls SaveCashRecords at once.
 [[nodiscard]] CashRecords& LoadCashRecords();
+// Starts the write of the saved data, so that a kill from now on keeps the records as they are.
+void SaveCashRecords();
 
 }  // namespace tessaly

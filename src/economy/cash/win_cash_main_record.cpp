@@ -12,7 +12,7 @@
 namespace tessaly {
 namespace {
 
-constexpr int kExtraRewardTitle = 1;
+constexpr int kTestState = 2;
 
 std::vector<CashLogVO> NewestFirst(CashRecordType type) {
     const CashRecords& lists = LoadCashRecords();
@@ -21,6 +21,13 @@ std::vector<CashLogVO> NewestFirst(CashRecordType type) {
     std::vector records(list->second.rbegin(), list->second.rend());
     std::ranges::stable_sort(records, std::ranges::greater{}, &CashLogVO::time);
     return records;
+}
+
+// What the window's total counts: the rows that read paid, and no other amount, so that a player can add them up.
+Money PaidTotal(const std::vector<CashLogVO>& records) {
+    Money total;
+    for (const CashLogVO& record : records) total += record.isFalse || record.test ? Money() : record.money;
+    return total;
 }
 
 }  // namespace
@@ -40,7 +47,7 @@ void WinCashMainRecord::OnShow() {
     page.emptyHint->SetVisible(dataList.empty());
 
     const GameRemoteData& player = Player();
-    page.tfTotal->SetText(player.DrawSum.YuanText());
+    page.tfTotal->SetText(PaidTotal(dataList).YuanText());
     page.tfRoi->SetText(GameMgr::DotFormat(player.roi));
     page.tfRoi2->SetText(GameMgr::DotFormat(player.videoRevenue));
     page.tfRoi3->SetText(GameMgr::DotFormat(player.userNearestEcpm20));
@@ -57,7 +64,7 @@ void WinCashMainRecord::RenderRow(int index, toolkit::Component& row) {
     item->timeYear->SetText(TimeUtil::GetYYMMDD(record.time, "-"));
     item->time->SetText(fmt::format("{:02}:{:02}:{:02}", when.Hour, when.Minute, when.Second));
     item->state->SetSelectedIndex(record.IsAlipay() ? 1 : 0);
-    item->hasCashState->SetSelectedIndex(record.isFalse ? 0 : 1);
+    item->hasCashState->SetSelectedIndex(record.test ? kTestState : record.isFalse ? 0 : 1);
 }
 
 void WinCashMainRecord::OnClickBack() {

@@ -12,7 +12,7 @@ struct ShowCashMainRecordData {
     CashRecordType cashRecordType = CashRecordType::Default;
 };
 
-// Lists the records of one type, newest first, with the player's totals.
+// Lists the records of one type, newest first, with the sum of the paid ones among them and the player's ad figures.
 class WinCashMainRecord final : public Window<fui_winCashMainRecord, ShowCashMainRecordData> {
 private:
     void OnInitialize() override;

@@ -41,9 +41,14 @@ std::function<void(bool)> LogAnswer(std::string_view prefix) {
     return [prefix](bool answer) { LogUtil::Log(fmt::format("{}{}", prefix, answer ? "True" : "False")); };
 }
 
+// The record is marked as a test, for it was never the server's.
 void RecordUnpaid(Money money, DrawCashType channel) {
     CashMediator::Instance().ShowCashOutSuccess(money, CashRecordType::MainCash, channel == DrawCashType::Alipay,
                                                 /*isFalse=*/true, /*titleType=*/0, /*isShowWin=*/true);
+    std::vector<CashLogVO>& records = LoadCashRecords()[CashRecordType::MainCash];
+    if (records.empty()) return;
+    records.back().test = true;
+    SaveCashRecords();
 }
 
 void TestCashOut() {

@@ -32,7 +32,10 @@ bool MemberConsent::Present(MemberRoute route) {
     if (!terms) return false;
     controls.terms->GetChild<toolkit::TextField>("price")->SetText(terms->price);
     controls.terms->GetChild<toolkit::TextField>("renewal")->SetText(terms->renewal);
-    controls.terms->GetChild<toolkit::TextField>("cancel")->SetText(terms->cancel);
+    auto* cancel = controls.terms->GetChild<toolkit::TextField>("cancel");
+    cancel->SetText(route == MemberRoute::Sign ? terms->cancel : "");
+    cancel->SetVisible(route == MemberRoute::Sign);
+    controls.renewalLink->SetVisible(route == MemberRoute::Sign);
     controls.button->SetTitle(terms->action);
     offered = route;
     return true;
@@ -48,7 +51,7 @@ void MemberConsent::Withdraw() {
 void MemberConsent::Order(const char* untickedText, std::function<void(bool)> done) {
     if (!offered) return;
     if (pending) return NoticeMgr::Instance().Show(kPendingText);
-    if (!Ticked()) return NoticeMgr::Instance().Show(untickedText);
+    if (!Ticked()) return SetNote(untickedText);
     SetTicked(false);
 
     const auto settle = [route = *offered, done = std::move(done),
@@ -71,6 +74,14 @@ bool MemberConsent::Ticked() const {
 
 void MemberConsent::SetTicked(bool ticked) const {
     controls.tick->GetController("state")->SetSelectedIndex(ticked ? 1 : 0);
+    // It still takes taps, so that one without the tick can be told why nothing happens.
+    controls.button->SetGrayed(!ticked);
+    SetNote("");
+}
+
+void MemberConsent::SetNote(std::string_view text) const {
+    controls.note->SetText(text);
+    controls.note->SetVisible(!text.empty());
 }
 
 }  // namespace tessaly

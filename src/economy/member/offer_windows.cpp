@@ -9,12 +9,14 @@ namespace tessaly {
 namespace {
 
 constexpr char kUntickedText[] = "请先阅读并同意《会员协议》和《续费协议》";
+// A payment renews nothing, so it has no renewal agreement.
+constexpr char kUntickedPaymentText[] = "请先阅读并同意《会员协议》";
 constexpr float kDetailPeek = 160;
 constexpr float kDetailSlideSeconds = 0.2F;
 
 template <class View>
 MemberConsent::Controls ControlsOf(const View& view, toolkit::Component* button) {
-    return {view.Terms, view.ConfirmBox, button, view.VipProtocol, view.RenewalProtocol};
+    return {view.Terms, view.ConfirmBox, button, view.VipProtocol, view.RenewalProtocol, view.TickNote};
 }
 
 void ClaimInflatedPacket() {
@@ -84,7 +86,7 @@ void WinVip::OnInitialize() {
     view->Close->OnClick().Add({this, &WinVip::Close});
     view->Decline->OnClick().Add({this, &WinVip::Close});
     view->VipSign->OnClick().Add([this] {
-        consent.Order(kUntickedText, WhileOpen([this](bool confirmed) {
+        consent.Order(kUntickedPaymentText, WhileOpen([this](bool confirmed) {
                           if (confirmed) ShowStatus(MemberStatusText());
                       }));
     });

@@ -25,7 +25,8 @@ int PassedLevel() {
 }  // namespace
 
 void WinQuanYi::OnInitialize() {
-    consent.Attach({view->Terms, view->ProtocolSwitch, view->Cash, view->VipProtocol, view->VipProtocol2});
+    consent.Attach(
+        {view->Terms, view->ProtocolSwitch, view->Cash, view->VipProtocol, view->VipProtocol2, view->TickNote});
     view->Close->OnClick().Add({this, &WinQuanYi::Close});
     view->Decline->OnClick().Add({this, &WinQuanYi::Close});
     view->NormalCash->OnClick().Add({this, &WinQuanYi::OnClickNormalCash});

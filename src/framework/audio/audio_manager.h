@@ -55,6 +55,10 @@ public:
     virtual void Pause(int soundID) = 0;
     virtual void Resume(int soundID) = 0;
     virtual void Stop(int soundID) = 0;
+
+    // Reads every clip of the clip bundle now, and decodes them in the background, so that no sound waits for its
+    // decoding when it first plays.
+    virtual void PrepareSounds() = 0;
 };
 
 }  // namespace tessaly

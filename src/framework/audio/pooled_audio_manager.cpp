@@ -8,6 +8,10 @@
 #include "framework/assets/asset_path.h"
 #include "framework/core/app.h"
 #include "framework/core/log_util.h"
+#include "platform/engine/audio_output.h"
+#include "platform/engine/bundle.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/routine.h"
 
 namespace tessaly {
 namespace {
@@ -151,6 +155,7 @@ void AudioManager::Initialize() {
 }
 
 void AudioManager::Terminate() {
+    if (engine::Engine::Exists()) engine::Routines().StopAllOf(this);
     BaseAudioManager::Terminate();
     if (poolManager) std::exchange(poolManager, nullptr)->DestroyPool<AudioPlayer>();
 }
@@ -174,6 +179,19 @@ void AudioManager::Recycle(BaseAudioPlayer& audioPlayer) {
 
 std::shared_ptr<engine::AudioMixer> AudioManager::GetAudioMixer() {
     return assetsManager ? assetsManager->Load<engine::AudioMixer>(kMixerResource) : nullptr;
+}
+
+void AudioManager::PrepareSounds() {
+    const auto bundle = assetsManager ? assetsManager->LoadAssetBundle(AssetPath::AudioClipRelativePath) : nullptr;
+    if (bundle) engine::Routines().Start(PrepareEach(bundle->AssetNames()), this);
+}
+
+// One a frame, so that no frame waits long.
+engine::Routine AudioManager::PrepareEach(std::vector<std::string> names) {
+    for (const std::string& name : names) {
+        engine::MainAudioOutput().Prepare(GetClip(name));
+        co_await engine::NextFrame();
+    }
 }
 
 std::shared_ptr<engine::AudioClip> AudioManager::GetClip(std::string_view name) {

@@ -2,12 +2,15 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/audio/audio_manager.h"
 #include "framework/audio/audio_player.h"
 #include "framework/data/app_setting.h"
 #include "framework/pools/object_pool_manager.h"
+#include "platform/engine/routine.h"
 
 namespace tessaly {
 
@@ -86,11 +89,13 @@ public:
     [[nodiscard]] int Priority() const override { return 11; }
     void Initialize() override;
     void Terminate() override;
+    void PrepareSounds() override;
 
     // The template from which the pool clones its players. Null before Initialize, and when it is missing.
     [[nodiscard]] std::shared_ptr<AudioPlayer> LoadAudioPlayer();
 
 private:
+    engine::Routine PrepareEach(std::vector<std::string> names);
     BaseAudioPlayer* Get() override;
     void Recycle(BaseAudioPlayer& audioPlayer) override;
     std::shared_ptr<engine::AudioMixer> GetAudioMixer() override;

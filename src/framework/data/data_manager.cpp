@@ -1,8 +1,11 @@
 #include "framework/data/data_manager.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -37,23 +40,30 @@ void LogWrongValue(const DataType& type, std::string_view text) {
     LogUtil::LogError(fmt::format("解析数据失败,数据类型 : {} , value : {}", type.name, text));
 }
 
-// None, after a log line, when the stored JSON is no value of that type.
-std::optional<Value> Convert(const RawJson& stored, const DataType& type) {
+// None, after a log line, when the stored JSON is no value of that type. A record keeps the members that it can
+// read. When any of what was stored is left out, `keepFile` is asked what the log should add, and is asked only then.
+std::optional<Value> Convert(const RawJson& stored, const DataType& type,
+                             const std::function<std::string()>& keepFile) {
     if (stored.text.empty()) {
         LogWrongValue(type, "null");
         return std::nullopt;
     }
     try {
         Value value = CreateData(type);
+        const TolerantReading reading;
         type.read(*record_detail::ParseTree(stored.text), value.object.get());
+        if (!reading.Faults().empty()) {
+            LogUtil::LogError(fmt::format("解析数据失败,数据类型 : {} , 已重置 {}{}", type.name,
+                                          fmt::join(reading.Faults(), " ; "), keepFile()));
+        }
         return value;
     } catch (const JsonError&) {
         if (stored.text.starts_with('{') || stored.text.starts_with('[')) {
             const Failure failure = Failure::Current();
-            LogUtil::LogError(fmt::format("解析数据失败,数据类型 : {}\nMessage : {}\nStackTrace : {}", type.name,
-                                          failure.message, failure.trace));
+            LogUtil::LogError(fmt::format("解析数据失败,数据类型 : {}\nMessage : {}\nStackTrace : {}{}", type.name,
+                                          failure.message, failure.trace, keepFile()));
         } else {
-            LogWrongValue(type, stored.text);
+            LogWrongValue(type, stored.text + keepFile());
         }
         return std::nullopt;
     }
@@ -81,6 +91,8 @@ struct BaseDataManager::Tables {
     Table<std::any> dataPreProcessorDic;
     // Values that have left their table, to which callers may still refer.
     std::vector<Value> retired;
+    // What the log says of the file's copy, once one has been kept.
+    std::optional<std::string> keptFile;
 };
 
 BaseDataManager::BaseDataManager()
@@ -119,9 +131,18 @@ void* BaseDataManager::Persisted(std::string_view key, const DataType& type, Acc
         if (access != Access::Overwrite) LogWrongValue(type, held->second.type.name);
     } else if (const auto stored = tables->unread.find(key);
                stored != tables->unread.end() && access != Access::Overwrite) {
-        if (auto converted = Convert(stored->second, type)) return tables->PutLocal(key, std::move(*converted));
+        if (auto converted = Convert(stored->second, type, [this] { return KeepFile(); })) {
+            return tables->PutLocal(key, std::move(*converted));
+        }
     }
     return access == Access::Read ? nullptr : tables->PutLocal(key, CreateData(type));
+}
+
+// The file still holds what was refused, and the next pause writes over it: one copy of it is enough, as nothing
+// refused is written back.
+std::string BaseDataManager::KeepFile() {
+    if (!tables->keptFile) tables->keptFile = SaveUtil::SetAside(path, SaveUtil::Keep::Copy);
+    return *tables->keptFile;
 }
 
 void* BaseDataManager::Runtime(std::string_view key, const DataType& type, Access access) {

@@ -38,6 +38,10 @@ public:
         *static_cast<T*>(Persisted(key, DataType::OfPersisted<T>(), Access::Overwrite)) = std::move(data);
     }
 
+    // Takes the persisted table as it is now, and writes it in the background, as a pause does. For a change that a
+    // kill must not undo; it costs a whole write, so once for each such change and never each frame.
+    virtual void SaveLocalData() = 0;
+
     // The runtime table is kept in memory only.
 
     // Makes a value that is missing. Throws std::logic_error when the key holds another type.
@@ -116,7 +120,8 @@ protected:
 };
 
 // Keeps the persisted table in "LocalData/GameData.bytes" in the save folder. A key that nobody reads is written back
-// as it was, and a file that cannot be read is set aside.
+// as it was, and a file that cannot be read is set aside. A value that is read but refused, in whole or in part, has
+// the file copied aside before its next save: a record keeps the members that it could read.
 class BaseDataManager : public IDataManager {
 public:
     BaseDataManager();
@@ -126,8 +131,7 @@ public:
     // Writes nothing.
     void Terminate() override;
 
-    // Takes the persisted table as it is now, and writes it in the background.
-    void SaveLocalData();
+    void SaveLocalData() override;
 
 protected:
     void* Persisted(std::string_view key, const DataType& type, Access access) override;
@@ -138,6 +142,8 @@ protected:
 
 private:
     struct Tables;
+
+    std::string KeepFile();
 
     std::string path;
     std::unique_ptr<Tables> tables;

@@ -1,6 +1,7 @@
 #include "framework/persistence/save_util.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <fnmatch.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <map>
 #include <mutex>
 #include <stdexcept>
+#include <system_error>
 
 #include "framework/core/app_static.h"
 #include "framework/core/failure.h"
@@ -58,25 +60,14 @@ std::function<void()> PrepareWrite(std::string path, std::string json) {
             serial = ++saves.lastSerial] { writer->Write(path, serial, OrDefault(encryptor).EncryptToString(json)); };
 }
 
-void ReadOrThrow(const std::string& path, const IEncryptor& encryptor,
-                 const std::function<bool(std::string_view)>& parse) {
+// Answers the members that were passed over, each with its fault.
+std::vector<std::string> ReadOrThrow(const std::string& path, const IEncryptor& encryptor,
+                                     const std::function<bool(std::string_view)>& parse) {
     if (!FileExists(path)) throw std::runtime_error("路径不存在 , 路径 = " + path);
     const std::string json = encryptor.DecryptToString(ReadFile(path));
+    const TolerantReading reading;
     if (Trim(json).empty() || !parse(json)) throw std::runtime_error("文件解析失败 , 路径 = " + path);
-}
-
-// Answers what the log should say of it. A file that was set aside earlier moves on to a numbered name.
-std::string SetAside(const std::string& path) {
-    const std::string kept = path + ".corrupt";
-    std::error_code error;
-    if (FileExists(kept)) {
-        int number = 1;
-        while (FileExists(fmt::format("{}.{}", kept, number))) ++number;
-        fs::rename(kept, fmt::format("{}.{}", kept, number), error);
-    }
-    fs::rename(path, kept, error);
-    return error ? fmt::format(" , 无法保留损坏的文件 {} : {}", path, error.message())
-                 : " , 损坏的文件已保留为 " + kept;
+    return reading.Faults();
 }
 
 void LogSaveFailure(std::string_view detail = {}) {
@@ -85,6 +76,10 @@ void LogSaveFailure(std::string_view detail = {}) {
 
 void LogLoadFailure(std::string_view detail = {}) {
     LogUtil::LogError(fmt::format("加载错误 , 消息 : {}{}", Failure::Current().message, detail));
+}
+
+void LogPassedOver(const std::string& path, const std::vector<std::string>& faults, std::string_view detail = {}) {
+    LogUtil::LogError(fmt::format("加载错误 , 消息 : 已重置 {} , 路径 = {}{}", fmt::join(faults, " ; "), path, detail));
 }
 
 }  // namespace
@@ -143,11 +138,35 @@ void SaveUtil::WriteAsync(std::string path, const Serializer& serialize, std::fu
     });
 }
 
+std::string SaveUtil::SetAside(const std::string& path, Keep keep) {
+    const std::string kept = path + ".corrupt";
+    std::error_code error;
+    if (FileExists(kept)) {
+        int number = 1;
+        while (FileExists(fmt::format("{}.{}", kept, number))) ++number;
+        fs::rename(kept, fmt::format("{}.{}", kept, number), error);
+    }
+    if (keep == Keep::Move) {
+        fs::rename(path, kept, error);
+    } else {
+        error.clear();
+        try {
+            WriteFile(kept, ReadFile(path));
+        } catch (const std::system_error& failure) {
+            error = failure.code();
+        }
+    }
+    return error ? fmt::format(" , 无法保留损坏的文件 {} : {}", path, error.message())
+                 : " , 损坏的文件已保留为 " + kept;
+}
+
 void SaveUtil::Read(const std::string& path, const Parser& parse, Damaged damaged) {
     try {
-        ReadOrThrow(path, Encryptor(), parse);
+        const std::vector<std::string> faults = ReadOrThrow(path, Encryptor(), parse);
+        if (!faults.empty())
+            LogPassedOver(path, faults, damaged == Damaged::SetAside ? SetAside(path, Keep::Copy) : "");
     } catch (...) {
-        LogLoadFailure(damaged == Damaged::SetAside && FileExists(path) ? SetAside(path) : "");
+        LogLoadFailure(damaged == Damaged::SetAside && FileExists(path) ? SetAside(path, Keep::Move) : "");
     }
 }
 
@@ -156,7 +175,8 @@ void SaveUtil::ReadAsync(std::string path, Parser parse, std::function<void()> c
     workers.Run([&workers, path = std::move(path), encryptor = AppStatic<Saves>::Get().encryptor,
                  parse = std::move(parse), completed = std::move(completed)]() mutable {
         try {
-            ReadOrThrow(path, OrDefault(encryptor), parse);
+            const std::vector<std::string> faults = ReadOrThrow(path, OrDefault(encryptor), parse);
+            if (!faults.empty()) LogPassedOver(path, faults);
         } catch (...) {
             LogLoadFailure();
         }

@@ -16,6 +16,9 @@ namespace tessaly {
 // Keeps one value in one file: its JSON text, encoded by the current encryptor. Nothing here throws; a failure is one
 // log line and an answer of false or none. Call it on the main thread, where its callbacks run too, in a later frame.
 //
+// A file is read tolerantly (see TolerantReading): a record member that cannot be read keeps its default, and the
+// members that were passed over are one log line.
+//
 // A file always holds one whole save. Of two saves to one path the later call wins, whichever finishes first, and the
 // engine waits for background saves before it ends.
 class SaveUtil {
@@ -50,7 +53,8 @@ public:
         return value;
     }
 
-    // For a file that is about to be written again: one that cannot be read is first renamed to "<name>.corrupt".
+    // For a file that is about to be written again: one that cannot be read is first renamed to "<name>.corrupt", and
+    // one of which a member was passed over is first copied there.
     template <class M>
     [[nodiscard]] static std::optional<M> LoadOrSetAside(const std::string& path) {
         std::optional<M> value;
@@ -65,6 +69,12 @@ public:
             if (loadCompleted) loadCompleted(std::move(*value));
         });
     }
+
+    enum class Keep { Move, Copy };
+    // Keeps the file as "<name>.corrupt", where a person can still find it; one that was kept there earlier moves on
+    // to "<name>.corrupt.<n>". A copy leaves the file in place, for one whose good part is still in use. Answers what
+    // the log should add of it, also when it fails.
+    [[nodiscard]] static std::string SetAside(const std::string& path, Keep keep);
 
 private:
     enum class Damaged { Leave, SetAside };

@@ -141,8 +141,8 @@ void RewardedVideo::OnRewardADClosed(const std::any& args) {
 
 void RewardedVideo::OnEndVideoCallback(const ShowVideoContext& context, const EndVideoNetReceiveData* reply) {
     if (context.EndVideoNetCallback) context.EndVideoNetCallback(reply != nullptr, reply);
-    if (reply == nullptr || reply->fakeDrawSend <= 0) return;
-    Port<ICashPort>::Get().OnCashOutPaid(reply->fakeDrawSend);
+    if (reply == nullptr || reply->PaidHeldCashOut() <= Money()) return;
+    Port<ICashPort>::Get().OnCashOutPaid(reply->PaidHeldCashOut());
 }
 
 void RewardedVideo::GetTimeOutReward(const std::any& args) {

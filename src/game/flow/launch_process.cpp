@@ -4,6 +4,7 @@
 
 #include "framework/core/log_util.h"
 #include "framework/timers/time_manager.h"
+#include "game/flow/launch_cover.h"
 #include "game/flow/main_process.h"
 #include "game/net/http_net_setting.h"
 #include "game/notice/win_tip.h"
@@ -36,6 +37,7 @@ void AdoptHostData(const TavoGlobalData& host) {
 
 void LaunchProcess::OnEnter(const std::any& /*context*/) {
     GameMgr::Instance().Sync();
+    LaunchCover::Show();
     const auto launch = [](const TavoGlobalData& host) {
         AdoptHostData(host);
         AndroidInitialize();

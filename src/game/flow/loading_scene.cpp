@@ -5,6 +5,7 @@
 
 #include "framework/timers/time_manager.h"
 #include "game/ads/ab_group_mgr.h"
+#include "game/flow/launch_cover.h"
 #include "game/state/time_util.h"
 #include "game/util/services.h"
 #include "sdk/bridge/native_listener.h"
@@ -49,6 +50,7 @@ void LoadingScene::AddEvent() {
 
 void LoadingScene::OnShow() {
     BaseFGUIScene::OnShow();
+    LaunchCover::Hide();
     view->c1->SetSelectedIndex(kLoadingPage);
     PlaySpine();
     Tavo::PlatformBridge().CallBridge({.cmd = kHideHostSplash});

@@ -8,6 +8,7 @@
 #include "game/notice/play_money_mark.h"
 #include "game/notice/win_tip.h"
 #include "game/ports/level_table_port.h"
+#include "game/util/audio_define.h"
 #include "game/util/services.h"
 #include "platform/base/text.h"
 #include "protocol/player_replies.h"
@@ -24,6 +25,8 @@ void MainLoginState::OnEnter(const std::any& context) {
     BaseMainState::OnEnter(context);
     LoginServer();
     SyncServerData();
+    // While the login is on its way, so that neither the loading screen's first picture nor a level waits for it.
+    if (auto* audio = App::GetSystem<IAudioManager>()) audio->PrepareSounds();
 }
 
 void MainLoginState::LoginServer() {

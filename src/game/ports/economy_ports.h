@@ -15,8 +15,8 @@ public:
 
     // Asks the server for the balances and the cash page again.
     virtual void RefreshCashPage() = 0;
-    // The server reports that it has now paid a pending cash-out of this many whole yuan.
-    virtual void OnCashOutPaid(int amount) = 0;
+    // The server reports that it has now paid a pending cash-out of this amount.
+    virtual void OnCashOutPaid(Money amount) = 0;
 };
 
 // A credit on its way to the counters: what was added, and the balances that it led to.

@@ -157,6 +157,7 @@ void RuntimeGameData::Fields(RecordIo& io) {
     *this = {};
     if (const auto fault = Restore(saved, *this)) {
         Log::Error("The saved board is refused: " + *fault);
+        TolerantReading::NoteRefusal("the saved board is refused: " + *fault);
         *this = {};
     }
 }

@@ -178,3 +178,56 @@ void RethrowUnder(std::string_view key, const JsonError& error) {
 }
 
 }  // namespace tessaly::record_detail
+
+namespace tessaly {
+namespace {
+
+thread_local TolerantReading* innermost = nullptr;
+
+}  // namespace
+
+TolerantReading::TolerantReading() : outer(std::exchange(innermost, this)) {}
+
+TolerantReading::~TolerantReading() {
+    innermost = outer;
+}
+
+bool TolerantReading::IsOpen() {
+    return innermost != nullptr;
+}
+
+void TolerantReading::NoteRefusal(std::string_view why) {
+    if (innermost) innermost->Note(why);
+}
+
+void TolerantReading::Note(std::string_view why) {
+    std::string fault;
+    for (const std::string_view key : keys) fault += fmt::format("{}: ", key);
+    faults.push_back(fault.append(why));
+}
+
+TolerantReading::Member::Member(std::string key) {
+    innermost->keys.push_back(std::move(key));
+}
+
+TolerantReading::Member::~Member() {
+    innermost->keys.pop_back();
+}
+
+void TolerantReading::Member::NoteFault(std::string_view why) const {
+    innermost->Note(why);
+}
+
+namespace record_detail {
+
+Position::Position(std::string_view key) {
+    if (innermost) member.emplace(std::string(key));
+}
+
+Position::Position(std::size_t index) {
+    if (innermost) member.emplace(std::to_string(index));
+}
+
+}  // namespace record_detail
+
+}  // namespace tessaly

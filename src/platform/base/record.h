@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 #include "platform/base/json.h"
 
@@ -27,7 +28,7 @@
 //
 // Reading is lenient where peers are: a missing key or a null leaves the member's default, an unknown key is passed
 // over, a key matches in any case when none matches exactly, and numbers, flags and their texts convert to each other.
-// Anything else throws JsonError.
+// Anything else throws JsonError, unless a TolerantReading is open on the thread.
 //
 // Writing leaves out a member or an item that points back at a record which it is a part of.
 namespace tessaly {
@@ -130,6 +131,47 @@ bool LeadsBack(const T& value, const EnclosingRecord* enclosing) {
 
 }  // namespace record_detail
 
+// While one is open, reading on this thread keeps what is good in a record: a member that cannot be read keeps the
+// value that it had, and the fault is noted here instead of thrown. For the files that the game keeps, which should
+// not lose a whole record to one bad member. Replies from a peer are read strictly, outside of any.
+//
+// Only a record's members are forgiven: a value that is not a record, or not an object, still throws.
+class TolerantReading {
+public:
+    TolerantReading();
+    TolerantReading(const TolerantReading&) = delete;
+    TolerantReading& operator=(const TolerantReading&) = delete;
+    ~TolerantReading();
+
+    // Each with the keys that lead to it.
+    [[nodiscard]] const std::vector<std::string>& Faults() const { return faults; }
+
+    // Whether one is open on this thread.
+    [[nodiscard]] static bool IsOpen();
+
+    // For a record that reads but cannot stand, and has put itself back to its default. Without an open reading it
+    // does nothing, so a strict reader sees just the default.
+    static void NoteRefusal(std::string_view why);
+
+    // The member, item or entry that is being read, for as long as it lives.
+    class Member {
+    public:
+        explicit Member(std::string key);
+        Member(const Member&) = delete;
+        Member& operator=(const Member&) = delete;
+        ~Member();
+
+        void NoteFault(std::string_view why) const;
+    };
+
+private:
+    void Note(std::string_view why);
+
+    std::vector<std::string> faults;
+    std::vector<std::string> keys;
+    TolerantReading* outer;
+};
+
 // What a record's Fields() is given. It either fills the members or writes them.
 class RecordIo {
 public:
@@ -145,6 +187,7 @@ public:
             if (record_detail::LeadsBack(member, enclosing)) return *this;
             WriteJson(record_detail::AddMember(*target, key), member, enclosing);
         } else if (const Json* json = record_detail::FindMember(*source, key)) {
+            if (TolerantReading::IsOpen()) return ReadTolerantly(key, *json, member);
             try {
                 ReadJson(*json, member);
             } catch (const JsonError& error) {
@@ -155,6 +198,21 @@ public:
     }
 
 private:
+    // A member that cannot be copied, such as a unique_ptr, falls back to its empty value.
+    template <class T>
+    RecordIo& ReadTolerantly(std::string_view key, const Json& json, T& member) {
+        const TolerantReading::Member reading{std::string(key)};
+        std::optional<T> before;
+        if constexpr (std::is_copy_constructible_v<T>) before.emplace(member);
+        try {
+            ReadJson(json, member);
+        } catch (const JsonError& error) {
+            member = before ? std::move(*before) : T{};
+            reading.NoteFault(error.what());
+        }
+        return *this;
+    }
+
     const Json* source = nullptr;
     Json* target = nullptr;
     const EnclosingRecord* enclosing = nullptr;
@@ -179,12 +237,23 @@ void ReadNullable(const Json& json, T& value) {
     }
 }
 
+// Names an entry or an item in what an open tolerant reading notes.
+class Position {
+public:
+    explicit Position(std::string_view key);
+    explicit Position(std::size_t index);
+
+private:
+    std::optional<TolerantReading::Member> member;
+};
+
 template <class T>
 void ReadMap(const Json& json, T& map) {
     using Key = typename T::key_type;
     map.clear();
     for (std::size_t i = 0, size = ObjectSize(json); i < size; ++i) {
         const auto [key, item] = ObjectItem(json, i);
+        const Position position(key);
         if constexpr (std::same_as<Key, std::string>) {
             ReadJson(*item, map[Key(key)]);
         } else {
@@ -199,13 +268,17 @@ void ReadSequence(const Json& json, T& sequence) {
     if constexpr (requires { sequence.clear(); }) {
         sequence.clear();
         for (std::size_t i = 0; i < size; ++i) {
+            const Position position(i);
             typename T::value_type item{};
             ReadJson(ArrayItem(json, i), item);
             sequence.insert(sequence.end(), std::move(item));
         }
     } else {
         if (size != sequence.size()) throw JsonError("an array has the wrong length");
-        for (std::size_t i = 0; i < size; ++i) ReadJson(ArrayItem(json, i), sequence[i]);
+        for (std::size_t i = 0; i < size; ++i) {
+            const Position position(i);
+            ReadJson(ArrayItem(json, i), sequence[i]);
+        }
     }
 }
 

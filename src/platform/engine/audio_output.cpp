@@ -28,6 +28,10 @@ SDL_RWops* Reader(const AudioClip& clip) {
     return SDL_RWFromConstMem(clip.Bytes().data(), static_cast<int>(clip.Bytes().size()));
 }
 
+bool Streams(const AudioClip& clip) {
+    return clip.Length() > kLongestDecodedSeconds;
+}
+
 }  // namespace
 
 struct AudioOutput::Device {
@@ -84,13 +88,18 @@ struct AudioOutput::Device {
         return stream && Mix_PlayMusic(stream.get(), loop ? -1 : 0) == 0 ? kStream : kNoVoice;
     }
 
-    int PlayDecoded(const std::shared_ptr<AudioClip>& clip, bool loop, float gain) {
+    Mix_Chunk* DecodedOf(const std::shared_ptr<AudioClip>& clip) {
         auto& chunk = decoded[clip];
         if (!chunk) chunk.reset(Mix_LoadWAV_RW(Reader(*clip), 1));
+        return chunk.get();
+    }
+
+    int PlayDecoded(const std::shared_ptr<AudioClip>& clip, bool loop, float gain) {
+        Mix_Chunk* chunk = DecodedOf(clip);
         const int voice = Mix_GroupAvailable(-1);
         if (!chunk || voice == kNoVoice) return kNoVoice;
         SetVolume(voice, gain);
-        return Mix_PlayChannel(voice, chunk.get(), loop ? -1 : 0);
+        return Mix_PlayChannel(voice, chunk, loop ? -1 : 0);
     }
 
     std::thread opener;
@@ -119,13 +128,16 @@ bool AudioOutput::IsOpen() const {
     return device->open;
 }
 
+void AudioOutput::Prepare(const std::shared_ptr<AudioClip>& clip) {
+    if (clip && IsOpen() && !Streams(*clip)) device->DecodedOf(clip);
+}
+
 void AudioOutput::Play(const AudioSource& source, float gain) {
     Stop(source);
     if (!IsOpen()) return;
     const auto& clip = source.Clip();
-    const bool streams = clip->Length() > kLongestDecodedSeconds;
-    const int voice =
-        streams ? device->PlayStreamed(clip, source.Loop(), gain) : device->PlayDecoded(clip, source.Loop(), gain);
+    const int voice = Streams(*clip) ? device->PlayStreamed(clip, source.Loop(), gain)
+                                     : device->PlayDecoded(clip, source.Loop(), gain);
     if (voice == kNoVoice) return;
     device->voices[voice] = {&source, source.Loop()};
     device->ApplyPause(voice);

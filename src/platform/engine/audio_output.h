@@ -15,6 +15,10 @@ public:
 
     [[nodiscard]] bool IsOpen() const;
 
+    // Decodes a clip now, so that its first play need not wait for it. SDL_mixer decodes on one thread only. A clip
+    // that is long enough to be streamed is not decoded at all, and nothing is done while the device is not open.
+    void Prepare(const std::shared_ptr<AudioClip>& clip);
+
     // Starts the source's clip from its beginning, if a voice is free.
     void Play(const AudioSource& source, float gain);
     void SetGain(const AudioSource& source, float gain);

@@ -1,6 +1,12 @@
 #include "platform/engine/data_folder.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 
@@ -21,6 +27,19 @@ fs::path NewTemporaryFolder() {
     return pattern;
 }
 
+// The file stays when the lock is let go of: a copy that removed it could leave two later ones each with a lock of
+// its own, one on the removed file and one on a new one.
+int Lock(const std::string& folder) {
+    const std::string file = folder + "/.lock";
+    const int lock = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (lock < 0) throw std::runtime_error("cannot open " + file + ": " + std::strerror(errno));
+    if (flock(lock, LOCK_EX | LOCK_NB) == 0) return lock;
+    const int error = errno;
+    close(lock);
+    if (error == EWOULDBLOCK) throw std::runtime_error("the data folder " + folder + " is in use by another copy");
+    throw std::runtime_error("cannot lock " + file + ": " + std::strerror(error));
+}
+
 }  // namespace
 
 DataFolder::DataFolder(const EngineOptions& options)
@@ -33,11 +52,13 @@ DataFolder::DataFolder(const EngineOptions& options)
     if (error) throw std::runtime_error("cannot make the data folder " + folder.string() + ": " + error.message());
     path = fs::absolute(folder);
     while (path.size() > 1 && path.ends_with('/')) path.pop_back();
+    lock = Lock(path);
 }
 
 DataFolder::~DataFolder() {
     std::error_code ignored;
     if (temporary) fs::remove_all(path, ignored);
+    close(lock);
 }
 
 }  // namespace tessaly::engine

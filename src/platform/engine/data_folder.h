@@ -7,7 +7,10 @@
 namespace tessaly::engine {
 
 // The persistent data folder that the options ask for. It is made if it is missing, and a temporary one is removed
-// again at the end. Throws std::runtime_error when it cannot be made.
+// again at the end. Throws std::runtime_error when it cannot be made, or when another copy of the game has it.
+//
+// It is held through a lock on a file in it, which the system lets go of when the process ends in any way, so a
+// killed copy never keeps the next one out.
 class DataFolder {
 public:
     explicit DataFolder(const EngineOptions& options);
@@ -20,6 +23,7 @@ public:
 private:
     std::string path;
     bool temporary;
+    int lock = -1;
 };
 
 }  // namespace tessaly::engine

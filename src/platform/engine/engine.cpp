@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <thread>
 
@@ -27,6 +28,12 @@ constexpr Vec2 kDefaultSize{720, 1280};
 constexpr int kDefaultFrameRate = 30;
 // A paused game sleeps until an event comes. A signal may have to wait this long.
 constexpr std::chrono::milliseconds kPausedInterval{250};
+// When nothing has been drawn for a while, frames come at a lower rate until an event comes. Whatever starts to move
+// then starts that much late.
+constexpr float kSecondsBeforeRest = 0.5F;
+constexpr std::chrono::milliseconds kRestingInterval{50};
+// Forever, as far as a steady clock can say.
+constexpr double kLongestRunSeconds = 1e9;
 
 Engine::Services* current = nullptr;
 
@@ -58,8 +65,8 @@ struct Engine::Services {
           assetDir(options.assetDir.empty() ? ExecutableFolder() + "/../share/tessaly" : options.assetDir),
           clock(ClockFor(options)),
           random(SeedFor(options)),
-          window(OpenWindow(options)),
           dataFolder(options),
+          window(OpenWindow(options)),
           renderer(window ? window->CreateRenderer() : CreateSoftwareRenderer(nullptr)),
           font(assetDir + "/fonts/default.ttc"),
           screen(*renderer, font),
@@ -76,8 +83,9 @@ struct Engine::Services {
     bool hasQuit = false;
     Clock clock;
     Random random;
-    std::unique_ptr<DesktopWindow> window;
+    // Before anything else that a second copy on the same folder would open in vain.
     DataFolder dataFolder;
+    std::unique_ptr<DesktopWindow> window;
     std::unique_ptr<Renderer> renderer;
     Font font;
     Screen screen;
@@ -111,22 +119,32 @@ bool Engine::Exists() {
 }
 
 void Engine::Run() {
-    DesktopWindow* window = services->window.get();
     Step();  // Components start in a frame, and only then hear of a pause or a quit that is waiting already.
+    RunFor(std::numeric_limits<double>::infinity());
+    Quit();
+}
+
+void Engine::RunFor(double seconds) {
+    DesktopWindow* window = services->window.get();
     auto lastFrame = SteadyClock::now();
     auto nextFrame = lastFrame;
-    while (!QuitRequested()) {
+    const auto end = lastFrame + std::chrono::duration_cast<SteadyClock::duration>(
+                                     std::chrono::duration<double>(std::min(seconds, kLongestRunSeconds)));
+    while (!QuitRequested() && SteadyClock::now() < end) {
         if (window) window->DeliverEvents(*this);
         const auto now = SteadyClock::now();
         Step(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
         if (window && !window->IsMinimized()) services->screen.DrawIfInvalid();
 
-        if (window && IsPaused() && !QuitRequested()) DesktopWindow::WaitForEvent(kPausedInterval);
+        if (window && IsPaused() && !QuitRequested()) {
+            DesktopWindow::WaitForEvent(kPausedInterval);
+        } else if (window && IsResting()) {
+            DesktopWindow::WaitForEvent(kRestingInterval);
+        }
         const auto interval = std::chrono::nanoseconds(std::chrono::seconds(1)) / TargetFrameRate();
         nextFrame = std::max(nextFrame + interval, SteadyClock::now());
         std::this_thread::sleep_until(nextFrame);
     }
-    Quit();
 }
 
 void Engine::Step(float seconds) {
@@ -167,6 +185,11 @@ void Engine::SetPaused(bool paused) {
 
 bool Engine::IsPaused() const {
     return services->paused;
+}
+
+bool Engine::IsResting() const {
+    const Screen& screen = services->screen;
+    return !screen.HasChanges() && screen.SecondsSinceDrawn() >= kSecondsBeforeRest;
 }
 
 void Engine::RequestQuit() {
@@ -243,6 +266,10 @@ Screen& MainScreen() {
 
 void Invalidate() {
     if (current) current->screen.Invalidate();
+}
+
+void InvalidateSoon() {
+    if (current) current->screen.InvalidateSoon();
 }
 
 Renderer& MainRenderer() {

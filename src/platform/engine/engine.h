@@ -54,6 +54,9 @@ public:
 
     // Runs frames in real time until a quit is asked for, by the game, the window, SIGINT or SIGTERM; then quits.
     void Run();
+    // The same loop, drawing, for that many seconds or until a quit is asked for; it returns without quitting. For
+    // measuring the game as it runs.
+    void RunFor(double seconds);
     // Runs one frame without drawing it; `MainScreen()` draws on request. During a pause only the clocks move.
     void Step(float seconds = kStepSeconds);
     void StepFrames(int count);
@@ -64,6 +67,8 @@ public:
     // To the background and back. No frame runs and nothing is heard during a pause.
     void SetPaused(bool paused);
     [[nodiscard]] bool IsPaused() const;
+    // Whether nothing has been drawn for a while, and nothing waits to be.
+    [[nodiscard]] bool IsResting() const;
     // Asks for a quit after the current frame.
     void RequestQuit();
     [[nodiscard]] bool QuitRequested() const;

@@ -98,6 +98,7 @@ void Screen::CancelPress() {
 }
 
 void Screen::Advance(float deltaTime) {
+    secondsSinceDrawn += deltaTime;
     textures.Advance(deltaTime);
     Visit(Direction::BottomUp, [&](ScreenLayer& layer) {
         layer.Advance(deltaTime);
@@ -136,8 +137,13 @@ void Screen::DrawWhole() {
 }
 
 void Screen::DrawIfInvalid() {
+    constexpr float kDecorationInterval = 1.0F / kDecorationFrameRate;
+    // Frames are not quite even, so the one that comes nearest to the interval draws.
+    constexpr float kEarliness = 0.5F / 60;
+    if (invalidSoon && secondsSinceDrawn + kEarliness >= kDecorationInterval) invalid = true;
     if (!invalid) return;
-    invalid = false;
+    invalid = invalidSoon = false;
+    secondsSinceDrawn = 0;
     Record();
     const PixelRect whole = ToPixels(viewport);
     const auto areas = changes.Compare(frame, whole.width, whole.height);
@@ -147,10 +153,15 @@ void Screen::DrawIfInvalid() {
     if (mustDrawAll || !renderer.KeepsFrame() || areas.front() == PixelRect{0, 0, whole.width, whole.height}) {
         DrawWhole();
         wholeFramesDue = std::max(0, wholeFramesDue - 1);
+        pixelsPresented += std::int64_t{whole.width} * whole.height;
     } else {
-        for (const PixelRect& area : areas) frame.Redraw(renderer, area, ToPixel(background));
+        for (const PixelRect& area : areas) {
+            frame.Redraw(renderer, area, ToPixel(background));
+            pixelsPresented += std::int64_t{area.width} * area.height;
+        }
     }
     renderer.Present();
+    ++framesPresented;
 }
 
 Image Screen::Capture() {

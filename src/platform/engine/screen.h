@@ -52,8 +52,18 @@ public:
     void RemoveLayer(ScreenLayer& layer);
 
     void Invalidate() { invalid = true; }
+    // For a change that may wait a little to be seen, such as the next step of a looping decoration: it is drawn with
+    // the next frame that draws, and within 1 / kDecorationFrameRate s at the latest.
+    void InvalidateSoon() { invalidSoon = true; }
     [[nodiscard]] bool IsInvalid() const { return invalid; }
+    // Whether anything at all waits to be drawn.
+    [[nodiscard]] bool HasChanges() const { return invalid || invalidSoon; }
+    [[nodiscard]] float SecondsSinceDrawn() const { return secondsSinceDrawn; }
+    static constexpr int kDecorationFrameRate = 15;
     [[nodiscard]] std::int64_t FramesDrawn() const { return framesDrawn; }
+    // Of the frames that differed from the one before and were passed on: how many, and how many pixels they drew.
+    [[nodiscard]] std::int64_t FramesPresented() const { return framesPresented; }
+    [[nodiscard]] std::int64_t PixelsPresented() const { return pixelsPresented; }
 
     // Turns the system's text entry on for a field at `area`, in pixels, or off.
     void StartTextInput(const Rect& area);
@@ -102,8 +112,12 @@ private:
     Vec2 pointer;
     bool pressed = false;
     bool invalid = true;
+    bool invalidSoon = false;
+    float secondsSinceDrawn = 0;
     int wholeFramesDue = 1;
     std::int64_t framesDrawn = 0;
+    std::int64_t framesPresented = 0;
+    std::int64_t pixelsPresented = 0;
 };
 
 // The current engine's screen.
@@ -111,5 +125,7 @@ private:
 
 // Asks for the screen to be drawn again. Cheap, and harmless when no engine exists.
 void Invalidate();
+// The same, for a change that may wait a little: see Screen::InvalidateSoon.
+void InvalidateSoon();
 
 }  // namespace tessaly::engine

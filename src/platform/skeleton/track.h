@@ -36,6 +36,8 @@ public:
     [[nodiscard]] const TrackEntry* Current() const { return current.animation ? &current : nullptr; }
     // The time within the present run.
     [[nodiscard]] float Time() const { return time; }
+    // Whether the current animation plays over and over, with nothing waiting after it.
+    [[nodiscard]] bool Repeats() const { return Current() != nullptr && current.loop && queue.empty(); }
     // Whether the current animation has run to its end at least once.
     [[nodiscard]] bool IsComplete() const { return completed; }
 

@@ -21,7 +21,8 @@ void AnimationLoader::Draw(const Canvas& canvas) const {
 void AnimationLoader::Tick(float seconds) {
     const Ref<AnimationLoader> self = this;
     const auto running = content;
-    if (running && running->Update(seconds) && self) Invalidate();
+    if (!running || !running->Update(seconds) || !self) return;
+    running->Loops() ? InvalidateSoon() : Invalidate();
 }
 
 }  // namespace tessaly::toolkit

@@ -12,6 +12,8 @@ public:
     // Called once a frame, also while the loader is hidden. Answers whether the picture changed. It may run callbacks
     // that replace this content or destroy the loader: the content lives until the call has returned.
     virtual bool Update(float seconds) = 0;
+    // A content that plays one animation over and over, as a decoration does, is drawn at a decoration's rate.
+    [[nodiscard]] virtual bool Loops() const { return false; }
     // The painter's origin is the content's; y points down.
     virtual void Draw(engine::Painter& painter) = 0;
 };

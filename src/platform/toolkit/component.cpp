@@ -209,6 +209,16 @@ void Component::Tick(float seconds) {
     }
 }
 
+float Component::TimeToSettle() const {
+    float longest = 0;
+    for (const Transition& transition : transitions) longest = std::max(longest, transition.OpeningTimeLeft());
+    for (const auto& child : children) {
+        const auto* inner = dynamic_cast<const Component*>(child.get());
+        if (inner != nullptr && inner->IsShown()) longest = std::max(longest, inner->TimeToSettle());
+    }
+    return longest;
+}
+
 bool Component::WantsTicks() const {
     return (scrollPane && scrollPane->IsMoving()) || std::ranges::any_of(transitions, &Transition::Playing);
 }

@@ -70,6 +70,10 @@ public:
     void SetTitle(std::string_view text);
     void SetIconUrl(std::string_view url);
 
+    // The seconds until the transitions that play by themselves at a show have ended, here and in the shown children.
+    // Those that loop do not count.
+    [[nodiscard]] float TimeToSettle() const;
+
     void SetClipped(bool value) { Change(clipped, value); }
     // A component that scrolls also clips.
     void SetScrollAxis(ScrollAxis axis);

@@ -123,6 +123,10 @@ void Element::Invalidate() const {
     if (shown) engine::Invalidate();
 }
 
+void Element::InvalidateSoon() const {
+    if (shown) engine::InvalidateSoon();
+}
+
 void Element::Render(const Canvas& canvas) const {
     if (!shown) return;
     Color tint = Tint();
@@ -171,9 +175,11 @@ void Element::RefreshShown() {
     }
 }
 
-void Element::SetPose(const Pose& value) {
+void Element::SetPose(const Pose& value, bool loops) {
+    if (pose == value) return;
     const bool wasVisible = Visible();
-    Change(pose, value);
+    pose = value;
+    loops ? InvalidateSoon() : Invalidate();
     if (Visible() != wasVisible) RefreshShown();
 }
 

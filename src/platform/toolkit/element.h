@@ -166,6 +166,8 @@ protected:
     void StartTicking();
     // Asks for a new frame, if the element can be seen.
     void Invalidate() const;
+    // For a change that may wait a little, at the rate of a decoration.
+    void InvalidateSoon() const;
     void NotifyDependents();
 
     // Stores a value that shows.
@@ -196,7 +198,8 @@ private:
     [[nodiscard]] engine::Affine ParentTransform() const;
     [[nodiscard]] bool IsSwitchedOn() const;
     void RefreshShown();
-    void SetPose(const Pose& value);
+    // A pose that loops, as a decoration's does, may wait to be drawn at a decoration's rate.
+    void SetPose(const Pose& value, bool loops = false);
     void Reshape(Vec2 shift, Vec2 growth);
     void AddDependent(Element& sibling, Tie tie);
     [[nodiscard]] Rect TiedRect(Tie tie) const;

@@ -61,6 +61,11 @@ Transition::Callback Transition::Advance(float seconds) {
     return playing ? nullptr : std::exchange(completion, nullptr);
 }
 
+float Transition::OpeningTimeLeft() const {
+    if (!playing || !description.automatic || roundsLeft == kForever) return 0;
+    return static_cast<float>(roundsLeft - 1) * duration + std::max(duration - time, 0.0F);
+}
+
 void Transition::OnShownChanged(bool shown) {
     // Code that waits for the end of an automatic transition gets it, whatever happens to the component.
     if (!description.automatic || completion) return;
@@ -106,7 +111,7 @@ void Transition::Show(const layout::Track& track, std::optional<float> value) {
             pose.visible = value ? std::optional(*value != 0) : std::nullopt;
             break;
     }
-    target->SetPose(pose);
+    target->SetPose(pose, playing && roundsLeft == kForever);
 }
 
 }  // namespace tessaly::toolkit

@@ -25,6 +25,8 @@ public:
     [[nodiscard]] const std::string& Name() const;
     [[nodiscard]] float Duration() const { return duration; }
     [[nodiscard]] bool Playing() const { return playing; }
+    // Of one that plays by itself when its component is shown and ends: the seconds until it ends, or 0.
+    [[nodiscard]] float OpeningTimeLeft() const;
 
     // Starts from the beginning, also when it is playing. `onComplete` runs in a later frame, after the last round;
     // it does not run when the transition is stopped or started anew first.

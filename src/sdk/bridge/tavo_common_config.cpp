@@ -2,9 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <system_error>
 
 #include "framework/core/log_util.h"
+#include "framework/persistence/save_util.h"
 #include "platform/base/file.h"
 #include "platform/base/text.h"
 #include "platform/engine/asset_source.h"
@@ -18,13 +20,28 @@ constexpr char kLocalServerUrl[] = "http://127.0.0.1:8089/Farrowgate/data/";
 constexpr char kPlayerIdFile[] = "/player-id";
 constexpr char kRemoteConfigResource[] = "Sdk/RemoteConfig";
 
-// The server knows the player by this id alone, so it has a file of its own and does not wait for the next save.
+// Longer than any id that the game draws, by far.
+constexpr std::size_t kLongestPlayerId = 128;
+
+bool IsPlausiblePlayerId(std::string_view id) {
+    const auto isControl = [](unsigned char c) { return c < ' ' || c == 0x7f; };
+    return !id.empty() && id.size() <= kLongestPlayerId && std::ranges::none_of(id, isControl) &&
+           ToUtf8(ToUtf16(id)) == id;
+}
+
+// The server knows the player by this id alone, so it has a file of its own and does not wait for the next save. A
+// file that holds no plausible id is kept aside, and a new player begins.
 std::string PlayerId() {
     const std::string path = engine::Engine::Current().PersistentDataPath() + kPlayerIdFile;
     std::string fresh = fmt::format("dev-{:016x}", engine::Rng().Next());
     try {
         const std::string saved(FileExists(path) ? Trim(ReadFile(path)) : "");
-        if (!saved.empty()) return saved;
+        if (IsPlausiblePlayerId(saved)) return saved;
+        if (!saved.empty()) {
+            LogUtil::LogError("TavoCommonConfig::PlayerId->the saved id is no id, so a new player begins" +
+                              SaveUtil::SetAside(path, SaveUtil::Keep::Move));
+            if (FileExists(path)) return fresh;  // Not to be written over, as it could not be kept.
+        }
         WriteFile(path, fresh + "\n");
     } catch (const std::system_error& error) {
         LogUtil::LogError(fmt::format("TavoCommonConfig::PlayerId->this run plays as a new player: {}", error.what()));
