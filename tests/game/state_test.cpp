@@ -61,6 +61,15 @@ TEST_F(PlayerState, FollowsGoodRepliesAndKeepsWhatTheyLeaveOut) {
     EXPECT_EQ(Player().WxCoin(), 30);
 }
 
+TEST_F(PlayerState, TakesNothingFromALoginThatNamesNoPlayableLevel) {
+    LogIn(R"("redCoin":2.5,"tolvarLevel":4)");
+    for (const int level : {0, -1}) {
+        LogIn(fmt::format(R"("redCoin":99,"tolvarLevel":{})", level));
+        EXPECT_EQ(Player().Level(), 4) << level;
+        EXPECT_EQ(Player().Money(), Money::Hundredths(250)) << level;
+    }
+}
+
 TEST_F(PlayerState, AsksForTheBalancesAgainAfterALostOrOvertakenReply) {
     LogInAt(March(3, 12));
     Game().InitDataTimer();

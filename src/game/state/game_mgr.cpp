@@ -11,6 +11,7 @@
 #include "game/net/net.h"
 #include "game/ports/economy_ports.h"
 #include "game/ports/guide_port.h"
+#include "game/ports/level_table_port.h"
 #include "game/state/game_def.h"
 #include "game/state/time_util.h"
 #include "game/util/services.h"
@@ -111,8 +112,11 @@ std::string GameMgr::DotFormat(double value) {
 }
 
 void GameMgr::OnUserLoginReceive(const UserLoginNetReceiveData& reply) {
-    // The client has taken the key out before: without it, the reply is no login.
-    if (!reply.Success() || HttpNetSetting::Instance().SecretKey().empty()) return;
+    // The client has taken the key out before: without it, the reply is no login. The login state refuses a reply
+    // without a playable level too, and logs in again.
+    if (!reply.Success() || HttpNetSetting::Instance().SecretKey().empty() || !IsPlayableLevel(reply.tolvarLevel)) {
+        return;
+    }
     GameRemoteData& player = RemoteData();
     player.SetIsSign(reply.isSign);
     player.IsBindQuanYiAlipay = reply.isBindQuanYiAlipay;
