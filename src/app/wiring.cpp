@@ -44,6 +44,7 @@ struct Wiring::Plugs {
     Plugged<IMemberOfferPort, MemberPort> memberOffer;
     Plugged<IBoardDebugPort, GameplayPorts> boardDebug;
     Plugged<IGuidePort, GameplayPorts> guide;
+    Plugged<ILevelTablePort, GameplayPorts> levelTable;
     Plugged<IRewardFlyPort, RewardFlyPort> rewardFly;
     Plugged<IRedPacketPort, RedPacketPort> redPackets;
     Plugged<ILevelMenuPort, LevelMenuPort> levelMenu;

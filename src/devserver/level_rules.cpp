@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "devserver/routes.h"
 #include "protocol/level_replies.h"
 #include "protocol/message_type.h"
@@ -60,7 +62,9 @@ void AddCashOffer(Player& player, int passed, PassLevelNetReceiveData& reply) {
 
 PassLevelNetReceiveData PassLevel(Visit visit) {
     Player& player = visit.player;
-    const int passed = player.level++;
+    const int passed = player.level;
+    // The game has no level beyond the last, which is played again and again.
+    player.level = std::min(passed + 1, tariff::kLevelCount);
     PassLevelNetReceiveData reply{.level = player.level};
 
     if (passed == 1) reply.gameWinList.push_back(EWinType::PassLevel);

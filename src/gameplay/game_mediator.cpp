@@ -75,17 +75,40 @@ void GameMediator::Initialize(fui_GameScene& sceneComp) {
 }
 
 void GameMediator::StartRequestGame(std::function<void(bool)> onStartGameCompleted) {
-    RequestLevelInfo([this, done = std::move(onStartGameCompleted)](const LevelInfoNetReceiveData* reply) {
+    AskForLevel([](const LevelInfoNetReceiveData& reply) { OpenLevel(reply); }, std::move(onStartGameCompleted));
+}
+
+void GameMediator::OnSettlementLost() {
+    AskForLevel([this, won = curLevel](const LevelInfoNetReceiveData& reply) {
+        if (reply.level == won) {
+            NoticeMgr::Instance().Show("结算失败，本关重新开始");
+            return passLevelSettlement.OnPassLevelFailed();
+        }
+        if (reply.level > won) {
+            NoticeMgr::Instance().Show(fmt::format("第{}关已通过，成绩已计入", won));
+            OnSettled();
+        }
+        OpenLevel(reply);
+    });
+}
+
+void GameMediator::AskForLevel(std::function<void(const LevelInfoNetReceiveData&)> answered,
+                               std::function<void(bool)> done) {
+    RequestLevelInfo([this, answered = std::move(answered), done = std::move(done)](const auto* reply) {
         if (!reply) {
             NoticeMgr::Instance().Show("关卡加载失败，正在重试");
-            TimeManager::Start(kLevelRetrySeconds, [this, done] { StartRequestGame(done); });
+            TimeManager::Start(kLevelRetrySeconds, [this, answered, done] { AskForLevel(answered, done); });
             if (done) done(false);
             return;
         }
-        Ui().Show<GameScene>(ShowGameSceneData{reply->level, reply->levelCount});
+        answered(*reply);
         if (done) done(true);
-        AutoAdMgr::Instance().StartInterAdLoop();
     });
+}
+
+void GameMediator::OpenLevel(const LevelInfoNetReceiveData& reply) {
+    Ui().Show<GameScene>(ShowGameSceneData{reply.level, reply.levelCount});
+    AutoAdMgr::Instance().StartInterAdLoop();
 }
 
 void GameMediator::StartGame(int level, bool reset) {
@@ -119,6 +142,10 @@ void GameMediator::OnSettled() {
 
 bool GameMediator::Initialized() const {
     return screen && screen->table.Initialized();
+}
+
+int GameMediator::LevelCount() {
+    return static_cast<int>(App::GetSystem<ILocalConfigManager>()->GetConfigList<MapDataNormal>().size());
 }
 
 const BaseMapData* GameMediator::GetMapData(int level) {
@@ -222,9 +249,10 @@ void GameMediator::OnRelieved() {
     Ui().Close<WinGameReLife>();
 }
 
+// A board of no known level (0, as after its settlement or in a save without the level) is never resumed, since no
+// level can tell whose map it was built from.
 bool GameMediator::CanResume(int level) const {
-    if (!runtimeGameData.IsBuilt() || IsDead(runtimeGameData)) return false;
-    return !Passed() || runtimeGameData.CurLevel == level;
+    return runtimeGameData.IsBuilt() && runtimeGameData.CurLevel == level && !IsDead(runtimeGameData);
 }
 
 void GameMediator::SetGameItem(int level) {

@@ -30,7 +30,11 @@ public:
     // Asks the server for the level and opens the level screen. A failure is told to the player and to the callback,
     // and the request is made again until it succeeds.
     void StartRequestGame(std::function<void(bool)> onStartGameCompleted = {});
-    // Resumes the saved board, whatever level it was built for, unless it is over or `reset` asks for a new one. A won
+    // The won level's settlement has no answer, so the server is asked for the level: the won level is played again
+    // on a new board, as after a refused settlement, and one that the server has moved on to is opened with word that
+    // the win was counted.
+    void OnSettlementLost();
+    // Resumes the saved board when it was built for this level, unless it is lost or `reset` asks for a new one. A won
     // board that the server has not heard of is settled.
     void StartGame(int level, bool reset);
     // Starts the level again on a new board, and tells the server.
@@ -49,6 +53,8 @@ public:
     [[nodiscard]] int GetSelectedCount() const { return runtimeGameData.GetSelectedCount(); }
     // Null when the table of maps is missing or empty.
     [[nodiscard]] static const BaseMapData* GetMapData(int level);
+    // The number of maps, one for each level from 1 on.
+    [[nodiscard]] static int LevelCount();
 
     // Taps the lit tile of a cell, as a finger would.
     void MoveToSelectedArea(int cell);
@@ -84,10 +90,14 @@ private:
     void OnInit() override;
     void Update(float deltaTime, float unscaleTime);
     void OnCleared(int type) override;
+    void OnReportedClearDone() override { CheckWin(); }
     void OnDead() override;
     void OnRelieved() override;
     void OnLockedBoxClicked() override { UnlockBox(); }
 
+    // Asks until the server answers, and tells the player of each failure.
+    void AskForLevel(std::function<void(const LevelInfoNetReceiveData&)> answered, std::function<void(bool)> done = {});
+    static void OpenLevel(const LevelInfoNetReceiveData& reply);
     [[nodiscard]] bool CanResume(int level) const;
     void SetGameItem(int level);
     void ResumeGame();

@@ -25,4 +25,8 @@ bool GameplayPorts::IsGuiding() const {
     return GuideMediator::Instance().IsGuide;
 }
 
+int GameplayPorts::LevelCount() const {
+    return GameMediator::LevelCount();
+}
+
 }  // namespace tessaly

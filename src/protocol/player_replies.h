@@ -36,6 +36,11 @@ struct LevelRewardDraw {
     }
 };
 
+// The end of the year 9999 in epoch milliseconds. A time after it, or one before 1970, is no clock's, and sums of times
+// stay far from overflowing below it.
+inline constexpr std::int64_t kLatestTime = 253'402'300'799'999;
+
+// A reply with a time outside [0, kLatestTime] is unreadable.
 struct UserLoginNetReceiveData : BaseNetReceiveData {
     std::int64_t nowTime = 0;
     std::int64_t CreateTime = 0;
@@ -58,7 +63,8 @@ struct UserLoginNetReceiveData : BaseNetReceiveData {
     bool playMoney = false;  // Only the development server sends it: none of its money is real.
 
     void Fields(RecordIo& io) {
-        io("error", error)("nowTime", nowTime)("CreateTime", CreateTime)("drawSum", drawSum)("redCoin", redCoin);
+        io("error", error)("nowTime", nowTime, 0, kLatestTime)("CreateTime", CreateTime, 0, kLatestTime);
+        io("drawSum", drawSum)("redCoin", redCoin);
         io("wxCoin", wxCoin)("isBind", isBind)("isBindQuanYiAlipay", isBindQuanYiAlipay)("isSign", isSign);
         io("userBindInfo", userBindInfo)("videoCount", videoCount)("configVersion", configVersion)("roi", roi);
         io("playerValue", playerValue)("videoRevenue", videoRevenue)("tolvarLevel", tolvarLevel);

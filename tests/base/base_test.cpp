@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -131,6 +132,35 @@ TEST(Record, RefusesWhatItCannotHold) {
                                  R"({"flags":{"x":[]}})",
                                  R"({"extra":)" + std::string(100000, '[')};
     for (const auto& text : cases) EXPECT_THROW((void)FromJsonText<Sample>(text), JsonError) << text.substr(0, 40);
+}
+
+struct Span {
+    std::int64_t moment = 0;
+    void Fields(RecordIo& io) { io("moment", moment, 0, 1000); }
+};
+
+TEST(Record, RefusesAnIntegerOutsideTheRangeThatItsMemberNames) {
+    const struct {
+        const char* text;
+        bool read;
+    } cases[] = {{"{}", true},
+                 {R"({"moment":1000})", true},
+                 {R"({"moment":"0"})", true},
+                 {R"({"moment":1001})", false},
+                 {R"({"moment":-1})", false},
+                 {R"({"moment":"9223372036854775807"})", false}};
+    for (const auto& [text, read] : cases) {
+        if (read) {
+            EXPECT_NO_THROW((void)FromJsonText<Span>(text)) << text;
+        } else {
+            EXPECT_THROW((void)FromJsonText<Span>(text), JsonError) << text;
+        }
+    }
+    EXPECT_EQ(ToJsonText(Span{7}), R"({"moment":7})");
+
+    const TolerantReading reading;
+    EXPECT_EQ(FromJsonText<Span>(R"({"moment":1001})").moment, 0);
+    EXPECT_EQ(reading.Faults(), Strings{"moment: an integer is out of range"});
 }
 
 TEST(Record, KeepsWhatIsGoodOnlyInATolerantReading) {

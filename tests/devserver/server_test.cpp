@@ -83,6 +83,14 @@ TEST_F(DevServer, ShowsEveryKindOfSettlementWindowInThreeLevelsAndPaysWhatItsTab
     EXPECT_EQ(Send<HomeInfoReceiveData>(Home).uMoney, promised);
 }
 
+TEST_F(DevServer, NamesNoLevelBeyondTheLast) {
+    server->EditPlayer([](Player& player) { player.level = tariff::kLevelCount - 1; });
+    for (const int next : {tariff::kLevelCount, tariff::kLevelCount}) {
+        EXPECT_EQ(Send<PassLevelNetReceiveData>(PassLevel2).level, next);
+        EXPECT_EQ(Send<LevelInfoNetReceiveData>(LevelInfo).level, next);
+    }
+}
+
 TEST_F(DevServer, PaysEachRewardOnce) {
     server->EditPlayer([](Player& player) {
         player.level = 5;

@@ -85,6 +85,26 @@ TEST_F(Notices, EveryWayOutOfTheTipRunsItsActionOnceEvenUnderAToast) {
     EXPECT_EQ(closed, 3);
 }
 
+TEST_F(Notices, ARestartTipStandsUntilItIsClosedAndTheHostIsToldOnce) {
+    host->calls.clear();
+    // As when a caller tells of its failure in the same frame in which its reply asked for a restart.
+    WinTip::AskForRestart("restart");
+    WinTip::Tell({"a lesser matter", [] { ADD_FAILURE() << "a tip that was never shown"; }});
+    WinTip::AskForRestart("restart");
+    Wait(0.5);
+    WinTip::Tell({"later"});
+    WinTip::AskForRestart("another restart");
+    Wait(0.5);
+    EXPECT_EQ(TipText(), "restart");
+    EXPECT_EQ(host->calls, Texts{"Toast restart"});
+
+    Ui().Close<WinTip>();
+    EXPECT_EQ(host->calls.back(), "Exit");
+    WinTip::Tell({"after"});
+    Wait(0.5);
+    EXPECT_EQ(TipText(), "after");
+}
+
 TEST_F(Notices, TheQueueOpensOnePopUpAtATime) {
     const Delegate<void()> showA = [] { Ui().Show<WinTip>(WinTipData{"a"}); };
     const Delegate<void()> showB = [] { Ui().Show<WinTip>(WinTipData{"b"}); };

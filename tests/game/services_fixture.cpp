@@ -54,7 +54,8 @@ LoopbackServer::Reply ServicesFixture::Serve(const LoopbackServer::Request& requ
 
 void ServicesFixture::LogIn(std::string_view members) {
     const std::string sk = RSACrypto::RSAEncrypt(kLoginKey, RSACrypto::GenerateRSAKey().XmlString);
-    AnswerRaw(MessageType::UserLogin, {.body = fmt::format(R"({{"sk":"{}",{}}})", sk, members)});
+    // A login always names the player's level; `members` may name another.
+    AnswerRaw(MessageType::UserLogin, {.body = fmt::format(R"({{"sk":"{}","tolvarLevel":1,{}}})", sk, members)});
     Net::Manager().SendObjectReceiveAsync<UserLoginNetReceiveData>(MessageType::UserLogin, nullptr, {}, false);
     Settle();
 }

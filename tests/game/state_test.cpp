@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 
 #include <ctime>
+#include <limits>
+#include <optional>
 
 #include "game/net/http_net_setting.h"
 #include "game/net/net.h"
@@ -12,6 +14,7 @@
 #include "game/util/services.h"
 #include "platform/base/port.h"
 #include "protocol/player_replies.h"
+#include "protocol/rsa_crypto.h"
 
 namespace tessaly {
 namespace {
@@ -58,6 +61,15 @@ TEST_F(PlayerState, FollowsGoodRepliesAndKeepsWhatTheyLeaveOut) {
     EXPECT_EQ(Player().WxCoin(), 30);
 }
 
+TEST_F(PlayerState, TakesNothingFromALoginThatNamesNoPlayableLevel) {
+    LogIn(R"("redCoin":2.5,"tolvarLevel":4)");
+    for (const int level : {0, -1}) {
+        LogIn(fmt::format(R"("redCoin":99,"tolvarLevel":{})", level));
+        EXPECT_EQ(Player().Level(), 4) << level;
+        EXPECT_EQ(Player().Money(), Money::Hundredths(250)) << level;
+    }
+}
+
 TEST_F(PlayerState, AsksForTheBalancesAgainAfterALostOrOvertakenReply) {
     LogInAt(March(3, 12));
     Game().InitDataTimer();
@@ -78,6 +90,109 @@ TEST_F(PlayerState, AsksForTheBalancesAgainAfterALostOrOvertakenReply) {
     Answer(MessageType::Home, R"({"uMoney":0.3,"wxCoin":7})");
     EXPECT_EQ(asksAfterTwoRequests(), 1U);
     EXPECT_EQ(Player().WxCoin(), 7);
+}
+
+TEST_F(PlayerState, ALoginReplyThatIsRefusedChangesNoBalanceLevelOrClock) {
+    LogIn(fmt::format(R"("nowTime":{},"CreateTime":{},"redCoin":2.5,"wxCoin":30,"tolvarLevel":4)", March(3, 12),
+                      March(3, 11)));
+    const std::string sk = RSACrypto::RSAEncrypt(kLoginKey, RSACrypto::GenerateRSAKey().XmlString);
+    // A key that cannot be read is passed on for the login to report; a clock out of range makes the reply unreadable.
+    const struct {
+        std::string key, clock;
+        int status;
+    } cases[] = {
+        {"%", R"("nowTime":1772539300000)", 200},
+        {"bm8ga2V5", R"("nowTime":1772539300000)", 200},
+        {sk, R"("nowTime":9223372036854775807)", 417},
+        {sk, R"("nowTime":-1)", 417},
+        {sk, R"("nowTime":1772539300000,"CreateTime":9223372036854775807)", 417},
+    };
+    for (const auto& [key, clock, status] : cases) {
+        SCOPED_TRACE(key.size() < 10 ? key + " " + clock : clock);
+        const std::int64_t before = Game().NowTime();
+        AnswerRaw(MessageType::UserLogin,
+                  {.body = fmt::format(R"({{"sk":"{}",{},"redCoin":9,"wxCoin":9,"tolvarLevel":9}})", key, clock)});
+        std::optional<int> answered;
+        Net::Manager().SendObjectReceiveAsync<UserLoginNetReceiveData>(
+            MessageType::UserLogin, nullptr, [&](const auto& result) { answered = result.Status; }, false);
+        Settle();
+        EXPECT_EQ(answered, status);
+        EXPECT_EQ(std::tuple(Player().Money(), Player().WxCoin(), Player().Level()),
+                  std::tuple(Money::Hundredths(250), 30, 4));
+        EXPECT_EQ(std::tuple(Player().LoginTime, Player().CreateTime), std::tuple(March(3, 12), March(3, 11)));
+        EXPECT_GE(Game().NowTime(), before);
+        EXPECT_LT(Game().NowTime(), before + TimeUtil::kSecondMs);
+    }
+}
+
+TEST_F(PlayerState, ACreditThatWouldPassTheDiamondRangeIsRefusedWholeAndTheBalancesAskedFor) {
+    struct Economy : ICashPort, IRewardFlyPort {
+        int refreshes = 0, flights = 0;
+        void RefreshCashPage() override { ++refreshes; }
+        void OnCashOutPaid(Money) override {}
+        void Fly(ShowFlyRewardData data) override {
+            ++flights;
+            data.Callback();
+        }
+    } economy;
+    const Port<ICashPort>::Plug cash(economy);
+    const Port<IRewardFlyPort>::Plug fly(economy);
+    LogInAt(March(3, 12));
+    Game().InitDataTimer();
+    constexpr int kMost = std::numeric_limits<int>::max();
+    const struct {
+        int balance, credit;
+        bool credited;
+    } cases[] = {{kMost - 10, 10, true}, {kMost - 10, 11, false}, {kMost, 1, false}, {0, kMost, true}};
+    for (const auto& [balance, credit, credited] : cases) {
+        SCOPED_TRACE(fmt::format("{} + {}", balance, credit));
+        Player().SetMoney(Money::Yuan(1));
+        Player().SetWxCoin(balance);
+        economy.refreshes = economy.flights = 0;
+        int called = 0;
+        const std::size_t asked = Sent(MessageType::Home).size();
+        Game().AddCoin(
+            {.RedCoin = Money::Hundredths(50), .WxCoin = credit, .Callback = [&] { ++called; }, .OnlyFly = true});
+        EXPECT_EQ(called, 1);
+        EXPECT_EQ(Player().WxCoin(), credited ? balance + credit : balance);
+        EXPECT_EQ(Player().Money(), Money::Hundredths(credited ? 150 : 100));
+        EXPECT_EQ(std::tuple(economy.refreshes, economy.flights), credited ? std::tuple(1, 1) : std::tuple(0, 0));
+        Wait(5.5);
+        EXPECT_EQ(Sent(MessageType::Home).size() - asked, credited ? 0U : 1U);
+    }
+}
+
+TEST_F(PlayerState, WhileRepliesStayUnreadableTheBalancesAreAskedForLessOftenAndTheDisconnectIsToldOnce) {
+    LogInAt(March(3, 12));
+    Game().InitDataTimer();
+    AnswerRaw(MessageType::Home, {.body = "<html>"});
+    host->calls.clear();
+    Game().DoubtBalances();
+    std::vector<int> asked;  // The second at which each request went out.
+    for (int second = 1; second <= 220; ++second) {
+        Wait(1);
+        for (std::size_t sent = Sent(MessageType::Home).size(); asked.size() < sent;) asked.push_back(second);
+    }
+    EXPECT_EQ(host->calls, Texts{"Toast 已经和服务器断开连接,请重启游戏后继续游戏"});
+    EXPECT_EQ(TipText(), "已经和服务器断开连接,请重启游戏后继续游戏");
+    ASSERT_EQ(asked.size(), 6U);
+    EXPECT_LE(asked[0], 6) << "at the first check, 5 s after the start";
+    const int waits[] = {10, 20, 40, 60, 60};
+    for (std::size_t i = 0; i < std::size(waits); ++i) {
+        EXPECT_GE(asked[i + 1] - asked[i], waits[i]) << i;
+        EXPECT_LE(asked[i + 1] - asked[i], waits[i] + 1) << i;
+    }
+
+    // A reply read on any path ends the wait, and the balances are asked for at the usual pace again.
+    Wait(1);
+    Net::Request<BaseNetReceiveData>(MessageType::HeartBeat);
+    Answer(MessageType::Home, R"({"uMoney":0.3,"wxCoin":7})");
+    Wait(6);
+    EXPECT_EQ(Sent(MessageType::Home).size(), asked.size() + 1);
+    EXPECT_EQ(Player().WxCoin(), 7);
+    Game().DoubtBalances();
+    Wait(6);
+    EXPECT_EQ(Sent(MessageType::Home).size(), asked.size() + 2);
 }
 
 // A reply whose amount cannot be taken is a failed request: it is not published, and no balance moves.

@@ -314,6 +314,20 @@ TEST_F(CashOut, AGarbledAmountInTheReplyIsToldAndWritesNoRecord) {
     }
 }
 
+TEST_F(CashOut, AnOutdatedVersionKeepsItsTipOverTheFailureOfTheCashOut) {
+    Enter();
+    ReplyTo(MessageType::MainCashOutAlipay, {.body = R"({"error":306})"});
+    CashOutNormally();
+    WaitForWindow("WinTip");
+    Wait(1);
+    EXPECT_TRUE(Shows("WinTip", "游戏版本已更新"));
+    EXPECT_FALSE(Shows("WinTip", "提现失败"));
+    EXPECT_FALSE(IsOpen(kResult));
+    EXPECT_TRUE(Records().empty());
+    Tap("WinTip", "tmp.tipComp.btn_iknow");
+    EXPECT_EQ(std::ranges::count(host->calls, "Exit"), 1);
+}
+
 TEST_F(CashOut, RefusesAQuickSecondClickAndOneWhileAReplyIsAwaited) {
     Enter();
     CashMediator::Instance().DrawHandle();

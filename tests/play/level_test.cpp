@@ -1,6 +1,9 @@
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <atomic>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "game/ports/board_debug_port.h"
 #include "game/state/game_mgr.h"
@@ -187,6 +190,98 @@ TEST_F(Level, StartsAgainWhenTheServerDoesNotTakeTheWin) {
     WaitForLevel(2);
     EXPECT_EQ(Requests(MessageType::RePlay).size(), 1u);
     EXPECT_GT(TilesOnGrid(), 0);
+}
+
+// The settlement's reply goes astray after the server has counted the win, or before. The game asks where the player
+// stands before it builds a board.
+TEST_F(Level, ASettlementWithoutAnAnswerFollowsTheServersLevel) {
+    AllowError();
+    using devserver::Reply;
+    const struct {
+        const char* what;
+        bool counted;
+        Reply reply;
+    } cases[] = {{"dropped", true, {.status = Reply::kDropped}},
+                 {"a 500", true, {.status = 500}},
+                 {"garbled", true, {.body = R"({"error":0,"level":)"}},
+                 {"naming no level", true, {.body = R"({"error":0,"level":0})"}},
+                 {"naming a level without a map", true, {.body = R"({"error":0,"level":2147483647})"}},
+                 {"dropped before the server saw it", false, {.status = Reply::kDropped}}};
+    int level = 4;
+    EnterLevel(level);
+    for (const auto& [what, counted, reply] : cases) {
+        SCOPED_TRACE(what);
+        const size_t replays = Requests(MessageType::RePlay).size();
+        Intercept([=, left = std::make_shared<std::atomic<int>>(1)](const auto& call, const auto& serve) {
+            if (call.path != MessageType::PassLevel2 || left->fetch_sub(1) <= 0) return serve();
+            if (counted) serve();
+            return reply;
+        });
+        PlayDownTo(0);
+        const std::string told = counted ? fmt::format("第{}关已通过", level) : "结算失败，本关重新开始";
+        WaitUntil([&] { return IsOpen("WinNotice") && Shows("WinNotice", told); }, told);
+        if (counted) ++level;
+        WaitForLevel(level);
+        EXPECT_EQ(Server().CurrentPlayer().level, level);
+        EXPECT_EQ(Text("GameScene", "TextLevel"), fmt::format("第{}关", level));
+        EXPECT_EQ(Board().CurLevel, level);
+        EXPECT_EQ(TilesOnGrid(), std::ssize(Game().GetMapData(level)->BlockDataArray));
+        EXPECT_EQ(Requests(MessageType::RePlay).size(), replays + (counted ? 0 : 1));
+    }
+}
+
+// The login and the level request each name a level that the game has no map for, once.
+TEST_F(Level, AReplyNamingALevelWithoutAMapIsNotBelieved) {
+    AllowError("there is no level");
+    for (const int bad : {0, -1, 41, 2147483647}) {
+        SCOPED_TRACE(bad);
+        const size_t logins = Requests(MessageType::UserDebugLogin).size();
+        const size_t asked = Requests(MessageType::LevelInfo).size();
+        // The first login, and then the first request for the level.
+        Intercept([bad, spoilt = std::make_shared<std::atomic<int>>(0)](const auto& call, const auto& serve) {
+            devserver::Reply reply = serve();
+            const bool login = call.path == MessageType::UserDebugLogin && *spoilt == 0;
+            const bool level = call.path == MessageType::LevelInfo && *spoilt == 1;
+            if (!login && !level) return reply;
+            ++*spoilt;
+            Json json = Json::parse(reply.body);
+            json[login ? "tolvarLevel" : "level"] = bad;
+            reply.body = json.dump();
+            return reply;
+        });
+        Server().EditPlayer([](devserver::Player& player) { player.level = 4; });
+        // The levels that the player took on, from the 0 of a new start.
+        std::set<int> levels;
+        std::set<std::string> labels;
+        WaitUntil([&] {
+            if (IsOpen("LoadingScene") || IsOpen("GameScene")) levels.insert(Player().Level());
+            if (IsOpen("GameScene")) labels.insert(Text("GameScene", "TextLevel"));
+            return IsOpen("GameScene") && Game().Initialized() && Game().CurLevel() == 4;
+        });
+        EXPECT_EQ(levels, (std::set{0, 4}));
+        EXPECT_EQ(labels, std::set<std::string>{"第4关"});
+        EXPECT_EQ(Requests(MessageType::UserDebugLogin).size(), logins + 2);
+        EXPECT_EQ(Requests(MessageType::LevelInfo).size(), asked + 2);
+        EXPECT_TRUE(log.Contains(fmt::format("there is no level {}", bad)));
+        Restart();
+    }
+}
+
+TEST_F(Level, ASavedBoardIsResumedOnlyForItsOwnLevel) {
+    EnterLevel(2);
+    PlayDownTo(TilesOnGrid() - kTriple);
+    WaitForRest();
+    const int left = TilesOnGrid();
+    Restart();
+    WaitForLevel(2);
+    EXPECT_EQ(TilesOnGrid(), left) << "its own level resumes it";
+
+    Server().EditPlayer([](devserver::Player& player) { player.level = 40; });
+    Restart();
+    WaitForLevel(40);
+    EXPECT_EQ(Text("GameScene", "TextLevel"), "第40关");
+    EXPECT_EQ(Board().CurLevel, 40);
+    EXPECT_EQ(TilesOnGrid(), std::ssize(Game().GetMapData(40)->BlockDataArray));
 }
 
 TEST_F(Level, AFailedRequestIsToldAndRetried) {

@@ -83,7 +83,7 @@ TEST_F(Props, ClearFillsAnEmptyBoxOrElseTheExtraOne) {
     const int tiles = TilesOnGrid();
     Use(kClearProp);
     EXPECT_EQ(TilesOnGrid(), tiles - 3);
-    EXPECT_EQ(Requests(MessageType::Answer2).size(), 2u) << "the prop's and the box's";
+    EXPECT_EQ(Requests(MessageType::Answer2).size(), 1u) << "the prop's, and none for the box's completion";
 
     const auto& boxes = Board().JewelryBoxData.GetBoxes();
     while (boxes[0].Count == 0 || boxes[1].Count == 0) {

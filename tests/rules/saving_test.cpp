@@ -5,6 +5,7 @@
 
 #include "bot/instant_game.h"
 #include "gameplay/rules/moves.h"
+#include "gameplay/rules/props.h"
 #include "gameplay/rules/soundness.h"
 #include "rules/boards.h"
 #include "support/log_capture.h"
@@ -51,6 +52,21 @@ TEST(SavedBoard, ResumesAtRestFromTheMiddleOfPlay) {
     EXPECT_EQ(boxes[1], (JewelryBox{.PosIndex = 1, .Type = 2, .Count = 2, .Ready = true, .Locked = false}));
     EXPECT_TRUE(ReleaseParkedTile(board, 0));
     EXPECT_EQ(FindBoardFault(board), std::nullopt);
+}
+
+// The clear prop reports the triple that it puts into a box at once, so the box's completion must not report it again,
+// however long after a save it comes.
+TEST(SavedBoard, ResumesABoxThatTheClearPropFilledWithoutReportingItAgain) {
+    auto board = RowOfTypes({1, 1, 1, 2, 2, 2, 1, 1, 1});
+    board.JewelryBoxData = BoxesOf({{1}, {2}}, {{1, 1}});
+    ASSERT_EQ(ClearTriple(board, 2).value().box, &board.JewelryBoxData.GetBoxByPos(0));
+
+    RuntimeGameData reloaded = Reloaded(board);
+    Random random;
+    EXPECT_EQ(ResumeBoard(reloaded, random), std::vector<int>{});
+    EXPECT_EQ(reloaded.JewelryBoxData.GetBoxByPos(0),
+              (JewelryBox{.PosIndex = 0, .Type = 1, .Ready = true, .Locked = false}))
+        << "the triple that it was dealt next is its own, to be reported when it clears";
 }
 
 TEST(SavedBoard, IsRefusedWhenItBreaksTheLimitsOrTheBalance) {

@@ -18,8 +18,9 @@ constexpr int kFramesPerMinute = 60 * 60;
 constexpr int kFramesPerRound = kFramesPerMinute;
 constexpr int kMostRoundsPerLevel = 120;
 constexpr int kMostFramesPerGoal = 10 * kFramesPerMinute;
-// Enough for the last late reply, and for the game to catch up with the server.
-constexpr int kFramesToSettle = kFramesPerMinute / 5;
+// Enough for the last late reply, for the longest wait between two requests for the balances after lost answers, and
+// for the game to catch up with the server.
+constexpr int kFramesToSettle = kFramesPerMinute + kFramesPerMinute / 5;
 
 // What the game rightly says of a faulty network.
 const std::vector<std::string_view> kNetworkErrors = {"Net Error Message", "Send Message Failed"};

@@ -7,6 +7,7 @@
 #include "game/net/net.h"
 #include "game/notice/play_money_mark.h"
 #include "game/notice/win_tip.h"
+#include "game/ports/level_table_port.h"
 #include "game/util/audio_define.h"
 #include "game/util/services.h"
 #include "platform/base/text.h"
@@ -51,6 +52,12 @@ void MainLoginState::OnLoginCompleted(const NetResult<UserLoginNetReceiveData>& 
         return;
     }
     if (HttpNetSetting::Instance().SecretKey().empty()) return OfferRetry("服务器的应答无效");
+    if (!IsPlayableLevel(reply.tolvarLevel)) {
+        const std::string_view path = MessageType::Login(Tavo::GlobalData()->debug);
+        LogUtil::LogError(fmt::format("{} Net Error Message : there is no level {}", path, reply.tolvarLevel));
+        TimeManager::Start(kRetrySeconds, visit.Guard([this] { LoginServer(); }));
+        return;
+    }
 
     Tavo::Settings().playMoney = reply.playMoney;
     if (reply.playMoney) ShowPlayMoneyMark();

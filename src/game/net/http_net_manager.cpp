@@ -180,6 +180,7 @@ bool HttpNetManager::IsDuplicate(const std::string& path) {
 // The server may have applied a request whose reply is lost, and an overtaken reply may bring balances that are stale.
 INetManager::ReplyCallback HttpNetManager::WatchingForGaps(ReplyCallback callback) {
     return [this, serial = ++lastSent, callback = std::move(callback)](const NetResult<BaseNetReceiveData>& result) {
+        if (result.Data) GameMgr::Instance().OnReplyRead();
         if (!result.Data || serial < newestAnswered) GameMgr::Instance().DoubtBalances();
         newestAnswered = std::max(newestAnswered, serial);
         callback(result);

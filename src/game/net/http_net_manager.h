@@ -22,7 +22,7 @@ struct UserLoginNetReceiveData;
 // reply is parsed on a worker, and Update delivers the replies in the order in which they arrived.
 //
 // It also takes the key out of each login reply, before any other observer sees that reply. When the key cannot be
-// read, HttpNetSetting::SecretKey is empty afterwards. And it tells GameMgr when a reply is lost or overtaken.
+// read, HttpNetSetting::SecretKey is empty afterwards. And it tells GameMgr when a reply is read, lost or overtaken.
 class HttpNetManager final : public INetManager {
 public:
     // Reads a clock in units of 100 ns. A path is sent at most once in one such tick.

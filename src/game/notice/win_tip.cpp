@@ -1,13 +1,39 @@
 #include "game/notice/win_tip.h"
 
+#include <fmt/core.h>
+
+#include "framework/core/app_static.h"
+#include "framework/core/log_util.h"
 #include "game/ads/ad_manager.h"
 #include "sdk/tavo.h"
 
 namespace tessaly {
+namespace {
+
+// From the moment that a restart is asked for until its tip is closed, even while the tip is still opening.
+struct RestartAsked {
+    bool asked = false;
+};
+
+bool& IsRestartAsked() {
+    return AppStatic<RestartAsked>::Get().asked;
+}
+
+}  // namespace
+
+void WinTip::Tell(WinTipData tip) {
+    if (IsRestartAsked()) {
+        LogUtil::LogWaring(fmt::format("WinTip::Tell->等待重启,不再提示 {}", tip.tips));
+        return;
+    }
+    if (tip.restart) IsRestartAsked() = true;
+    Ui().Show<WinTip>(std::move(tip));
+}
 
 void WinTip::AskForRestart(const std::string& reason) {
+    if (IsRestartAsked()) return;
     Tavo::PlatformBridge().ShowToast(reason);
-    Tell({reason, [] { Tavo::PlatformBridge().Exit(); }});
+    Tell({.tips = reason, .CloseAction = [] { Tavo::PlatformBridge().Exit(); }, .restart = true});
 }
 
 void WinTip::OnInitialize() {
@@ -24,6 +50,7 @@ void WinTip::OnShow() {
 
 void WinTip::OnClose() {
     Window::OnClose();
+    if (ArgsOrDefault().restart) IsRestartAsked() = false;
     ADManager::CloseInterstitial();
     if (const auto action = ArgsOrDefault().CloseAction) action();
 }

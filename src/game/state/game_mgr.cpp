@@ -2,12 +2,16 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "framework/core/log_util.h"
 #include "framework/timers/time_manager.h"
 #include "game/net/http_net_setting.h"
 #include "game/net/net.h"
 #include "game/ports/economy_ports.h"
 #include "game/ports/guide_port.h"
+#include "game/ports/level_table_port.h"
 #include "game/state/game_def.h"
 #include "game/state/time_util.h"
 #include "game/util/services.h"
@@ -20,6 +24,7 @@ namespace {
 
 constexpr float kNewDayCheckSeconds = 5;
 constexpr float kBalanceCheckSeconds = 5;
+constexpr float kLongestBalanceWait = 60;
 constexpr float kSecondDayCheckDelay = 0.25F;
 
 // The server sends a negative figure for one that it does not know.
@@ -57,6 +62,13 @@ std::int64_t GameMgr::NowTime() {
 }
 
 void GameMgr::AddCoin(AddRewardData reward) {
+    if (const int balance = RemoteData().WxCoin();
+        reward.WxCoin > std::numeric_limits<int>::max() - std::max(balance, 0)) {
+        LogUtil::LogError(fmt::format("GameMgr::AddCoin->钻石超出范围 {} + {}", balance, reward.WxCoin));
+        DoubtBalances();
+        reward.RedCoin = Money();
+        reward.WxCoin = 0;
+    }
     if (reward.RedCoin > Money() || reward.WxCoin > 0) {
         GameRemoteData& player = RemoteData();
         if (reward.RedCoin > Money()) player.SetMoney(player.Money() + reward.RedCoin);
@@ -100,7 +112,11 @@ std::string GameMgr::DotFormat(double value) {
 }
 
 void GameMgr::OnUserLoginReceive(const UserLoginNetReceiveData& reply) {
-    if (!reply.Success()) return;
+    // The client has taken the key out before: without it, the reply is no login. The login state refuses a reply
+    // without a playable level too, and logs in again.
+    if (!reply.Success() || HttpNetSetting::Instance().SecretKey().empty() || !IsPlayableLevel(reply.tolvarLevel)) {
+        return;
+    }
     GameRemoteData& player = RemoteData();
     player.SetIsSign(reply.isSign);
     player.IsBindQuanYiAlipay = reply.isBindQuanYiAlipay;
@@ -163,8 +179,30 @@ void GameMgr::CheckNewDay() {
     RequestHomeInfo();
 }
 
+void GameMgr::OnReplyRead() {
+    balanceWait = 0;
+    TimeManager::Stop(std::exchange(balanceWaitTimer, 0));
+}
+
+// One request at a time: each is answered, if only by a failure once it has timed out.
 void GameMgr::CheckBalances() {
-    if (std::exchange(balancesInDoubt, false)) RequestHomeInfo();
+    if (balanceRequestSent || balanceWaitTimer != 0 || !std::exchange(balancesInDoubt, false)) return;
+    balanceRequestSent = true;
+    Net::Send<HomeInfoReceiveData>(MessageType::Home, [this](const auto& result) { OnBalanceAnswer(result); });
+}
+
+// While no reply can be read, each wait is twice as long as the one before it, up to a minute. A lost answer has left
+// the balances in doubt, so the request goes out again when the wait is over.
+void GameMgr::OnBalanceAnswer(const NetResult<HomeInfoReceiveData>& result) {
+    balanceRequestSent = false;
+    if (result.Data) return;
+    balanceWait = std::min(std::max(balanceWait, kBalanceCheckSeconds) * 2, kLongestBalanceWait);
+    balanceWaitTimer = TimeManager::Start(balanceWait, {this, &GameMgr::OnBalanceWaitOver});
+}
+
+void GameMgr::OnBalanceWaitOver() {
+    balanceWaitTimer = 0;
+    CheckBalances();
 }
 
 void GameMgr::CheckSecondDay() {

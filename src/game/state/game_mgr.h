@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/core/singleton.h"
+#include "framework/net/net_result.h"
 #include "game/state/game_data.h"
 
 namespace tessaly {
@@ -35,13 +36,17 @@ public:
     [[nodiscard]] std::int64_t NowTime();
 
     // Adds what is above zero to the balances and has the cash page refreshed. With nothing to add it only runs the
-    // callback.
+    // callback. So does a reward whose diamonds would pass the range of the balance: it is logged, nothing of it is
+    // credited, and the balances are asked for.
     void AddCoin(AddRewardData reward);
 
     // Asks the server for the balances.
     void RequestHomeInfo();
-    // The balances may no longer be the server's. They are asked for within a few seconds.
+    // The balances may no longer be the server's. They are asked for within a few seconds, and while the answers are
+    // lost, less and less often, down to once a minute.
     void DoubtBalances() { balancesInDoubt = true; }
+    // A reply has been read, so the server can be reached again: the balances are asked for at the usual pace.
+    void OnReplyRead();
     // Starts watching for a new day, which resets the daily counters, and for doubts. To be called once.
     void InitDataTimer();
     // Notes, a moment later, that the player has come back on the account's second day.
@@ -72,11 +77,16 @@ private:
     void CheckNewDay();
     void CheckSecondDay();
     void CheckBalances();
+    void OnBalanceAnswer(const NetResult<HomeInfoReceiveData>& result);
+    void OnBalanceWaitOver();
 
     GameLocalData* data = nullptr;
     GameRemoteData* remoteData = nullptr;
     double loginRealTime = 0;
     bool balancesInDoubt = false;
+    bool balanceRequestSent = false;  // Until it is answered.
+    int balanceWaitTimer = 0;         // After a lost answer.
+    float balanceWait = 0;            // Seconds of the last wait; 0 since a reply was read.
     std::optional<std::int64_t> lastSecondTime;
 };
 

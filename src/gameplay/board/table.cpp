@@ -122,8 +122,13 @@ void Table::TakeMovedOutTiles(JewelryBox& box) {
 void Table::CheckMatch() {
     for (JewelryBox& box : board.JewelryBoxData.GetBoxes()) {
         if (!box.Completed() || box.AnimationCount > 0) continue;
+        const bool reported = box.Reported;
         board.JewelryBoxData.GenerateBoxData(box, engine::Rng());
         boxes[box.PosIndex].OnJewelryBoxCompleted();
+        if (reported) {
+            listener.OnReportedClearDone();
+            continue;
+        }
         // The server is told the box's next type, not the one that was cleared.
         ReportClear(box.Type);
     }

@@ -1,9 +1,14 @@
 #include "gameplay/level/level_requests.h"
 
-#include <string>
+#include <fmt/core.h>
 
+#include <string>
+#include <string_view>
+
+#include "framework/core/log_util.h"
 #include "game/ads/auto_ad_mgr.h"
 #include "game/ports/level_economy_ports.h"
+#include "game/ports/level_table_port.h"
 #include "game/state/game_mgr.h"
 #include "platform/base/port.h"
 #include "sdk/analytics/report_util.h"
@@ -20,10 +25,19 @@ void PayOut(const MatchClearReceiveData& reply) {
     }
 }
 
+// A reply that names a level without a map is not believed, and is logged as a garbled one would be.
+template <class Reply>
+const Reply* Believed(std::string_view path, const Reply* reply) {
+    if (!reply || IsPlayableLevel(reply->level)) return reply;
+    LogUtil::LogError(fmt::format("{} Net Error Message : there is no level {}", path, reply->level));
+    return nullptr;
+}
+
 }  // namespace
 
 void RequestLevelInfo(ReplyHandler<LevelInfoNetReceiveData> callback) {
-    Net::Request<LevelInfoNetReceiveData>(MessageType::LevelInfo, [callback = std::move(callback)](const auto* reply) {
+    Net::Request<LevelInfoNetReceiveData>(MessageType::LevelInfo, [callback = std::move(callback)](const auto* sent) {
+        const LevelInfoNetReceiveData* reply = Believed(MessageType::LevelInfo, sent);
         if (reply) Player().SetLevel(reply->level);
         callback(reply);
     });
@@ -39,7 +53,8 @@ void RequestMatchClear(int type, ReplyHandler<MatchClearReceiveData> callback) {
 }
 
 void RequestPassLevel(ReplyHandler<PassLevelNetReceiveData> callback) {
-    Net::Request<PassLevelNetReceiveData>(MessageType::PassLevel2, [callback = std::move(callback)](const auto* reply) {
+    Net::Request<PassLevelNetReceiveData>(MessageType::PassLevel2, [callback = std::move(callback)](const auto* sent) {
+        const PassLevelNetReceiveData* reply = Believed(MessageType::PassLevel2, sent);
         if (!reply) return callback(nullptr);
         Player().SetLevel(reply->level);
         callback(reply);

@@ -4,7 +4,7 @@
 #include "protocol/level_replies.h"
 
 // What a level tells and asks the game server. Each applies its reply to the player's state before the callback runs,
-// and the callback gets null on a failure.
+// and the callback gets null on a failure. A reply that names a level which the game has no map for is a failure.
 namespace tessaly {
 
 // Which level to play.

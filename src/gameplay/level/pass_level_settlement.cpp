@@ -4,7 +4,6 @@
 
 #include "framework/core/log_util.h"
 #include "framework/timers/time_manager.h"
-#include "game/notice/notice_mgr.h"
 #include "gameplay/game_mediator.h"
 #include "gameplay/level/level_requests.h"
 #include "gameplay/rules/board_builder.h"
@@ -41,10 +40,8 @@ void PassLevelSettlement::OnPassLevelFailed() {
 }
 
 void PassLevelSettlement::OnPassLevelReceive(const PassLevelNetReceiveData* reply) {
-    if (!reply) {
-        NoticeMgr::Instance().Show("结算失败，本关重新开始");
-        return OnPassLevelFailed();
-    }
+    // The server may have counted the win all the same.
+    if (!reply) return GameMediator::Instance().OnSettlementLost();
     GameMediator::Instance().OnSettled();
     Report(reply->level - 1);
     firstChain.Execute({std::make_shared<PassLevelNetReceiveData>(*reply), reply->level});

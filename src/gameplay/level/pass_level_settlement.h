@@ -13,7 +13,8 @@ public:
 };
 
 // The end of a level. A win is settled with the server, whose reply lists the windows to show before the next level.
-// A loss, or a win that the server does not take, starts the level again.
+// A loss, or a win that the server does not take, starts the level again. When the settlement goes unanswered, the
+// server's level tells whether the win counted.
 class PassLevelSettlement final : public IPassLevelSettlement {
 public:
     // A second call within a second is ignored.

@@ -75,7 +75,7 @@ void PropEffects::RandomClear(int targetType) {
         }
         table.Tiles().RelightAround(cleared->cells[i]);
     }
-    // The prop's clear counts by itself. The box reports another when it completes.
+    // The triple is reported now, and the box's completion reports nothing more.
     if (cleared->box) table.ReportClear(cleared->type);
 }
 

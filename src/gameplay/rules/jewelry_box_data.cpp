@@ -138,6 +138,7 @@ void JewelryBoxData::GenerateBoxData(JewelryBox& box, int type) {
     box.Count = 0;
     box.AnimationCount = 0;
     box.Ready = false;
+    box.Reported = false;
 }
 
 JewelryBox* JewelryBoxData::UnlockNewBox(Random& random) {

@@ -21,6 +21,8 @@ struct JewelryBox {
     // Accepts tiles. A deal clears it, and whoever dealt sets it once the new type is shown.
     bool Ready = false;
     bool Locked = true;
+    // The server has been told of the triple that fills the box, so its completion reports nothing. A deal clears it.
+    bool Reported = false;
 
     [[nodiscard]] bool Completed() const { return Count >= kTriple; }
     [[nodiscard]] bool IsOpen() const { return !Locked && Type != kNoType; }

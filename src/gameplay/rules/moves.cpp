@@ -74,8 +74,9 @@ std::vector<int> ResumeBoard(RuntimeGameData& board, Random& random) {
         if (box.Locked) continue;
         box.AnimationCount = 0;
         if (box.Completed()) {
+            const bool reported = box.Reported;
             board.JewelryBoxData.GenerateBoxData(box, random);
-            unreported.push_back(box.Type);
+            if (!reported) unreported.push_back(box.Type);
         }
         OpenBox(board, box);
     }

@@ -38,7 +38,7 @@ JewelryBox* UnlockBoxForRevive(RuntimeGameData& board, Random& random);
 
 // Brings a board to rest that was saved at any moment of play: flights have landed, full boxes are dealt anew, and
 // every open box is ready and has taken its moved-out tiles (which may fill it again). Answers the new types of the
-// boxes that were found full; their clears have not been reported yet.
+// boxes that were found full and whose clears have not been reported yet.
 std::vector<int> ResumeBoard(RuntimeGameData& board, Random& random);
 
 }  // namespace tessaly

@@ -73,6 +73,7 @@ std::optional<ClearedTriple> ClearTriple(RuntimeGameData& board, int targetType)
     if (const auto pos = FindFillableBox(board, onGrid)) {
         cleared.box = &boxes.GetBoxByPos(*pos);
         cleared.box->Count = kTriple;
+        cleared.box->Reported = true;
         cleared.type = cleared.box->Type;
     } else {
         const bool targetHolds = boxes.Undealt(targetType) > 0 && onGrid[targetType] >= kTriple;

@@ -26,7 +26,8 @@ struct ClearedTriple {
     int type = kNoType;
     std::array<Tile, kTriple> tiles;
     std::array<int, kTriple> cells{};
-    // The box that the tiles have filled. Null when an undealt triple was consumed instead.
+    // The box that the tiles have filled, marked as reported: the caller reports the triple at once, and the box's
+    // completion does not. Null when an undealt triple was consumed instead.
     JewelryBox* box = nullptr;
 };
 

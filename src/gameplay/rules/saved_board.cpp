@@ -48,7 +48,7 @@ struct SavedSlot {
 
 struct SavedBox : JewelryBox {
     void Fields(RecordIo& io) {
-        io("PosIndex", PosIndex)("Type", Type)("Count", Count)("Ready", Ready)("Locked", Locked);
+        io("PosIndex", PosIndex)("Type", Type)("Count", Count)("Ready", Ready)("Locked", Locked)("Reported", Reported);
     }
 };
 

@@ -197,6 +197,19 @@ public:
         return *this;
     }
 
+    // The same for an integer whose range is narrower than its type's: a value outside [low, high] cannot be read.
+    template <std::integral T>
+    RecordIo& operator()(std::string_view key, T& member, std::type_identity_t<T> low, std::type_identity_t<T> high) {
+        const T before = member;
+        (*this)(key, member);
+        if (!Reading() || (member >= low && member <= high)) return *this;
+        constexpr char kOutOfRange[] = "an integer is out of range";
+        if (!TolerantReading::IsOpen()) record_detail::RethrowUnder(key, JsonError(kOutOfRange));
+        member = before;
+        TolerantReading::Member(std::string(key)).NoteFault(kOutOfRange);
+        return *this;
+    }
+
 private:
     // A member that cannot be copied, such as a unique_ptr, falls back to its empty value.
     template <class T>
