@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <functional>
+
 #include "economy/cash/cash_mediator.h"
 #include "economy/cash/win_cash_main.h"
 #include "economy/cash/win_cash_main_record.h"
@@ -391,6 +393,27 @@ TEST_F(CashOut, AFailedWeChatBindingCanBeTriedAgain) {
     EXPECT_EQ(Server().CurrentPlayer().nickName, HttpNetSetting::Instance().NickName);
 }
 
+TEST_F(CashOut, ABindingThatSucceedsSaysSo) {
+    Enter([](devserver::Player& player) { player.alipayBound = false; });
+    const struct {
+        std::function<void(CashMediator::Action)> bind;
+        const char* notice;
+    } cases[] = {
+        {[](CashMediator::Action then) { CashMediator::Instance().DrawCashFilterBindWX(std::move(then)); },
+         "微信账号绑定成功"},
+        {[](CashMediator::Action then) { CashMediator::Instance().DrawCashFilterBindAlipay(then); },
+         "支付宝账号绑定成功"},
+    };
+    for (const auto& [bind, notice] : cases) {
+        bool bound = false;
+        bind([&] { bound = true; });
+        AgreeToBind();
+        WaitForNotice(notice);
+        EXPECT_TRUE(bound) << notice;
+    }
+    EXPECT_TRUE(Player().IsBind && Player().IsBindQuanYiAlipay);
+}
+
 TEST_F(CashOut, BetweenCashOutsTheWindowOnlyExplains) {
     Enter([](devserver::Player& player) { player.level = 16; });
     EXPECT_EQ(Text("GameScene", "rateComp.Rate"), "10%");
@@ -426,16 +449,32 @@ TEST_F(CashOut, TheStageShownIsTheLevelInPlayOrForASubscriptionTheOneJustPassed)
     }
 }
 
+TEST_F(CashOut, TheRatePageSaysInWordsHowFarTheNextCashOutIs) {
+    Enter();
+    const struct {
+        int level;
+        const char* text;
+    } cases[] = {{1, "通过本关即可提现"}, {2, "距提现关卡还有1关"}, {4, "距提现关卡还有11关"}};
+    for (const auto& [level, text] : cases) {
+        Player().SetLevel(level);
+        Ui().Show<WinCashMain>(WinCashMainData{});
+        WaitForWindow("WinCashMain");
+        EXPECT_EQ(Text("WinCashMain", "Content.txtHasLevel"), text) << "level " << level;
+        Ui().CloseWindow("WinCashMain", NavigationMode::None);
+    }
+}
+
 TEST_F(CashOut, TheRatePageAsksAndThenPaysWhatItShows) {
     Enter();
     Ui().Show<WinCashMain>(WinCashMainData{.CanDraw = true});
     WaitForWindow("WinCashMain");
-    EXPECT_EQ(Text("WinCashMain", "Content.txtCash"), "¥1.00元");
+    EXPECT_EQ(Text("WinCashMain", "Content.txtCash"), "1.00元");
     Tap("WinCashMain", "Content.btnClose");
     WaitForWindow("WinCashCloseTips");
     Tap("WinCashCloseTips", "g_all.btn_close");
 
     WaitForWindow("WinCashTip");
+    EXPECT_EQ(Text("WinCashTip", "Comp.txtAmount"), "1.00元");
     Tap("WinCashTip", "Comp.Agree");
     WaitForWindow(kResult);
     EXPECT_EQ(Text(kResult, "tmp.t_number"), "1.00元");

@@ -191,6 +191,15 @@ TEST_F(DebugPanel, OpensTheWindowsThatItNames) {
     ExpectBalances(5000, 100);
 }
 
+TEST_F(DebugPanel, TheSampleRewardSaysInItsHeadlineThatNothingWasCredited) {
+    Enter();
+    Run("WinGetVirtualReward");
+    const std::string headline = Text("WinGetVirtualReward", "tipComp.t_cashDesc");
+    EXPECT_TRUE(headline.starts_with("测试")) << headline;
+    EXPECT_NE(headline.find("未入账"), std::string::npos) << headline;
+    ExpectBalances(5000, 100);
+}
+
 TEST_F(DebugPanel, ARecordThatItMakesReadsTestAndNoReportOfTheServerPaysIt) {
     Enter();
     Run("支付宝假提现记录");

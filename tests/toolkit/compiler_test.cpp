@@ -2,6 +2,7 @@
 
 #include "layout/atlas_plan.h"
 #include "layout/bindings.h"
+#include "platform/base/file.h"
 #include "toolkit/fixture.h"
 
 namespace tessaly::toolkit {
@@ -48,6 +49,33 @@ TEST(LayoutCompiler, AMistakeNamesItsFileAndWhatIsWrong) {
             ErrorOf(R"("Main": {"size": [100, 100], "controllers": {"c1": 2}, "children": [)" + children + "]}");
         EXPECT_NE(error.find("Demo/demo.json: "), std::string::npos) << error;
         EXPECT_NE(error.find(message), std::string::npos) << error;
+    }
+}
+
+TEST(LayoutCompiler, RefusesATextUnderTheThemesSmallestSize) {
+    const struct {
+        std::string styles, text;
+        bool refused;
+    } cases[] = {
+        {"{}", R"({"text": "", "size": 22})", false},
+        {"{}", R"({"text": "", "size": 21})", true},
+        {R"({"small": {"size": 20}})", R"({"text": "", "style": "small"})", true},
+        {R"({"small": {"size": 20}})", R"({"text": "", "style": "small", "size": 24})", true},
+        {R"({"plain": {"color": "#000000"}})", R"({"text": "", "style": "plain"})", false},
+    };
+    for (const auto& [styles, text, refused] : cases) {
+        const TempDir folder;
+        WriteLayouts(folder, R"("Main": {"size": [100, 100], "children": [)" + text + "]}");
+        WriteFile(folder / "theme.json", R"({"smallestText": 22, "styles": )" + styles + "}");
+        std::string error;
+        try {
+            const Sources sources(folder.Path());
+            std::ignore = Compiler(sources).Package("Demo");
+        } catch (const layout::Error& thrown) {
+            error = thrown.what();
+        }
+        EXPECT_EQ(error.find("under the theme's smallest text, 22") != std::string::npos, refused)
+            << text << " with " << styles << ": " << error;
     }
 }
 

@@ -110,6 +110,13 @@ Sources::Sources(const fs::path& folder) {
     if (!fs::is_directory(folder)) return;
     if (const fs::path file = folder / "theme.json"; fs::exists(file)) {
         theme = Within(file.string(), [&] { return ReadJson(file); });
+        // A style that no layout overrides would otherwise be checked only where it is used.
+        const Json styles = theme.value("styles", Json::object());
+        for (const auto& [name, style] : styles.items()) {
+            if (!style.contains("size") || style["size"].get<float>() >= SmallestText()) continue;
+            throw Error(fmt::format("{}: styles: {}: size {} is under the theme's smallest text, {}", file.string(),
+                                    name, style["size"].dump(), SmallestText()));
+        }
     }
     for (const fs::path& entry : fs::directory_iterator(folder)) {
         if (fs::exists(entry / "package.json")) packages.emplace(entry.filename().string(), ReadPackage(entry));

@@ -58,6 +58,9 @@ public:
     // An entry of the theme's "colors", "styles" or "transitions".
     [[nodiscard]] const Json& Themed(const std::string& section, const std::string& name) const;
 
+    // The theme's "smallestText": no text of any layout or style may be set smaller. 0 when it names none.
+    [[nodiscard]] float SmallestText() const { return theme.value("smallestText", 0.0F); }
+
 private:
     template <class Source>
     Found<Source> Find(const PackageSource& from, const std::string& name,

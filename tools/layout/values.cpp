@@ -103,6 +103,10 @@ Property Parse(const Sources& sources, const PackageSource& package, const Rule&
             break;
         case Form::Number:
             property.numbers[0] = value;
+            if (rule.key == Key::FontSize && property.numbers[0] < sources.SmallestText()) {
+                throw Error(fmt::format("size {} is under the theme's smallest text, {}", value.dump(),
+                                        sources.SmallestText()));
+            }
             break;
         case Form::Pair:
             property.numbers = {list.at(0), list.back()};

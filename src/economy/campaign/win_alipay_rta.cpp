@@ -40,7 +40,6 @@ void WinAlipayRTA::OnShow() {
     view->offer->SetTitle(Money::Hundredths(state->RTAMoney).YuanText());
     view->offer->SetVisible(true);
     PlayAnimations();
-    PlaySound(AudioDefine::Caishen);
     Tavo::Rule().ExpressRule().CloseAll();
     Tavo::Rule().BannerRule().CloseAll();
     ReportTitle("支付宝红包弹窗");
@@ -55,10 +54,6 @@ void WinAlipayRTA::OnClose() {
 void WinAlipayRTA::PlayAnimations() {
     SpineUtil::CreateSpine(view->sp_loader->effectContent, AssetBundleDefine::Alipay, SpineAnimationDefine::FX_ZFBRTA)
         ->OnInitializeCompleted([](UISpineContainer& packet) { packet.PlaySpine("appear").AddSpine("idle", true); });
-    SpineUtil::CreateSpine(view->sp_loader2->effectContent, AssetBundleDefine::Red, SpineAnimationDefine::FX_CAIDAI_RED)
-        ->OnInitializeCompleted([](UISpineContainer& ribbons) {
-            ribbons.PlaySpine("animation").OnCompletedOnce([&ribbons](const TrackEntry&) { ribbons.Dispose(); });
-        });
 }
 
 void WinAlipayRTA::OnClickClose(toolkit::ClickEvent& event) {

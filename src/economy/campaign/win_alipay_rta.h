@@ -6,7 +6,8 @@
 namespace tessaly {
 
 // Offers the amount of the last campaign reply, and does not stay open without one. Only its claim button claims, and
-// its close button declines; the rest of it takes no part.
+// its close button declines; the rest of it takes no part. Nothing about it celebrates: no ribbons, coins or fanfare
+// before the server has paid.
 class WinAlipayRTA final : public Window<fui_WinAlipayRTA> {
 private:
     void OnInitialize() override;

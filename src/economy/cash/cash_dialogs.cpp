@@ -27,9 +27,14 @@ void WinCashTip::OnInitialize() {
     });
 }
 
+void WinCashTip::OnShow() {
+    Window::OnShow();
+    view->Comp->txtAmount->SetText(ArgsOrDefault().Amount.YuanText());
+}
+
 void WinCashTip::OnClose() {
     Window::OnClose();
-    if (const auto action = ArgsOrDefault()) action();
+    if (const auto action = ArgsOrDefault().OnClosed) action();
 }
 
 void WinCashDrawRule::OnClose() {

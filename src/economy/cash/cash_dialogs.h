@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "protocol/money.h"
+
 #include "ui/bindings/fui_WinCashTip.h"
 #include "ui/bindings/fui_winCashCloseTip.h"
 #include "ui/bindings/fui_winCashMainNotice.h"
@@ -17,10 +19,16 @@ private:
     void OnInitialize() override;
 };
 
-// Asks for the player's agreement and starts the cash-out. Its data runs when it closes, whatever the answer.
-class WinCashTip final : public Window<fui_WinCashTip, std::function<void()>> {
+struct CashTipData {
+    Money Amount;                    // What the cash-out pays, as the rate page shows it.
+    std::function<void()> OnClosed;  // Runs when the dialog closes, whatever the answer.
+};
+
+// Asks for the player's agreement, naming the amount, and starts the cash-out.
+class WinCashTip final : public Window<fui_WinCashTip, CashTipData> {
 private:
     void OnInitialize() override;
+    void OnShow() override;
     void OnClose() override;
 };
 

@@ -7,6 +7,7 @@
 #include "economy/member/quan_yi_mediator.h"
 #include "game/net/http_net_setting.h"
 #include "game/net/net.h"
+#include "game/notice/notice_mgr.h"
 #include "game/state/game_mgr.h"
 #include "game/util/services.h"
 #include "sdk/tavo.h"
@@ -29,6 +30,7 @@ void RequestBindWeiXin(const RequestWeiXinBindData& data, CashMediator::Answer c
 void OnBindWeiXin(bool bound, const Action& success, const Action& fail) {
     if (!bound) return Run(fail);
     Player().IsBind = true;
+    NoticeMgr::Instance().Show("微信账号绑定成功");
     Events().Dispatch(EventDefine::BindWXSuccess);
     Run(success);
 }
@@ -56,6 +58,7 @@ void AuthoriseAlipay(const Action& success, const Action& fail) {
     QuanYiMediator::Instance().Auth([=](bool bound) {
         if (!bound) return Run(fail);
         Player().IsBindQuanYiAlipay = true;
+        NoticeMgr::Instance().Show("支付宝账号绑定成功");
         Run(success);
     });
 }

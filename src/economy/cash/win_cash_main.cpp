@@ -55,10 +55,8 @@ void WinCashMain::OnShow() {
     Window::OnShow();
     const auto& content = *view->Content;
     const GameRemoteData& player = Player();
-    const int level = std::max(RateLevel(), 1);
-    const Money payOut = RewardRowOf(level) != nullptr ? player.Money().Share(RatesAt(level).Own()) : Money();
     content.txtMoney->SetText(player.Money().YuanText());
-    content.txtCash->SetText("¥" + payOut.YuanText());
+    content.txtCash->SetText(PayOut().YuanText());
 
     rateConfigs = getRateList(player.AppleLevelReward);
     content.rateList->SetItemCount(static_cast<int>(rateConfigs.size()));
@@ -80,7 +78,9 @@ void WinCashMain::ShowDistanceToCashOut() {
     view->Content->distance->SetVisible(next.has_value());
     if (!next) return;
     const int distance = *next - Player().Level();
-    view->Content->txtHasLevel->SetText(distance == 0 ? "本" : std::to_string(distance));
+    view->Content->txtHasLevel->SetText(
+        distance == 0 ? std::string("通过本关即可提现")
+                      : fmt::format("距提现关卡还有[color=#E2432C][b]{}[/b][/color]关", distance));
 }
 
 void WinCashMain::PlayNextSound() {
@@ -99,11 +99,16 @@ void WinCashMain::RenderRate(int index, toolkit::Component& row) {
 
 void WinCashMain::AskToCashOut() {
     if (Ui().IsOpen<WinCashTip>()) return;
-    Ui().Show<WinCashTip>(std::function<void()>([] { Ui().Close<WinCashMain>(); }));
+    Ui().Show<WinCashTip>(CashTipData{.Amount = PayOut(), .OnClosed = [] { Ui().Close<WinCashMain>(); }});
 }
 
 void WinCashMain::OnClickClose() {
     ArgsOrDefault().CanDraw ? Ui().Show<WinCashCloseTips>() : Close();
+}
+
+Money WinCashMain::PayOut() {
+    const int level = std::max(RateLevel(), 1);
+    return RewardRowOf(level) != nullptr ? Player().Money().Share(RatesAt(level).Own()) : Money();
 }
 
 int WinCashMain::RateLevel() {

@@ -45,6 +45,8 @@ private:
     void OnClickClose();
     // The level whose rate holds.
     [[nodiscard]] int RateLevel();
+    // What a cash-out pays now: the balance at the rate of the level, or nothing where the server has no row.
+    [[nodiscard]] Money PayOut();
 
     std::optional<bool> firstSound;  // Which of the two sounds played last.
     std::vector<RateConfig> rateConfigs;

@@ -29,7 +29,7 @@ void WinGetVirtualReward::OnClose() {
 void WinGetVirtualReward::UpdateUI(Money money) {
     const std::string amount = money.Text();
     view->tmp->t_number->SetText(amount + "[size=36] 元[/size]");
-    view->tipComp->t_cashDesc->SetText("现金红包入账+" + amount + "元");
+    view->tipComp->t_cashDesc->SetText("测试：现金红包" + amount + "元，未入账");
 }
 
 }  // namespace tessaly
