@@ -26,7 +26,8 @@ LevelRewardDraw RewardRow(int level) {
             .PassReward = band.pass,
             .CashOutLevel = IsCashOutLevel(level) ? level : 0,
             .Visible = 1,
-            .RateValue = static_cast<float>(band.normalPercent)};
+            .RateValue = static_cast<float>(band.normalPercent),
+            .VipRateValue = static_cast<float>(band.memberPercent)};
 }
 
 HomeInfoReceiveData Home(Visit visit) {

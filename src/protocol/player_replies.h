@@ -28,11 +28,12 @@ struct LevelRewardDraw {
     Money PassReward;
     int CashOutLevel = 0;  // The level at which a cash-out is offered.
     int Visible = 0;
-    float RateValue = 0;  // The share of the balance that a cash-out pays.
+    float RateValue = 0;                // The share of the balance that a cash-out pays.
+    std::optional<float> VipRateValue;  // The same for a member, when the server names it.
 
     void Fields(RecordIo& io) {
         io("Id", Id)("AnswerRed", AnswerRed)("AnswerVideoRed", AnswerVideoRed)("PassReward", PassReward);
-        io("CashOutLevel", CashOutLevel)("Visible", Visible)("RateValue", RateValue);
+        io("CashOutLevel", CashOutLevel)("Visible", Visible)("RateValue", RateValue)("VipRateValue", VipRateValue);
     }
 };
 

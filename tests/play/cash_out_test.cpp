@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <functional>
+#include <regex>
 
 #include "economy/cash/cash_mediator.h"
 #include "economy/cash/win_cash_main.h"
@@ -412,6 +413,43 @@ TEST_F(CashOut, ABindingThatSucceedsSaysSo) {
         EXPECT_TRUE(bound) << notice;
     }
     EXPECT_TRUE(Player().IsBind && Player().IsBindQuanYiAlipay);
+}
+
+// Gives the login's rows of rewards the member rate `rate`, or none when it is empty.
+devserver::Interceptor MemberRatesAtLogin(std::string rate) {
+    return [rate](const devserver::Call& call, const auto& serve) {
+        devserver::Reply reply = serve();
+        if (call.path == MessageType::UserDebugLogin || call.path == MessageType::UserLogin) {
+            const std::regex key(R"(,?"VipRateValue":[-+.eE0-9]+)");
+            reply.body = std::regex_replace(reply.body, key, rate.empty() ? "" : R"(,"VipRateValue":)" + rate);
+        }
+        return reply;
+    };
+}
+
+TEST_F(CashOut, BetweenCashOutsTheMemberRateIsTheServers) {
+    Intercept(MemberRatesAtLogin("37"));
+    Enter([](devserver::Player& player) { player.level = 16; });
+    Tap("GameScene", "CompCashRed");
+    WaitForWindow(kOffer);
+    EXPECT_EQ(Text(kOffer, "Describe"), "当前已通15关,普通用户按10%提现,VIP用户按37%提现");
+    EXPECT_EQ(Text(kOffer, "RealMoneyNoVip"), "5");
+    EXPECT_EQ(Text(kOffer, "RealMoney"), "18.5");
+    EXPECT_EQ(Text(kOffer, "RewardTip"), "升级本次多提13.5元");
+}
+
+TEST_F(CashOut, WithoutTheServersMemberRateNoneIsShown) {
+    Intercept(MemberRatesAtLogin(""));
+    Enter([](devserver::Player& player) {
+        player.level = 16;
+        player.member = true;
+    });
+    EXPECT_EQ(Text("GameScene", "rateComp.Rate"), "");
+    Tap("GameScene", "CompCashRed");
+    WaitForWindow(kOffer);
+    EXPECT_EQ(Text(kOffer, "Describe"), "当前已通15关,普通用户按10%提现");
+    EXPECT_EQ(Text(kOffer, "RealMoney"), "");
+    EXPECT_EQ(Text(kOffer, "RewardTip"), "");
 }
 
 TEST_F(CashOut, BetweenCashOutsTheWindowOnlyExplains) {

@@ -412,7 +412,7 @@ TEST_F(RedPackets, EachButtonOfTheEarlyPacketPaysTheAmountThatItNames) {
     Enter([](auto& player) { player.level = 3; });
     Ui().Show<WinQuanYiVideoRed>();
     WaitForWindow(kEarly);
-    EXPECT_TRUE(Shows(kEarly, "看完广告可得\n2元"));
+    WaitUntil([] { return Shows(kEarly, "看完广告可得\n2元"); }, "the amounts");
     EXPECT_EQ(Text(kEarly, "content.btn_normal1"), "不看广告，领取0.5元");
 
     rewardHost->video = Video::Fails;
@@ -426,6 +426,37 @@ TEST_F(RedPackets, EachButtonOfTheEarlyPacketPaysTheAmountThatItNames) {
     TapImpatiently(kEarly, "content.btn_video1");
     WaitUntilClosed(kEarly);
     ExpectBalances(5250, 100);
+}
+
+// The card and the plain button name the amounts of the server's reply as they came, and none without one.
+TEST_F(RedPackets, TheEarlyPacketNamesTheServersAmountsOrNone) {
+    AllowError();
+    Enter([](auto& player) { player.level = 2; });
+    const struct {
+        const char* what;
+        devserver::Reply reply;
+        const char* card;
+        const char* button;
+    } cases[] = {
+        {"figures", {.body = R"({"error":0,"videoMoney":321,"noVideoMoney":45})"}, "3.21元", "不看广告，领取0.45元"},
+        {"none below zero", {.body = R"({"error":0,"videoMoney":-1,"noVideoMoney":-200})"}, "", "不看广告，领取"},
+        {"refusal", kRefusal, "", "不看广告，领取"},
+        {"unreadable", {.body = R"({"error":0,"videoMoney":"much","noVideoMoney":45})"}, "", "不看广告，领取"},
+        {"dropped", {.status = devserver::Reply::kDropped}, "", "不看广告，领取"},
+    };
+    for (const auto& [what, reply, card, button] : cases) {
+        SCOPED_TRACE(what);
+        const std::size_t asked = Requests(MessageType::MainCashGetVideoValue).size();
+        ReplyTo(MessageType::MainCashGetVideoValue, reply);
+        Ui().Show<WinQuanYiVideoRed>();
+        WaitForWindow(kEarly);
+        WaitUntil([&] { return Requests(MessageType::MainCashGetVideoValue).size() > asked; }, "the request");
+        Settle();
+        EXPECT_EQ(Text(kEarly, "content.TextMoney"), card);
+        EXPECT_EQ(Text(kEarly, "content.btn_normal1"), button);
+        Ui().Close<WinQuanYiVideoRed>();
+        WaitUntilClosed(kEarly);
+    }
 }
 
 class RewardFly : public RewardFixture {

@@ -163,14 +163,14 @@ void CashMediator::FakeDrawCacheSuccess(Money drawmoney) {
                         fmt::format("发放假提现_{}", drawmoney.ShortText()));
 }
 
-void CashMediator::RequestGetVideoValue(std::function<void(int)> callback) {
+void CashMediator::RequestGetVideoValue(std::function<void(const MainCashGetVideoValueReceiveData*)> callback) {
     RequestCashMainGetVideoValue request{.videoValue = -1};
     if (const LoadedAds videos = Tavo::PlatformBridge().GetRewardLoadedInfo()) {
         for (const AdPlayInfo& video : *videos) request.videoValue = std::max<double>(request.videoValue, video.ecpm);
     }
     Net::Request<MainCashGetVideoValueReceiveData>(MessageType::MainCashGetVideoValue, request,
                                                    [callback = std::move(callback)](const auto* reply) {
-                                                       if (callback) callback(reply ? reply->noVideoMoney : -1);
+                                                       if (callback) callback(reply);
                                                    });
 }
 

@@ -6,6 +6,7 @@
 
 #include "economy/cash/cash_record.h"
 #include "framework/core/singleton.h"
+#include "protocol/cash_replies.h"
 
 namespace tessaly {
 
@@ -53,8 +54,8 @@ public:
     void LoginByBindWX(Action successCallBack, Action failCallBack);
     void LoginByBindQuanYiAlipay(Action successCallback, Action failCallback);
 
-    // What a claim without a video is worth, or -1 on a failure.
-    void RequestGetVideoValue(std::function<void(int)> callback);
+    // What the early red packet pays with a video and without one, in hundredths; null on a failure.
+    void RequestGetVideoValue(std::function<void(const MainCashGetVideoValueReceiveData*)> callback);
     // The player's step on the scale above.
     [[nodiscard]] int GetCurConfigIndex() const;
 

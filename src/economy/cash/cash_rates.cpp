@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kLastLevelOfStageOne = 3;
 constexpr int kLastLevelOfStageTwo = 15;
-constexpr std::array kMemberRates = {10, 50, 100};
 constexpr std::array kNormalRates = {2, 5, 10};
 
 // In words up to 99, and in figures beyond.
@@ -23,17 +22,13 @@ std::string Numeral(int number) {
 
 }  // namespace
 
-float CashRates::Own() const {
+std::optional<float> CashRates::Own() const {
     return Player().IsSign() ? member : normal;
 }
 
 int GetLevelType(int level) {
     if (level <= kLastLevelOfStageOne) return 1;
     return level <= kLastLevelOfStageTwo ? 2 : 3;
-}
-
-int GetVipRatio(int level) {
-    return kMemberRates[GetLevelType(level) - 1];
 }
 
 int GetNoVipRatio(int level) {
@@ -43,7 +38,7 @@ int GetNoVipRatio(int level) {
 CashRates RatesAt(int level) {
     const LevelRewardDraw* row = RewardRowOf(level);
     return {.normal = row != nullptr ? row->RateValue : static_cast<float>(GetNoVipRatio(level)),
-            .member = static_cast<float>(GetVipRatio(level))};
+            .member = row != nullptr ? row->VipRateValue : std::nullopt};
 }
 
 const LevelRewardDraw* RewardRowOf(int level) {

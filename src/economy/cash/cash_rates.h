@@ -7,21 +7,21 @@ namespace tessaly {
 
 struct LevelRewardDraw;
 
-// The shares of the balance that a cash-out pays, in percent.
+// The shares of the balance that a cash-out pays, in percent. The member's is unknown until the server names it.
 struct CashRates {
     float normal = 0;
-    float member = 0;
+    std::optional<float> member;
 
-    // The one that holds for this player.
-    [[nodiscard]] float Own() const;
+    // The one that holds for this player, if known.
+    [[nodiscard]] std::optional<float> Own() const;
 };
 
 // The rates rise in three stages: 1 up to level 3, 2 up to level 15, and 3 from then on.
 [[nodiscard]] int GetLevelType(int level);
-[[nodiscard]] int GetVipRatio(int level);
 [[nodiscard]] int GetNoVipRatio(int level);
 
-// The rates of a cash-out after that level. The normal one is the server's wherever it has sent a row.
+// The rates of a cash-out after that level. The normal one is the server's wherever it has sent a row, and the
+// member's is known only from a row that names it.
 [[nodiscard]] CashRates RatesAt(int level);
 
 // The server's row for that level, or null.

@@ -108,7 +108,8 @@ void WinCashMain::OnClickClose() {
 
 Money WinCashMain::PayOut() {
     const int level = std::max(RateLevel(), 1);
-    return RewardRowOf(level) != nullptr ? Player().Money().Share(RatesAt(level).Own()) : Money();
+    const std::optional<float> rate = RatesAt(level).Own();
+    return RewardRowOf(level) != nullptr && rate ? Player().Money().Share(*rate) : Money();
 }
 
 int WinCashMain::RateLevel() {

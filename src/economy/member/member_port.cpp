@@ -17,7 +17,7 @@ void MemberPort::OnRestartOrStart() {
     QuanYiMediator::Instance().OnRestartOrStart();
 }
 
-float MemberPort::CurrentCashOutRate() {
+std::optional<float> MemberPort::CurrentCashOutRate() {
     return RatesAt(Player().Level()).Own();
 }
 

@@ -10,7 +10,7 @@ class MemberPort final : public IMemberRightsPort, public IMemberOfferPort {
 public:
     void OnClear() override;
     void OnRestartOrStart() override;
-    [[nodiscard]] float CurrentCashOutRate() override;
+    [[nodiscard]] std::optional<float> CurrentCashOutRate() override;
     [[nodiscard]] bool HasVipPage() override;
     void ShowCashOut(const CashOutOffer& offer) override;
     void ShowVip() override;

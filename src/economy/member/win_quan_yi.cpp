@@ -76,17 +76,24 @@ WinQuanYi::Page WinQuanYi::ChoosePage() {
     return known && consent.Present(route) ? Page::Offer : Page::NoOffer;
 }
 
+// Without the server's member rate, neither the member's pay-out nor what it adds is shown.
 void WinQuanYi::ShowAmounts(const CashRates& rates, bool withMemberRate) {
     const Money normal = offer.currentRedCoin.Share(rates.normal);
-    const Money member = offer.currentRedCoin.Share(rates.member);
     view->Money->SetText(offer.currentRedCoin.ShortText());
     view->RealMoneyNoVip->SetText(normal.ShortText());
-    view->RealMoney->SetText(member.ShortText());
-    view->RewardTip->SetText(fmt::format("升级本次多提[color=#FF2400]{}[/color]元", (member - normal).ShortText()));
+    view->RealMoney->SetText("");
+    view->RewardTip->SetText("");
+    if (rates.member) {
+        const Money member = offer.currentRedCoin.Share(*rates.member);
+        view->RealMoney->SetText(member.ShortText());
+        view->RewardTip->SetText(fmt::format("升级本次多提[color=#FF2400]{}[/color]元", (member - normal).ShortText()));
+    }
 
     std::string describe = fmt::format("当前已通[color=#BB0000]{}关[/color],普通用户按[color=#BB0000]{}%[/color]提现",
                                        PassedLevel(), rates.normal);
-    if (withMemberRate) describe += fmt::format(",VIP用户按[color=#BB0000]{}%[/color]提现", rates.member);
+    if (withMemberRate && rates.member) {
+        describe += fmt::format(",VIP用户按[color=#BB0000]{}%[/color]提现", *rates.member);
+    }
     view->Describe->SetText(describe);
 }
 
@@ -96,7 +103,7 @@ void WinQuanYi::ShowStages(int level, bool withMemberRate) {
     for (std::size_t stage = 0; stage < kFirstLevelOfStage.size(); ++stage) {
         const CashRates rates = RatesAt(kFirstLevelOfStage[stage]);
         std::string text = fmt::format("普通 {}%", rates.normal);
-        if (withMemberRate) text += fmt::format("，付费会员 {}%", rates.member);
+        if (withMemberRate && rates.member) text += fmt::format("，付费会员 {}%", *rates.member);
         view->RuleExpand->GetChild<toolkit::TextField>(fmt::format("rates{}", stage))->SetText(text);
     }
 }

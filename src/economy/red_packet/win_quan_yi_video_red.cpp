@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "economy/cash/cash_mediator.h"
 #include "economy/member/quan_yi_mediator.h"
 
 namespace tessaly {
@@ -9,9 +10,9 @@ namespace {
 
 constexpr auto kRewardOf = [](const auto& reply) { return AddRewardData{.RedCoin = reply.currentRedCoin}; };
 
-// Empty when the table names no amount.
-std::string FirstAmount(const LevelEarlyConfig* row, std::vector<Money> LevelEarlyConfig::*amounts) {
-    return row && !(row->*amounts).empty() ? (row->*amounts).front().ShortText() + "元" : "";
+// The server's figure in hundredths, or nothing for one below zero.
+std::string AmountText(int hundredths) {
+    return hundredths >= 0 ? Money::Hundredths(hundredths).ShortText() + "元" : "";
 }
 
 // Lets a handler of a reply take the whole result.
@@ -30,10 +31,16 @@ void WinQuanYiVideoRed::OnInitialize() {
 
 void WinQuanYiVideoRed::OnShow() {
     Window::OnShow();
-    const LevelEarlyConfig* row = LevelEarlyConfig::OfLevel(Player().Level());
-    view->content->TextMoney->SetText(FirstAmount(row, &LevelEarlyConfig::RedVideoRed));
-    view->content->btn_normal1->SetTitle("不看广告，领取" + FirstAmount(row, &LevelEarlyConfig::RedNoVideoRed));
+    ShowAmounts(nullptr);
+    CashMediator::Instance().RequestGetVideoValue(
+        WhileOpen([this](const MainCashGetVideoValueReceiveData* amounts) { ShowAmounts(amounts); }));
     Shine(*view->content->lightEffect);
+}
+
+// Only the server's figures are shown: until they come, and without them, the packet names no amount.
+void WinQuanYiVideoRed::ShowAmounts(const MainCashGetVideoValueReceiveData* amounts) {
+    view->content->TextMoney->SetText(amounts ? AmountText(amounts->videoMoney) : "");
+    view->content->btn_normal1->SetTitle("不看广告，领取" + (amounts ? AmountText(amounts->noVideoMoney) : ""));
 }
 
 void WinQuanYiVideoRed::OnClickNormal() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "protocol/money.h"
 
@@ -28,8 +29,9 @@ public:
     // A new board is about to be built.
     virtual void OnRestartOrStart() = 0;
 
-    // The share of the balance, in percent, that a cash-out pays this player at the present level.
-    [[nodiscard]] virtual float CurrentCashOutRate() = 0;
+    // The share of the balance, in percent, that a cash-out pays this player at the present level, if the server has
+    // named it.
+    [[nodiscard]] virtual std::optional<float> CurrentCashOutRate() = 0;
     // False when the player is no member and no membership is on sale.
     [[nodiscard]] virtual bool HasVipPage() = 0;
 

@@ -162,7 +162,8 @@ void GameScene::UpdateVipState() {
 }
 
 void GameScene::UpdateRate() {
-    view->rateComp->Rate->SetText(fmt::format("{:g}%", Port<IMemberRightsPort>::Get().CurrentCashOutRate()));
+    const std::optional<float> rate = Port<IMemberRightsPort>::Get().CurrentCashOutRate();
+    view->rateComp->Rate->SetText(rate ? fmt::format("{:g}%", *rate) : "");
 }
 
 void GameScene::OnHeartData(const HeartBeatReceiveData& reply) {
