@@ -79,6 +79,51 @@ TEST(LayoutCompiler, RefusesATextUnderTheThemesSmallestSize) {
     }
 }
 
+TEST(LayoutCompiler, TakesOnlyTheSharedCloseInThePanelsCorner) {
+    const struct {
+        std::string children;
+        bool refused;
+    } cases[] = {
+        {R"({"name": "btn_close", "use": "BtnClose_Bule", "pos": [548, 22]})", false},
+        {R"({"name": "btnClose", "use": "A_Common/BtnClose_Bule", "pos": [548, 22]})", false},
+        {R"({"name": "btn_close", "use": "OtherClose", "pos": [548, 22]})", true},
+        {R"({"name": "Close", "use": "OwnClose", "pos": [548, 22]})", true},
+        {R"({"name": "close", "image": "red", "pos": [548, 22]})", true},
+        {R"({"name": "btn_close", "use": "BtnClose_Bule", "pos": [446, 22]})", true},
+        {R"({"name": "btn_close", "use": "BtnClose_Bule", "pos": [548, 8]})", true},
+        {R"({"name": "btn_close", "use": "BtnClose_Bule"})", true},
+        {R"({"name": "btn_close", "use": "OwnClose", "title": "收下", "pos": [0, 0]})", false},
+        {R"({"use": "Dialog", "rect": [50, 190, 620, 500]}, {"name": "Close", "use": "BtnClose_Bule", "pos": [598, 212]})",
+         false},
+        {R"({"use": "Dialog", "rect": [50, 190, 620, 500]}, {"name": "Close", "use": "BtnClose_Bule", "pos": [548, 22]})",
+         true},
+    };
+    for (const auto& [children, refused] : cases) {
+        const TempDir folder;
+        WriteLayouts(folder,
+                     R"("OwnClose": {"kind": "button", "size": [76, 76], "children": [{"name": "title", "text": ""}]},
+            "Main": {"size": [620, 500], "children": [)" +
+                         children + "]}");
+        WriteFile(folder / "Demo/package.json", R"({"id": "demo0001", "dependencies": ["A_Common"]})");
+        WriteFile(folder / "A_Common/package.json", R"({"id": "common01"})");
+        WriteFile(folder / "A_Common/kit.json", R"({
+            "BtnClose_Bule": {"kind": "button", "size": [76, 76]},
+            "OtherClose": {"kind": "button", "size": [76, 76]},
+            "Dialog": {"size": [620, 560]}})");
+        std::string error;
+        try {
+            const Sources sources(folder.Path());
+            std::ignore = Compiler(sources).Package("Demo");
+        } catch (const layout::Error& thrown) {
+            error = thrown.what();
+        }
+        EXPECT_EQ(error.find("a close button") != std::string::npos, refused) << children << ": " << error;
+        if (!refused) {
+            EXPECT_EQ(error, "") << children;
+        }
+    }
+}
+
 TEST(LayoutCompiler, BindsOnlyWhatIsExported) {
     const TempDir folder;
     WriteLayouts(folder, R"(

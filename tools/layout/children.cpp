@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "layout/expand.h"
@@ -167,6 +168,43 @@ void FitGroup(Compiler& compiler, const PackageSource& package, layout::Componen
                             {{Key::Size, {right - left, bottom - top}}, {Key::Position, {left, top}}});
 }
 
+// Every window closes by the same button, in the same corner of its panel: the panel is the component itself, or the
+// sibling drawn as a dialog where a full-screen window carries one. A button that says what it does in a title is not
+// such a close, whatever its name.
+constexpr std::string_view kSharedClose = "A_Common/BtnClose_Bule";
+constexpr std::string_view kCloseNames[] = {"btn_close", "btnClose", "ButtonClose", "Close", "close"};
+constexpr std::string_view kPanels[] = {"A_Common/Dialog", "A_Common/FestiveDialog"};
+constexpr float kCloseInset = 72;
+constexpr float kCloseTop = 22;
+
+void CheckCloses(const Compiler& compiler, const PackageSource& package, const Json& written,
+                 const layout::Component& component) {
+    const auto uses = [&](const Json& child) {
+        return child.contains("use") ? compiler.Source().FindComponent(package, child["use"]).FullName() : "";
+    };
+    std::array<float, 4> panel{0, 0, component.width, component.height};
+    for (const Json& child : written) {
+        if (std::ranges::find(kPanels, uses(child)) == std::end(kPanels) || !child.contains("rect")) continue;
+        const Json& rect = child["rect"];
+        if (!rect[0].is_number() || !rect[1].is_number()) throw Error("a dialog's panel needs a numeric place");
+        panel = {rect[0].get<float>(), rect[1].get<float>(), rect[2].get<float>(), rect[3].get<float>()};
+        break;
+    }
+    for (const Json& child : written) {
+        const std::string name = child.value("name", "");
+        if (std::ranges::find(kCloseNames, name) == std::end(kCloseNames) || child.contains("title")) continue;
+        if (uses(child) != kSharedClose) {
+            throw Error(fmt::format("{}: a close button is an instance of {}", name, kSharedClose));
+        }
+        const float x = panel[0] + panel[2] - kCloseInset;
+        const float y = panel[1] + kCloseTop;
+        if (child.value("pos", Json()) != Json{x, y}) {
+            throw Error(fmt::format(
+                "{}: a close button sits at \"pos\": [{}, {}], in the top right corner of its panel", name, x, y));
+        }
+    }
+}
+
 void NameChildren(const Json& written, layout::Component& component) {
     std::set<std::string> names;
     for (std::size_t i = 0; i < written.size(); ++i) {
@@ -184,6 +222,7 @@ void CompileChildren(Compiler& compiler, const PackageSource& package, const Jso
     component.drawOrder = AssignPositions(written);
     component.children.resize(std::ranges::max(component.drawOrder) + 1);
     NameChildren(written, component);
+    CheckCloses(compiler, package, written, component);
     for (std::size_t i = 0; i < written.size(); ++i) {
         Within(written[i].value("name", fmt::format("child {} of {}", i + 1, written.size())),
                [&] { ChildCompiler(compiler, package, component, component.drawOrder[i]).Compile(written[i]); });
