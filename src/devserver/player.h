@@ -22,10 +22,12 @@ inline void AmountField(RecordIo& io, std::string_view key, Money& amount) {
 
 inline void AmountsField(RecordIo& io, std::string_view key, std::vector<Money>& amounts) {
     std::vector<std::int64_t> hundredths;
+    hundredths.reserve(amounts.size());
     for (const Money amount : amounts) hundredths.push_back(amount.InHundredths());
     io(key, hundredths);
     if (!io.Reading()) return;
     amounts.clear();
+    amounts.reserve(hundredths.size());
     for (const std::int64_t each : hundredths) amounts.push_back(Money::Hundredths(each));
 }
 

@@ -108,7 +108,7 @@ TEST_F(PlayerState, ALoginReplyThatIsRefusedChangesNoBalanceLevelOrClock) {
         {sk, R"("nowTime":1772539300000,"CreateTime":9223372036854775807)", 417},
     };
     for (const auto& [key, clock, status] : cases) {
-        SCOPED_TRACE(key.size() < 10 ? key + " " + clock : clock);
+        SCOPED_TRACE(key.size() < 10 ? fmt::format("{} {}", key, clock) : clock);
         const std::int64_t before = Game().NowTime();
         AnswerRaw(MessageType::UserLogin,
                   {.body = fmt::format(R"({{"sk":"{}",{},"redCoin":9,"wxCoin":9,"tolvarLevel":9}})", key, clock)});

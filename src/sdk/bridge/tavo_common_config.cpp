@@ -35,7 +35,7 @@ std::string PlayerId() {
     const std::string path = engine::Engine::Current().PersistentDataPath() + kPlayerIdFile;
     std::string fresh = fmt::format("dev-{:016x}", engine::Rng().Next());
     try {
-        const std::string saved(FileExists(path) ? Trim(ReadFile(path)) : "");
+        std::string saved(FileExists(path) ? Trim(ReadFile(path)) : "");
         if (IsPlausiblePlayerId(saved)) return saved;
         if (!saved.empty()) {
             LogUtil::LogError("TavoCommonConfig::PlayerId->the saved id is no id, so a new player begins" +
