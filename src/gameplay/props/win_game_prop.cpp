@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-
 #include "game/ads/ad_manager.h"
 #include "gameplay/game_mediator.h"
 #include "gameplay/props/offer_util.h"
