@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <optional>
 
@@ -148,12 +150,34 @@ TEST_F(Props, AreObtainedForDiamondsOrAVideoUpToTheBoardsLimit) {
     Tap("WinGameProp", "Content.VideoButton");
     WaitUntilClosed("WinGameProp");
     Wait(3);
-    EXPECT_EQ(Text("GameScene", "BtnPropRefresh.txtCount"), "2/2");
+    EXPECT_EQ(Text("GameScene", "BtnPropRefresh.txtCount"), "0/2");
     Use(kShuffleProp);
 
     Tap("GameScene", "BtnPropRefresh");
     WaitUntil([] { return Shows("WinNotice", "本局可获得的道具数量已达上限"); });
     EXPECT_EQ(Requests(MessageType::DiamondAddProp).size(), 1u);
+}
+
+// The button and the window it opens name one figure: how many more of the prop this board gives, of how many.
+TEST_F(Props, ButtonAndWindowCountTheSameThing) {
+    Enter({}, 50);
+    for (const auto& [obtainedBefore, left] : {std::pair{0, "2"}, std::pair{1, "1"}}) {
+        if (obtainedBefore == 1) {
+            Tap("WinGameProp", "Content.DiamondButton");
+            WaitUntilClosed("WinGameProp");
+            Wait(3);
+            Use(kShuffleProp);
+        }
+        EXPECT_EQ(Text("GameScene", "BtnPropRefresh.txtCount"), fmt::format("{}/2", left)) << obtainedBefore;
+        Shot(fmt::format("prop-count-{}", left));
+        Tap("GameScene", "BtnPropRefresh");
+        WaitForWindow("WinGameProp");
+        EXPECT_EQ(Text("WinGameProp", "Content.VideoButton.infoText"), fmt::format("（{}/2）", left)) << obtainedBefore;
+        EXPECT_EQ(Text("WinGameProp", "Content.remaining"), fmt::format("本局还可得{}个", left)) << obtainedBefore;
+        Wait(0.5);
+        Shot(fmt::format("prop-window-{}", left));
+        EXPECT_EQ(Text("GameScene", "BtnPropRefresh.countLabel"), "还可得");
+    }
 }
 
 TEST_F(Props, AVideoDoesNotCreditTheBalancesAgain) {
@@ -175,7 +199,7 @@ TEST_F(Props, OneWithoutALimitShowsNoCount) {
     });
     EnterLevel(10);
     EXPECT_EQ(Text("GameScene", "BtnPropMove.txtCount"), "");
-    EXPECT_EQ(Text("GameScene", "BtnPropClear.txtCount"), "1/3");
+    EXPECT_EQ(Text("GameScene", "BtnPropClear.txtCount"), "2/3") << "one of three obtained, two left";
     Tap("GameScene", "BtnPropMove");
     WaitForWindow("WinGameProp");
     EXPECT_EQ(Text("WinGameProp", "Content.VideoButton.infoText"), "（0/∞）");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <optional>
@@ -28,6 +29,8 @@ struct PropAllowance {
     int max = -1;
 
     [[nodiscard]] bool IsLimited() const { return max >= 0; }
+    // How many more may be obtained; never below 0, and 0 without a limit.
+    [[nodiscard]] int Left() const { return std::max(max - obtained, 0); }
 };
 
 // The props as the server keeps them: how many the player holds, how more are obtained, and spending one. Until the

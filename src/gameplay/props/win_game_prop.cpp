@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-
 #include "game/ads/ad_manager.h"
 #include "gameplay/game_mediator.h"
 #include "gameplay/props/offer_util.h"
@@ -53,9 +51,9 @@ void WinGameProp::RefreshUI() {
         allowance = GameMediator::Instance().Props().GetRemainingCropCount(data->Type);
         Report(data->Type);
     }
-    const int remaining = std::max(allowance.max - allowance.obtained, 0);
+    const int remaining = allowance.Left();
     content.GetChild<toolkit::TextField>("remaining")
-        ->SetText(allowance.IsLimited() ? fmt::format("本局还可获得{}个", remaining) : "");
+        ->SetText(allowance.IsLimited() ? fmt::format("本局还可得{}个", remaining) : "");
     content.showVideo->SetSelectedIndex(1);
     content.DiamondButton->TextValue->SetText(std::to_string(DiamCount));
     content.VideoButton->infoText->SetText(

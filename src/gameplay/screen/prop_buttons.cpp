@@ -59,7 +59,8 @@ void PropButtons::RefreshPropState(const std::any& args) {
     const PropShop& props = GameMediator::Instance().Props();
     for (int index = 0; fui_GameSceneProp * button : ButtonsOf(*view)) {
         const PropAllowance allowance = props.GetRemainingCropCount(index);
-        button->txtCount->SetText(allowance.IsLimited() ? fmt::format("{}/{}", allowance.obtained, allowance.max) : "");
+        // Counts what the prop's window counts: how many more this board gives, of how many.
+        button->txtCount->SetText(allowance.IsLimited() ? fmt::format("{}/{}", allowance.Left(), allowance.max) : "");
         const bool held = props.ExistProp(index++);
         button->state->SetSelectedIndex(held ? 1 : 0);
         button->GetController("_showsCount")->SetSelectedIndex(!held && allowance.IsLimited() ? 1 : 0);
