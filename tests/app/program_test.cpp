@@ -61,6 +61,8 @@ TEST(Program, ASecondCopyOnTheSameFolderSaysSoAndLeavesTheFirstOneAlone) {
     for (const int signal : {SIGTERM, SIGKILL}) {
         Program first(GamePath(), arguments, environment);
         ASSERT_TRUE(first.Logs("receive->")) << "the first reply comes after the player's id is saved: " << first.log;
+        // Held still, so that only the second copy could change a save while it runs; the lock stays held.
+        first.Signal(SIGSTOP);
         const auto saves = SavesIn(data);
 
         Program second(GamePath(), arguments, environment);
@@ -69,6 +71,7 @@ TEST(Program, ASecondCopyOnTheSameFolderSaysSoAndLeavesTheFirstOneAlone) {
         EXPECT_EQ(std::ranges::count(second.log, '\n'), 1) << second.log;
         EXPECT_EQ(SavesIn(data), saves);
 
+        first.Signal(SIGCONT);
         first.Signal(signal);
         EXPECT_EQ(first.Wait(), signal == SIGTERM ? 0 : -1) << first.log;
     }
