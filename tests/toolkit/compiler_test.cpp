@@ -11,9 +11,8 @@ namespace {
 using layout_tools::Compiler;
 using layout_tools::Sources;
 
-std::string ErrorOf(const std::string& components) {
-    const TempDir folder;
-    WriteLayouts(folder, components);
+// What compiling the package Demo of the folder's layouts says is wrong.
+std::string ErrorIn(const TempDir& folder) {
     try {
         const Sources sources(folder.Path());
         std::ignore = Compiler(sources).Package("Demo");
@@ -21,6 +20,12 @@ std::string ErrorOf(const std::string& components) {
         return error.what();
     }
     return "no error";
+}
+
+std::string ErrorOf(const std::string& components) {
+    const TempDir folder;
+    WriteLayouts(folder, components);
+    return ErrorIn(folder);
 }
 
 TEST(LayoutCompiler, AMistakeNamesItsFileAndWhatIsWrong) {
@@ -67,13 +72,7 @@ TEST(LayoutCompiler, RefusesATextUnderTheThemesSmallestSize) {
         const TempDir folder;
         WriteLayouts(folder, R"("Main": {"size": [100, 100], "children": [)" + text + "]}");
         WriteFile(folder / "theme.json", R"({"smallestText": 22, "styles": )" + styles + "}");
-        std::string error;
-        try {
-            const Sources sources(folder.Path());
-            std::ignore = Compiler(sources).Package("Demo");
-        } catch (const layout::Error& thrown) {
-            error = thrown.what();
-        }
+        const std::string error = ErrorIn(folder);
         EXPECT_EQ(error.find("under the theme's smallest text, 22") != std::string::npos, refused)
             << text << " with " << styles << ": " << error;
     }
@@ -110,16 +109,10 @@ TEST(LayoutCompiler, TakesOnlyTheSharedCloseInThePanelsCorner) {
             "BtnClose_Bule": {"kind": "button", "size": [76, 76]},
             "OtherClose": {"kind": "button", "size": [76, 76]},
             "Dialog": {"size": [620, 560]}})");
-        std::string error;
-        try {
-            const Sources sources(folder.Path());
-            std::ignore = Compiler(sources).Package("Demo");
-        } catch (const layout::Error& thrown) {
-            error = thrown.what();
-        }
+        const std::string error = ErrorIn(folder);
         EXPECT_EQ(error.find("a close button") != std::string::npos, refused) << children << ": " << error;
         if (!refused) {
-            EXPECT_EQ(error, "") << children;
+            EXPECT_EQ(error, "no error") << children;
         }
     }
 }
