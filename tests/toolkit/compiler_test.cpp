@@ -132,7 +132,7 @@ TEST(LayoutCompiler, BindsOnlyWhatIsExported) {
     EXPECT_FALSE(files.contains("fui_Frame.h"));
     EXPECT_FALSE(files.contains("fui_Tab.h"));
     EXPECT_NE(files.at("Demo.h").find("class fui_Row : public toolkit::Button"), std::string::npos);
-    EXPECT_NE(files.at("bindings.cpp")
+    EXPECT_NE(files.at("Demo.cpp")
                   .find("    state = BindController(0);\n"
                         "    row = BindChild<fui_Row>(3);\n"
                         "    extra = BindChild<toolkit::Button>(4);\n}"),
