@@ -85,9 +85,12 @@ protected:
 }
 
 std::string PackageHeader(const layout::Package& package, const std::vector<Class>& classes) {
-    std::string text = fmt::format("{}#pragma once\n\n#include \"platform/toolkit/elements.h\"\n", kNotice);
+    // A window that uses the classes sees the elements and the classes of the packages that they come from.
+    std::string text = fmt::format(
+        "{}#pragma once\n\n// IWYU pragma: begin_exports\n#include \"platform/toolkit/elements.h\"\n", kNotice);
     for (const std::string& other : package.dependencies) text += fmt::format("#include \"ui/bindings/{}.h\"\n", other);
-    text += fmt::format("#include \"ui/bindings/{}Binder.h\"\n\nnamespace tessaly {{\n\n", package.name);
+    text += fmt::format("#include \"ui/bindings/{}Binder.h\"\n// IWYU pragma: end_exports\n\nnamespace tessaly {{\n\n",
+                        package.name);
     std::set<std::string> mentioned;
     for (const Class& bound : classes) {
         for (const Member& member : bound.members) {
@@ -222,7 +225,8 @@ std::map<std::string, std::string> GenerateBindings(Compiler& compiler) {
         add(name + "Binder.h", BinderHeader(package), "package " + name);
         add(name + ".cpp", PackageUnit(package, classes), "package " + name);
         for (const Class& bound : classes) {
-            const auto header = fmt::format("{}#pragma once\n\n#include \"ui/bindings/{}.h\"\n", kNotice, name);
+            const auto header =
+                fmt::format("{}#pragma once\n\n#include \"ui/bindings/{}.h\"  // IWYU pragma: export\n", kNotice, name);
             if (files.emplace(bound.name + ".h", header).second) continue;
             throw Error(fmt::format("{}: another package already has a class {}",
                                     source.components.at(bound.component).file.string(), bound.name));
