@@ -4,16 +4,19 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "framework/core/system.h"
+#include "framework/data/data_key.h"
 #include "framework/data/data_type.h"
 #include "framework/data/local_data_key.h"
 #include "framework/data/rx_data.h"
 
 namespace tessaly {
 
-// The game's keyed data, in three tables. Each key is used with one type. Main thread only.
+// The game's keyed data, in three tables. The keys of the persisted and the runtime table are DataKeys, which carry the
+// type of their value; those of the observable table are the server's message paths. Main thread only.
 //
 // A persisted or runtime value is the object in the table: change it in place. A reference to it stays good until
 // App::Reset.
@@ -23,19 +26,19 @@ public:
 
     // A key that is missing, or whose stored form is no `T` (which is logged), gets a new `T`.
     template <class T>
-    [[nodiscard]] T& LoadData(std::string_view key) {
-        return *LoadData<T>(key, true);
+    [[nodiscard]] T& LoadData(DataKey<T> key) {
+        return *LoadData(key, true);
     }
 
     // Without `create`, null in those two cases.
     template <class T>
-    [[nodiscard]] T* LoadData(std::string_view key, bool create) {
-        return static_cast<T*>(Persisted(key, DataType::OfPersisted<T>(), create ? Access::Create : Access::Read));
+    [[nodiscard]] T* LoadData(DataKey<T> key, bool create) {
+        return static_cast<T*>(Persisted(key.name, DataType::OfPersisted<T>(), create ? Access::Create : Access::Read));
     }
 
     template <class T>
-    void SaveData(std::string_view key, T data) {
-        *static_cast<T*>(Persisted(key, DataType::OfPersisted<T>(), Access::Overwrite)) = std::move(data);
+    void SaveData(DataKey<T> key, std::type_identity_t<T> data) {
+        *static_cast<T*>(Persisted(key.name, DataType::OfPersisted<T>(), Access::Overwrite)) = std::move(data);
     }
 
     // Takes the persisted table as it is now, and writes it in the background, as a pause does. For a change that a
@@ -46,18 +49,18 @@ public:
 
     // Makes a value that is missing. Throws std::logic_error when the key holds another type.
     template <class T>
-    [[nodiscard]] T& GetRuntimeData(std::string_view key) {
-        return *GetRuntimeData<T>(key, true);
+    [[nodiscard]] T& GetRuntimeData(DataKey<T> key) {
+        return *GetRuntimeData(key, true);
     }
 
     template <class T>
-    [[nodiscard]] T* GetRuntimeData(std::string_view key, bool create) {
-        return static_cast<T*>(Runtime(key, DataType::Of<T>(), create ? Access::Create : Access::Read));
+    [[nodiscard]] T* GetRuntimeData(DataKey<T> key, bool create) {
+        return static_cast<T*>(Runtime(key.name, DataType::Of<T>(), create ? Access::Create : Access::Read));
     }
 
     template <class T>
-    void SetRuntimeData(std::string_view key, T data) {
-        *static_cast<T*>(Runtime(key, DataType::Of<T>(), Access::Overwrite)) = std::move(data);
+    void SetRuntimeData(DataKey<T> key, std::type_identity_t<T> data) {
+        *static_cast<T*>(Runtime(key.name, DataType::Of<T>(), Access::Overwrite)) = std::move(data);
     }
 
     // The observable table holds the last server reply of each message path. A key's first use fixes its type; a use

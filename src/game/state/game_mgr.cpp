@@ -22,6 +22,8 @@
 namespace tessaly {
 namespace {
 
+constexpr DataKey<GameRemoteData> kRemoteData{RuntimeDataKey::RemoteData};
+
 constexpr float kNewDayCheckSeconds = 5;
 constexpr float kBalanceCheckSeconds = 5;
 constexpr float kLongestBalanceWait = 60;
@@ -46,12 +48,12 @@ void GameMgr::OnInit() {
 }
 
 GameLocalData& GameMgr::Data() {
-    if (data == nullptr) data = &DataStore().LoadData<GameLocalData>(LocalDataKey::GameLocalData);
+    if (data == nullptr) data = &DataStore().LoadData(kGameLocalData);
     return *data;
 }
 
 GameRemoteData& GameMgr::RemoteData() {
-    if (remoteData == nullptr) remoteData = &DataStore().GetRuntimeData<GameRemoteData>(RuntimeDataKey::RemoteData);
+    if (remoteData == nullptr) remoteData = &DataStore().GetRuntimeData(kRemoteData);
     return *remoteData;
 }
 

@@ -88,7 +88,7 @@ void GameScene::OnShow() {
     Window::OnShow();
     ServerHeartBeatMgr::Instance().Init();
     view->ButtonSign->SetVisible(CanSignIn());
-    if (const ShowGameSceneData* data = Args()) StartLevel(data->Level);
+    StartLevel(Args().Level);
 
     propButtons.EndFlight();
     propButtons.RefreshPropState({});
