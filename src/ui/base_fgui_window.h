@@ -123,10 +123,10 @@ protected:
 
     // The same for the server's replies to a path.
     template <class Reply>
-    void Observe(const char* path, typename RxData<Reply>::Observer observer) {
+    void Observe(DataKey<Reply> key, typename RxData<Reply>::Observer observer) {
         auto* store = App::GetSystem<IDataManager>();
-        store->Subscribe<Reply>(path, observer);
-        AtClose([store, path, observer] { store->Unsubscribe<Reply>(path, observer); });
+        store->Subscribe(key, observer);
+        AtClose([store, key, observer] { store->Unsubscribe(key, observer); });
     }
 
     // Runs `undo` when this showing ends, just before RemoveEvent.

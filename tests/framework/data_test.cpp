@@ -42,6 +42,8 @@ constexpr DataKey<Purse> kPurseC{"c"};
 constexpr DataKey<int> kNumberC{"c"};
 constexpr DataKey<Purse> kPurseKey{"key"};
 constexpr DataKey<int> kNumberKey{"key"};
+constexpr DataKey<Purse> kPursePath{"path"};
+constexpr DataKey<int> kNumberPath{"path"};
 
 template <class Wanted, class Key>
 concept ReadsAs = requires(IDataManager& store, Key key) {
@@ -212,22 +214,22 @@ TEST_F(Data, RuntimeValuesKeepTheirTypeAndEndWithTheRun) {
 }
 
 TEST_F(Data, ObserversHearOfEachNewObjectAfterThePreprocessor) {
-    EXPECT_EQ(Store().GetObserverData<Purse>("path"), nullptr);
-    Store().Subscribe<Purse>("path", {this, &Data::Watch});
-    Store().Subscribe<Purse>("path", {this, &Data::Watch});
-    Store().SetPreProcessing<Purse>("path", [](Purse& purse) { purse.coins += 10; });
-    Store().SetPreProcessing<Purse>("path", {});
+    EXPECT_EQ(Store().GetObserverData(kPursePath), nullptr);
+    Store().Subscribe(kPursePath, {this, &Data::Watch});
+    Store().Subscribe(kPursePath, {this, &Data::Watch});
+    Store().SetPreProcessing(kPursePath, [](Purse& purse) { purse.coins += 10; });
+    Store().SetPreProcessing(kPursePath, {});
 
     const auto purse = std::make_shared<Purse>();
-    Store().SetObserverData("path", purse);
-    Store().SetObserverData("path", purse);
-    Store().SetObserverData("path", std::make_shared<Purse>());
-    Store().Unsubscribe<Purse>("path", {this, &Data::Watch});
-    Store().SetObserverData("path", purse);
+    Store().SetObserverData(kPursePath, purse);
+    Store().SetObserverData(kPursePath, purse);
+    Store().SetObserverData(kPursePath, std::make_shared<Purse>());
+    Store().Unsubscribe(kPursePath, {this, &Data::Watch});
+    Store().SetObserverData(kPursePath, purse);
     EXPECT_EQ(seen, (std::vector{10, 10}));
 
-    Store().SetObserverData("path", std::make_shared<int>(1));
-    EXPECT_EQ(Store().GetObserverData<Purse>("path"), purse);
+    Store().SetObserverData(kNumberPath, std::make_shared<int>(1));
+    EXPECT_EQ(Store().GetObserverData(kPursePath), purse);
     EXPECT_EQ(log.Count("GetRxData Failed, MessageType：path,Convert Data Type：int , Already exists Type：Purse"), 1);
 }
 

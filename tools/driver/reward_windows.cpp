@@ -16,6 +16,7 @@
 #include "economy/settings/win_setting.h"
 #include "economy/sign_in/win_sign_in.h"
 #include "economy/tasks/win_task.h"
+#include "game/net/reply_keys.h"
 #include "game/util/services.h"
 
 namespace tessaly::driver {
@@ -32,7 +33,7 @@ MatchClearReceiveData SampleClear() {
 
 WinAlipayRTA::Data PublishCampaignOffer() {
     const AlipayRTAStateNetReceiveData offer{.RTAMoney = 80};
-    DataStore().SetObserverData(MessageType::GetAliPayRTAState, std::make_shared<AlipayRTAStateNetReceiveData>(offer));
+    DataStore().SetObserverData(ReplyKey::GetAliPayRTAState, std::make_shared<AlipayRTAStateNetReceiveData>(offer));
     return {};
 }
 

@@ -15,8 +15,7 @@
 
 namespace tessaly {
 
-// The game's keyed data, in three tables. The keys of the persisted and the runtime table are DataKeys, which carry the
-// type of their value; those of the observable table are the server's message paths. Main thread only.
+// The game's keyed data, in three tables. Each key is a DataKey, which carries the type of its value. Main thread only.
 //
 // A persisted or runtime value is the object in the table: change it in place. A reference to it stays good until
 // App::Reset.
@@ -63,26 +62,26 @@ public:
         *static_cast<T*>(Runtime(key.name, DataType::Of<T>(), Access::Overwrite)) = std::move(data);
     }
 
-    // The observable table holds the last server reply of each message path. A key's first use fixes its type; a use
-    // with another type is logged and does nothing.
+    // The observable table holds the last server reply of each message path, under a key of the path and the type of
+    // its replies. A path's first use fixes its type; a use with another type is logged and does nothing.
     //
-    //     data->Subscribe<HeartBeatReceiveData>(path, {this, &GameScene::OnHeartBeat});
+    //     data->Subscribe(ReplyKey::HeartBeat, {this, &GameScene::OnHeartBeat});
 
     template <class T>
-    void Subscribe(std::string_view key, typename RxData<T>::Observer observer) {
-        if (auto* value = GetOrCreateRxData<T>(key)) value->SubScribe(std::move(observer));
+    void Subscribe(DataKey<T> key, typename RxData<T>::Observer observer) {
+        if (auto* value = GetOrCreateRxData(key)) value->SubScribe(std::move(observer));
     }
 
     template <class T>
-    void Unsubscribe(std::string_view key, const typename RxData<T>::Observer& observer) {
-        if (auto* value = GetOrCreateRxData<T>(key)) value->Unsubscribe(observer);
+    void Unsubscribe(DataKey<T> key, const typename RxData<T>::Observer& observer) {
+        if (auto* value = GetOrCreateRxData(key)) value->Unsubscribe(observer);
     }
 
     // Runs the key's preprocessor and then its observers before it returns. What they throw reaches the caller.
     template <class T>
-    void SetObserverData(std::string_view key, const std::shared_ptr<T>& data) {
-        auto* value = GetOrCreateRxData<T>(key);
-        const std::any preProcessor = PreProcessor(key);
+    void SetObserverData(DataKey<T> key, const std::shared_ptr<std::type_identity_t<T>>& data) {
+        auto* value = GetOrCreateRxData(key);
+        const std::any preProcessor = PreProcessor(key.name);
         const auto* run = std::any_cast<typename RxData<T>::Observer>(&preProcessor);
         if (run && data) (*run)(*data);
         if (value) value->SetData(data);
@@ -90,22 +89,22 @@ public:
 
     // Null until something is published.
     template <class T>
-    [[nodiscard]] std::shared_ptr<T> GetObserverData(std::string_view key) {
-        auto* value = GetOrCreateRxData<T>(key);
+    [[nodiscard]] std::shared_ptr<T> GetObserverData(DataKey<T> key) {
+        auto* value = GetOrCreateRxData(key);
         return value ? value->GetData() : nullptr;
     }
 
     // It may change each published object before anyone sees it. It replaces the key's earlier one; an empty one is
     // ignored.
     template <class T>
-    void SetPreProcessing(std::string_view key, typename RxData<T>::Observer preProcessor) {
-        if (preProcessor) SetPreProcessor(key, std::move(preProcessor));
+    void SetPreProcessing(DataKey<T> key, typename RxData<T>::Observer preProcessor) {
+        if (preProcessor) SetPreProcessor(key.name, std::move(preProcessor));
     }
 
-    // Null when the key has another type.
+    // Null when the path has another type.
     template <class T>
-    [[nodiscard]] RxData<T>* GetOrCreateRxData(std::string_view key) {
-        return static_cast<RxData<T>*>(Observable(key, DataType::Of<RxData<T>, T>()));
+    [[nodiscard]] RxData<T>* GetOrCreateRxData(DataKey<T> key) {
+        return static_cast<RxData<T>*>(Observable(key.name, DataType::Of<RxData<T>, T>()));
     }
 
 protected:
