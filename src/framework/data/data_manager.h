@@ -1,6 +1,5 @@
 #pragma once
 
-#include <any>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -80,11 +79,7 @@ public:
     // Runs the key's preprocessor and then its observers before it returns. What they throw reaches the caller.
     template <class T>
     void SetObserverData(DataKey<T> key, const std::shared_ptr<std::type_identity_t<T>>& data) {
-        auto* value = GetOrCreateRxData(key);
-        const std::any preProcessor = PreProcessor(key.name);
-        const auto* run = std::any_cast<typename RxData<T>::Observer>(&preProcessor);
-        if (run && data) (*run)(*data);
-        if (value) value->SetData(data);
+        if (auto* value = GetOrCreateRxData(key)) value->Publish(data);
     }
 
     // Null until something is published.
@@ -98,7 +93,8 @@ public:
     // ignored.
     template <class T>
     void SetPreProcessing(DataKey<T> key, typename RxData<T>::Observer preProcessor) {
-        if (preProcessor) SetPreProcessor(key.name, std::move(preProcessor));
+        if (!preProcessor) return;
+        if (auto* value = GetOrCreateRxData(key)) value->SetPreProcessor(std::move(preProcessor));
     }
 
     // Null when the path has another type.
@@ -117,8 +113,6 @@ protected:
     virtual void* Persisted(std::string_view key, const DataType& type, Access access) = 0;
     virtual void* Runtime(std::string_view key, const DataType& type, Access access) = 0;
     virtual void* Observable(std::string_view key, const DataType& type) = 0;
-    [[nodiscard]] virtual std::any PreProcessor(std::string_view key) const = 0;
-    virtual void SetPreProcessor(std::string_view key, std::any preProcessor) = 0;
 };
 
 // Keeps the persisted table in "LocalData/GameData.bytes" in the save folder. A key that nobody reads is written back
@@ -139,8 +133,6 @@ protected:
     void* Persisted(std::string_view key, const DataType& type, Access access) override;
     void* Runtime(std::string_view key, const DataType& type, Access access) override;
     void* Observable(std::string_view key, const DataType& type) override;
-    [[nodiscard]] std::any PreProcessor(std::string_view key) const override;
-    void SetPreProcessor(std::string_view key, std::any preProcessor) override;
 
 private:
     struct Tables;
