@@ -13,7 +13,7 @@ namespace tessaly::driver {
 namespace {
 
 // The notice window has no data of its own: it draws what it is told once it is open.
-std::any RaiseSampleNotices() {
+WinNotice::Data RaiseSampleNotices() {
     constexpr float kSecondsToOpen = 0.1F;
     TimeManager::Start(kSecondsToOpen, [] {
         NoticeMgr::Instance().Show("视频加载中，再过[color=#ff0000]3.20[/color]秒后可继续观看视频");
