@@ -1,15 +1,44 @@
 # tessaly_library(<name> <folder> [EXCEPT <regex>] [PUBLIC <library>...] [PRIVATE <library>...])
 #
-# A static library of every source below <folder>, less those whose path matches EXCEPT.
+# A static library of every source below <folder>, less those whose path matches EXCEPT. Its users find its headers
+# below the current source folder.
 function(tessaly_library name folder)
+    tessaly_add_library(${name} ${folder} ${ARGN})
+    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+endfunction()
+
+# tessaly_floor(<name> <folder> [EXCEPT <regex>] [PUBLIC <library>...] [PRIVATE <library>...])
+#
+# The floor <name>: the same library of the sources below src/<folder>, but it publishes that folder alone. A source
+# finds the headers of its own floor and of the floors that it links, each as "<folder>/...", and no others: an
+# include that climbs a floor is no such file.
+function(tessaly_floor name folder)
+    tessaly_add_library(${name} ${folder} ${ARGN})
+    tessaly_publish(${name} ${folder})
+endfunction()
+
+function(tessaly_add_library name folder)
     cmake_parse_arguments(ARG "" "EXCEPT" "PUBLIC;PRIVATE" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${folder}/*.cpp)
     if(ARG_EXCEPT)
         list(FILTER sources EXCLUDE REGEX ${ARG_EXCEPT})
     endif()
     add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+endfunction()
+
+# tessaly_publish(<target> <path>)
+#
+# Lets the users of <target> include the file or the folder src/<path> as "<path>", and nothing else of src/. The
+# path is linked into a folder of the target's own in the build tree.
+function(tessaly_publish target path)
+    set(published ${PROJECT_BINARY_DIR}/floors/${target})
+    # A link that an earlier configuration left would still publish its path. Removing one leaves what it points to.
+    file(REMOVE_RECURSE ${published})
+    get_filename_component(parent ${published}/${path} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${path} ${published}/${path} SYMBOLIC)
+    target_include_directories(${target} PUBLIC ${published})
 endfunction()
 
 # tessaly_module(<name> <source>...)
