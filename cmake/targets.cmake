@@ -48,7 +48,8 @@ endfunction()
 function(tessaly_module name)
     add_library(${name} MODULE ${ARGN})
     set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/modules)
-    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    # A module calls the floors up to `ui` in the program, and finds no header of a higher one.
+    target_include_directories(${name} PRIVATE $<TARGET_PROPERTY:ui,INTERFACE_INCLUDE_DIRECTORIES>)
     target_link_libraries(${name} PRIVATE fmt::fmt)
     # Or a module's new version would share the inline variables of the one loaded before it.
     target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
