@@ -56,6 +56,7 @@ std::vector<PortUse> PortsInUse() {
     Ports& ports = AllPorts();
     const std::scoped_lock locked(ports.lock);
     std::vector<PortUse> uses;
+    uses.reserve(ports.plugs.size());
     for (const auto& [name, plugs] : ports.plugs) uses.push_back({name, plugs});
     return uses;
 }
