@@ -1,9 +1,9 @@
 // The windows of the launch, the notices and the ads, with their sample data.
 
 #include "driver/catalog.h"
+#include "flow/loading_scene.h"
 #include "framework/timers/time_manager.h"
 #include "game/ads/win_video_loading_effect_container.h"
-#include "game/flow/loading_scene.h"
 #include "game/notice/notice_mgr.h"
 #include "game/notice/spare_tips.h"
 #include "game/notice/win_notice.h"
