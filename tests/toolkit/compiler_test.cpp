@@ -1,8 +1,20 @@
+#include "layout/compiler.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstddef>
 #include <filesystem>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "layout/atlas_plan.h"
 #include "layout/bindings.h"
+#include "layout/sources.h"
 #include "platform/base/file.h"
+#include "platform/toolkit/layout/description.h"
+#include "support/temp_dir.h"
 #include "toolkit/fixture.h"
 
 namespace tessaly::toolkit {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "layout/compiler.h"
 
 namespace tessaly::layout_tools {

@@ -3,10 +3,16 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <any>
+#include <memory>
+#include <utility>
 
+#include "framework/events/event_define.h"
 #include "game/notice/notice_mgr.h"
 #include "game/state/game_def.h"
-#include "game/state/game_mgr.h"
+#include "platform/engine/geometry.h"
+#include "platform/toolkit/component.h"
+#include "ui/bindings/A_Common.h"
 #include "ui/tweens.h"
 
 namespace tessaly {

@@ -1,9 +1,21 @@
 #include "platform/engine/screen.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <memory>
+#include <string_view>
+#include <vector>
 
+#include "platform/engine/color.h"
+#include "platform/engine/geometry.h"
 #include "platform/engine/guarded.h"
+#include "platform/engine/image.h"
+#include "platform/engine/input.h"
 #include "platform/engine/painter.h"
+#include "platform/engine/render_types.h"
 #include "platform/engine/renderer.h"
 #include "platform/engine/sdl.h"
 

@@ -11,6 +11,7 @@
 #include "platform/engine/geometry.h"
 #include "platform/engine/image.h"
 #include "platform/engine/input.h"
+#include "platform/engine/renderer.h"
 #include "platform/engine/texture_keeper.h"
 
 namespace tessaly::engine {
