@@ -96,11 +96,15 @@ TEST(LayoutCompiler, TakesOnlyTheSharedCloseInThePanelsCorner) {
          false},
         {R"({"use": "Dialog", "rect": [50, 190, 620, 500]}, {"name": "Close", "use": "BtnClose_Bule", "pos": [548, 22]})",
          true},
+        // A card narrower than its component names its panel.
+        {R"({"use": "Card"}, {"name": "btn_close", "use": "BtnClose_Bule", "pos": [418, 36]})", false},
+        {R"({"use": "Card"}, {"name": "btn_close", "use": "BtnClose_Bule", "pos": [548, 22]})", true},
     };
     for (const auto& [children, refused] : cases) {
         const TempDir folder;
         WriteLayouts(folder,
                      R"("OwnClose": {"kind": "button", "size": [76, 76], "children": [{"name": "title", "text": ""}]},
+            "Card": {"size": [620, 500], "panel": [70, 14, 420, 476]},
             "Main": {"size": [620, 500], "children": [)" +
                          children + "]}");
         WriteFile(folder / "Demo/package.json", R"({"id": "demo0001", "dependencies": ["A_Common"]})");

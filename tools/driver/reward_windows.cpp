@@ -27,7 +27,12 @@ std::any SampleCredit() {
 }
 
 std::any SampleClear() {
-    return MatchClearReceiveData{.currentRedCoin = Money::Yuan(1), .currentWxCoin = 5, .cache = 1, .showVideo = 1};
+    return MatchClearReceiveData{.currentRedCoin = Money::Yuan(1),
+                                 .currentWxCoin = 5,
+                                 .cache = 1,
+                                 .showVideo = 1,
+                                 .videoRedCoin = Money::Yuan(1),
+                                 .videoWxCoin = 20};
 }
 
 std::any PublishCampaignOffer() {
