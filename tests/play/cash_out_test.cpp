@@ -555,5 +555,59 @@ TEST_F(CashOut, TheRatePageAsksAndThenPaysWhatItShows) {
     EXPECT_FALSE(IsOpen("WinCashMain"));
 }
 
+// A window that tells the player why nothing happens keeps its figures in sight while it does.
+class ToastBesideTheFigures : public CashFixture, public testing::WithParamInterface<int> {};
+
+TEST_P(ToastBesideTheFigures, CoversNoneOfThem) {
+    options.engine.size = {720, static_cast<float>(GetParam())};
+    Enter([](devserver::Player& player) { player.level = 5; });
+    const struct {
+        const char* window;
+        std::function<void()> open;
+        const char* button;
+        std::vector<const char*> figures;
+    } cases[] = {
+        {kOffer,
+         [] { Ui().Show<WinQuanYi>(WinQuanYiContext{.currentRedCoin = Money::Yuan(50), .signType = -1}); },
+         "NormalCash",
+         {"Money", "Describe", "RealMoneyNoVip", "RealMoney", "RewardTip"}},
+        {kOffer,
+         [] { Ui().Show<WinQuanYi>(WinQuanYiContext{.currentRedCoin = Money::Yuan(50), .signType = -1}); },
+         "Cash",
+         {"Money", "Describe", "RealMoneyNoVip", "RealMoney", "RewardTip"}},
+        {"WinCashMain",
+         [] { Ui().Show<WinCashMain>(WinCashMainData{}); },
+         "Content.btnGray",
+         {"Content.txtMoney", "Content.txtCash", "Content.rateList", "Content.txtHasLevel"}},
+    };
+    for (const auto& [window, open, button, figures] : cases) {
+        open();
+        WaitForWindow(window);
+        Tap(window, button);
+        Wait(0.4);  // It stands.
+        const auto& notices = Find<toolkit::Component>("WinNotice");
+        std::vector<engine::Rect> toasts;
+        for (int i = 0; i < notices.ChildCount(); ++i) {
+            const auto& child = notices.GetChildAt(i);
+            if (child.IsShown() && child.Alpha() > 0 && child.Name() != "png_icon")
+                toasts.push_back(child.GlobalBounds());
+        }
+        ASSERT_FALSE(toasts.empty()) << window << " " << button;
+        for (const char* figure : figures) {
+            const engine::Rect shown = Find(window, figure).GlobalBounds();
+            for (const engine::Rect& toast : toasts) {
+                EXPECT_TRUE(toast.Intersection(shown).IsEmpty())
+                    << window << " " << button << ": the toast at y " << toast.y << " covers " << figure << " at y "
+                    << shown.y;
+            }
+        }
+        Wait(3);
+        Ui().CloseWindow(window, NavigationMode::None);
+        WaitUntilClosed(window);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, ToastBesideTheFigures, testing::Values(1280, 1560));
+
 }  // namespace
 }  // namespace tessaly
