@@ -68,7 +68,7 @@ TEST_F(Notices, TheBannerSpeaksAsTheGameWithTheWholeAmountAndEachGetsItsTime) {
 
 TEST_F(Notices, EveryWayOutOfTheTipRunsItsActionOnceEvenUnderAToast) {
     int closed = 0;
-    const auto open = [this](std::any data) {
+    const auto open = [this](std::optional<WinTipData> data) {
         Ui().Show<WinTip>(std::move(data));
         NoticeMgr::Instance().Show("over it");
         WaitUntilItTakesTaps();

@@ -61,7 +61,7 @@ void WinCashMain::OnShow() {
     rateConfigs = getRateList(player.AppleLevelReward);
     content.rateList->SetItemCount(static_cast<int>(rateConfigs.size()));
 
-    const bool canDraw = ArgsOrDefault().CanDraw;
+    const bool canDraw = Args().CanDraw;
     content.c1->SetSelectedIndex(canDraw ? 0 : 1);
     if (canDraw) TimeManager::Start(kSecondsUntilAsked, WhileOpen([this] { AskToCashOut(); }));
     ShowDistanceToCashOut();
@@ -103,7 +103,7 @@ void WinCashMain::AskToCashOut() {
 }
 
 void WinCashMain::OnClickClose() {
-    ArgsOrDefault().CanDraw ? Ui().Show<WinCashCloseTips>() : Close();
+    Args().CanDraw ? Ui().Show<WinCashCloseTips>() : Close();
 }
 
 Money WinCashMain::PayOut() {

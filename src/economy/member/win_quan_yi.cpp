@@ -44,7 +44,7 @@ void WinQuanYi::OnShow() {
 }
 
 void WinQuanYi::TakeOffer() {
-    offer = Args() != nullptr ? *Args() : WinQuanYiContext{.currentRedCoin = Player().Money()};
+    offer = Args().value_or(WinQuanYiContext{.currentRedCoin = Player().Money()});
     // The rules lie over the amounts, which every showing has to begin with.
     view->expand->SetSelectedIndex(0);
     Refresh();

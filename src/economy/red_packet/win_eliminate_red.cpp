@@ -24,7 +24,7 @@ void WinEliminateRed::OnInitialize() {
 
 void WinEliminateRed::OnShow() {
     Window::OnShow();
-    const MatchClearReceiveData reply = ArgsOrDefault();
+    const MatchClearReceiveData reply = Args();
     isForce = RedBagMgr::Instance().isForceVideo();
     hasVideo = reply.showVideo != 0;
 
