@@ -46,7 +46,7 @@ void LaunchProcess::OnEnter(const std::any& /*context*/) {
         AdoptHostData(host);
         AndroidInitialize();
     };
-    Tavo::Init(launch, [] { WinTip::AskForRestart("游戏启动失败,请重启游戏后再试"); });
+    Tavo::Init(launch, [] { WinTip::AskForRestart("游戏启动失败，请重启游戏后再试"); });
 }
 
 void LaunchProcess::AndroidInitialize() {

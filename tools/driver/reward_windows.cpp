@@ -32,7 +32,12 @@ ShowFlyRewardData SampleCredit() {
 }
 
 MatchClearReceiveData SampleClear() {
-    return MatchClearReceiveData{.currentRedCoin = Money::Yuan(1), .currentWxCoin = 5, .cache = 1, .showVideo = 1};
+    return MatchClearReceiveData{.currentRedCoin = Money::Yuan(1),
+                                 .currentWxCoin = 5,
+                                 .cache = 1,
+                                 .showVideo = 1,
+                                 .videoRedCoin = Money::Yuan(1),
+                                 .videoWxCoin = 20};
 }
 
 WinAlipayRTA::Data PublishCampaignOffer() {

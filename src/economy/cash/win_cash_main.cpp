@@ -100,9 +100,9 @@ void WinCashMain::RenderRate(int index, toolkit::Component& row) {
     auto* item = dynamic_cast<fui_CashRateItem*>(&row);
     if (item == nullptr) return;
     const RateConfig& rate = rateConfigs.at(index);
-    item->txt1->SetText(rate.getText1(RateLevel()));
+    item->txt1->SetText(rate.getText1(CurrentRateLevel()));
     item->txt2->SetText(rate.getText2());
-    item->c1->SetSelectedIndex(rate.isCurrent(RateLevel()) ? 1 : 0);
+    item->c1->SetSelectedIndex(rate.isCurrent(CurrentRateLevel()) ? 1 : 0);
 }
 
 void WinCashMain::AskToCashOut() {
@@ -115,13 +115,9 @@ void WinCashMain::OnClickClose() {
 }
 
 Money WinCashMain::PayOut() {
-    const int level = std::max(RateLevel(), 1);
+    const int level = CurrentRateLevel();
     const std::optional<float> rate = RatesAt(level).Own();
     return RewardRowOf(level) != nullptr && rate ? Player().Money().Share(*rate) : Money();
-}
-
-int WinCashMain::RateLevel() {
-    return Player().Level() - (Args().CanDraw ? 1 : 0);
 }
 
 }  // namespace tessaly
