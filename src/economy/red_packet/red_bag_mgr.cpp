@@ -4,7 +4,7 @@
 
 #include <cstddef>
 #include <exception>
-#include <nlohmann/json.hpp>  // IWYU pragma: keep
+#include <nlohmann/json.hpp>  // IWYU pragma: keep (the tree is read through its alias)
 #include <stdexcept>
 #include <string_view>
 #include <utility>

@@ -9,7 +9,7 @@
 #include <functional>
 #include <future>
 #include <memory>
-#include <nlohmann/json.hpp>  // IWYU pragma: keep
+#include <nlohmann/json.hpp>  // IWYU pragma: keep (the tree is read through its alias)
 #include <optional>
 #include <ratio>
 #include <string>

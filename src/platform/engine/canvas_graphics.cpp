@@ -1,7 +1,7 @@
 #include "platform/engine/canvas_graphics.h"
 
 #include <array>
-#include <nlohmann/json.hpp>  // IWYU pragma: keep
+#include <nlohmann/json.hpp>  // IWYU pragma: keep (the tree is read through its alias)
 #include <stdexcept>
 #include <string>
 #include <utility>

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <nlohmann/json.hpp>  // IWYU pragma: keep
+#include <nlohmann/json.hpp>  // IWYU pragma: keep (the tree is read through its alias)
 #include <optional>
 #include <stdexcept>
 #include <string>

@@ -6,7 +6,7 @@
 #include <array>
 #include <functional>
 #include <map>
-#include <nlohmann/json.hpp>  // IWYU pragma: keep
+#include <nlohmann/json.hpp>  // IWYU pragma: keep (the tree is read through its alias)
 #include <string>
 #include <utility>
 #include <vector>
