@@ -33,6 +33,11 @@ public:
     virtual ~Renderer() = default;
 
     [[nodiscard]] virtual std::unique_ptr<TextureStorage> CreateTexture(Image image) = 0;
+    // A texture that can be drawn into, its pixels undefined until then.
+    [[nodiscard]] virtual std::unique_ptr<TextureStorage> CreateTarget(int width, int height) = 0;
+    // Sends the drawing that follows into a texture made by `CreateTarget`, or back to the surface with null. In a
+    // texture, positions and clips count from its corner.
+    virtual void SetTarget(TextureStorage* target) = 0;
 
     // Fills the whole surface, also outside the viewport.
     virtual void BeginFrame(const PixelRect& viewport, Pixel background) = 0;
