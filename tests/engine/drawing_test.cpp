@@ -228,6 +228,26 @@ TEST_F(Drawing, AFrameDrawnInPartsEqualsTheWholeOne) {
     }
 }
 
+TEST_F(Drawing, ATextureWithNewPixelsIsDrawnAgainOnlyWhereItShows) {
+    Texture changing(Image(4, 4, kRed));
+    const Texture still(Image(4, 4, kBlue));
+    const TestLayer layer([&](Painter& painter) {
+        painter.DrawSprite(still, still.Bounds(), {0, 0, 100, 100});
+        painter.DrawSprite(changing, changing.Bounds(), {10, 10, 20, 20});
+    });
+    // Past the whole frames that follow a new size.
+    for (int frame = 0; frame < 3; ++frame) {
+        Invalidate();
+        MainScreen().DrawIfInvalid();
+    }
+    const std::int64_t pixels = MainScreen().PixelsPresented();
+    changing.Update(Image(4, 4, kGround), 0, 0);
+    Invalidate();
+    MainScreen().DrawIfInvalid();
+    EXPECT_EQ(MainScreen().PixelsPresented() - pixels, 32 * 32);
+    EXPECT_EQ(MainRenderer().ReadPixels().At(15, 15), kGround);
+}
+
 // The decoration moves in every one of its frames, over a picture that changes now and then, and under another one.
 TEST_F(Drawing, ADecorationDrawnOverABackdropEqualsTheWholeFrame) {
     MainScreen().SetViewport({0, 0, 300, 300});

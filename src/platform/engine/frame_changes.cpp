@@ -23,7 +23,7 @@ std::uint64_t Mix(std::uint64_t digest, std::uint64_t value) {
 }
 
 std::uint64_t DigestOfState(const Batch& batch) {
-    auto digest = Mix(std::bit_cast<std::uintptr_t>(batch.texture), 0);
+    auto digest = Mix(batch.texture ? batch.texture->Version() : 0, 0);
     const auto [x, y, width, height] = batch.clip;
     for (const int value : {static_cast<int>(batch.blend), x, y, width, height}) digest = Mix(digest, value);
     return digest;

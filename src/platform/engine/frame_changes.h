@@ -14,8 +14,8 @@ class DrawList;
 // digest of the triangles that reach into it, so nothing that draws has to say what it changed.
 class FrameChanges {
 public:
-    // Takes `frame` as the new one. The areas are valid until the next call. A texture is known by its
-    // address alone, so its caller must see to pixels that change.
+    // Takes `frame` as the new one. The areas are valid until the next call. A texture is known by its version, so
+    // where one with new pixels is drawn, the frame has changed.
     [[nodiscard]] std::span<const PixelRect> Compare(const DrawList& frame, int width, int height);
     // How many batches at the start of the frame are the same as those of the frame before.
     [[nodiscard]] std::size_t UnchangedBatches() const { return unchangedBatches; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <span>
 
@@ -15,6 +17,19 @@ class TextureStorage {
 public:
     virtual ~TextureStorage() = default;
     virtual void Update(const Image& patch, int x, int y) = 0;
+
+    // Differs from that of every other texture of the process, and changes with the pixels: what a frame drew with it
+    // looks the same as before only while this is the same.
+    [[nodiscard]] std::uint64_t Version() const { return version; }
+    void NotePixelsChanged() { version = NewVersion(); }
+
+private:
+    static std::uint64_t NewVersion() {
+        static std::atomic<std::uint64_t> last = 0;
+        return ++last;
+    }
+
+    std::uint64_t version = NewVersion();
 };
 
 // Triangles that share a texture, which may be null, a blend mode and a clip.

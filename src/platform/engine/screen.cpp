@@ -159,8 +159,8 @@ void Screen::DrawIfInvalid() {
     Record();
     const PixelRect whole = ToPixels(viewport);
     const auto areas = changes.Compare(frame, whole.width, whole.height);
-    const bool mustDrawAll = textures.TakeNewPixels() || wholeFramesDue > 0;
-    // A texture may have changed under the backdrop, or the screen its size.
+    const bool mustDrawAll = wholeFramesDue > 0;
+    // The screen may have changed its size.
     if (mustDrawAll) backdrop = {};
     const bool isSteady = changes.UnchangedBatches() == std::exchange(unchangedBefore, changes.UnchangedBatches());
     if (!mustDrawAll && areas.empty()) return;
