@@ -1,9 +1,9 @@
 #include "app/app_launch.h"
 
+#include "flow/launcher.h"
 #include "framework/core/app.h"
 #include "framework/core/log_util.h"
 #include "framework/hotupdate/script_update_system.h"
-#include "game/flow/launcher.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/scene_object.h"
 

@@ -1,6 +1,7 @@
 #include "app/wiring.h"
 
 #include <optional>
+#include <tuple>
 
 #include "devserver/server.h"
 #include "economy/cash/cash_port.h"
@@ -27,27 +28,24 @@ std::unique_ptr<devserver::Server> StartDevelopmentServer() {
     });
 }
 
-// An implementation together with the plug that makes it serve its port.
-template <class Interface, class Implementation>
+// An implementation, and the plugs through which it serves each of its ports.
+template <class Implementation, class... Interfaces>
 struct Plugged {
     Implementation implementation;
-    typename Port<Interface>::Plug plug{implementation};
+    std::tuple<typename Port<Interfaces>::Plug...> plugs{static_cast<Interfaces&>(implementation)...};
 };
 
 }  // namespace
 
 struct Wiring::Plugs {
-    Plugged<IAdRevenueReporter, AdRevenueReporter> adRevenue;
-    Plugged<IToastPort, HostToasts> hostToasts;
-    Plugged<ICashPort, CashPort> cash;
-    Plugged<IMemberRightsPort, MemberPort> memberRights;
-    Plugged<IMemberOfferPort, MemberPort> memberOffer;
-    Plugged<IBoardDebugPort, GameplayPorts> boardDebug;
-    Plugged<IGuidePort, GameplayPorts> guide;
-    Plugged<ILevelTablePort, GameplayPorts> levelTable;
-    Plugged<IRewardFlyPort, RewardFlyPort> rewardFly;
-    Plugged<IRedPacketPort, RedPacketPort> redPackets;
-    Plugged<ILevelMenuPort, LevelMenuPort> levelMenu;
+    Plugged<AdRevenueReporter, IAdRevenueReporter> adRevenue;
+    Plugged<HostToasts, IToastPort> hostToasts;
+    Plugged<GameplayPorts, IBoardDebugPort, IGuidePort, ILevelTablePort> gameplay;
+    Plugged<CashPort, ICashPort> cash;
+    Plugged<MemberPort, IMemberRightsPort, IMemberOfferPort> member;
+    Plugged<RewardFlyPort, IRewardFlyPort> rewardFly;
+    Plugged<RedPacketPort, IRedPacketPort> redPackets;
+    Plugged<LevelMenuPort, ILevelMenuPort> levelMenu;
 };
 
 Wiring::Wiring(const AppOptions& options) : plugs(std::make_unique<Plugs>()) {

@@ -29,9 +29,11 @@ MatchClearReceiveData Clear(Visit visit, const RequestMatchClearData&) {
     if (++player.clears % tariff::kClearPacketEvery == 0 && player.level >= tariff::kClearPacketFromLevel) {
         player.clearPacket = true;
         return {.currentRedCoin = tariff::kClearPacket,
-                .currentWxCoin = tariff::kClearPacketDiamonds,
+                .currentWxCoin = tariff::ClearPacketDiamonds(0),
                 .cache = 1,
-                .showVideo = 1};
+                .showVideo = 1,
+                .videoRedCoin = tariff::kClearPacket,
+                .videoWxCoin = tariff::ClearPacketDiamonds(1)};
     }
     const Money reward = tariff::BandOf(player.level).clear;
     player.money += reward;

@@ -25,8 +25,8 @@ ClearRedReceiveData ClaimClearPacket(Visit visit, const RequestClearRedData& req
     Player& player = visit.player;
     Require(request.type == 0 || request.type == 1, Refusal::Malformed);
     Require(std::exchange(player.clearPacket, false));
-    const int diamonds = tariff::kClearPacketDiamonds + request.type * tariff::kClearPacketVideoDiamonds;
-    return {.currentRedCoin = Credit(player, tariff::kClearPacket), .currentWxCoin = CreditDiamonds(player, diamonds)};
+    return {.currentRedCoin = Credit(player, tariff::kClearPacket),
+            .currentWxCoin = CreditDiamonds(player, tariff::ClearPacketDiamonds(request.type))};
 }
 
 GetAppleRedByFreeReceiveData ClaimPassPacket(Visit visit) {

@@ -52,6 +52,10 @@ inline constexpr int kClearPacketFromLevel = 4;
 inline constexpr Money kClearPacket = 100_fen;
 inline constexpr int kClearPacketDiamonds = 5;
 inline constexpr int kClearPacketVideoDiamonds = 15;
+// The diamonds of that packet, claimed plainly (0) or after a video (1).
+[[nodiscard]] constexpr int ClearPacketDiamonds(int type) {
+    return kClearPacketDiamonds + type * kClearPacketVideoDiamonds;
+}
 
 // The packets of the first three levels, and how many a player can take in all.
 inline constexpr Money kEarlyPacket = 50_fen;

@@ -60,7 +60,7 @@ struct GameMediator::Screen {
     ComboEffect combo;
 };
 
-GameMediator::GameMediator() : runtimeGameData(DataStore().LoadData<RuntimeGameData>(LocalDataKey::RuntimeGameDta_1)) {}
+GameMediator::GameMediator() : runtimeGameData(DataStore().LoadData(kRuntimeGameData)) {}
 
 GameMediator::~GameMediator() = default;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,10 +36,13 @@ struct MatchClearReceiveData : BaseNetReceiveData {
     int currentWxCoin = 0;
     int cache = 0;      // 1 offers the clear's red packet in place of the credit.
     int showVideo = 0;  // Not 0 when that packet has a video button.
+    // What that packet's video claim pays in all, when the server names it. The two above are its plain claim.
+    std::optional<Money> videoRedCoin;
+    std::optional<int> videoWxCoin;
 
     void Fields(RecordIo& io) {
         io("error", error)("currentRedCoin", currentRedCoin)("currentWxCoin", currentWxCoin)("cache", cache);
-        io("showVideo", showVideo);
+        io("showVideo", showVideo)("videoRedCoin", videoRedCoin)("videoWxCoin", videoWxCoin);
     }
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/base/record.h"
+#include "protocol/ad_play_info.h"
 #include "protocol/money.h"
 
 // The bodies of the requests. Each member is a wire key, misspellings included. The client appends the four keys
@@ -51,26 +52,13 @@ struct RequestRundleData {
     }
 };
 
-// The revenue of one ad that was shown.
-struct RequestGameAdInfoData {
-    std::string sourceId;
-    double ecpm = 0;
-    std::string stgId;
-    int adSourceType = 0;
-    int adPositionType = 0;
-    std::string sessionId;
-    std::string adCodeId;
-    std::string adAppPackageName;
-    bool isRewardVerify = false;
-    bool isSameResource = false;
-    bool isClick = false;
+// The revenue of one ad that was shown, or only loaded.
+struct RequestGameAdInfoData : AdPlayInfo {
     bool isPreLoad = false;
 
     void Fields(RecordIo& io) {
-        io("sourceId", sourceId)("ecpm", ecpm)("stgId", stgId)("adSourceType", adSourceType);
-        io("adPositionType", adPositionType)("sessionId", sessionId)("adCodeId", adCodeId);
-        io("adAppPackageName", adAppPackageName)("isRewardVerify", isRewardVerify)("isSameResource", isSameResource);
-        io("isClick", isClick)("isPreLoad", isPreLoad);
+        AdPlayInfo::Fields(io);
+        io("isPreLoad", isPreLoad);
     }
 };
 

@@ -125,7 +125,7 @@ void BaseFGUIManager::ShowInternal(IUIWindow& ui, UILayer layer, int siblingInde
     toolkit::Component& layerComponent = GetLayer(layer);
     if (auto* window = dynamic_cast<BaseFGUIWindow*>(&ui)) window->MoveInto(layerComponent);
     ui.SetLayer(layer);
-    ui.SetData(std::move(data));
+    ui.SetUntypedData(std::move(data));
     ui.SetSiblingIndex(siblingIndex);
     ui.Show();
     if (auto* animation = dynamic_cast<IUIAnimation*>(&ui)) animation->ShowAnimation({});

@@ -1,5 +1,7 @@
 #include "ui/base_fgui_window.h"
 
+#include <fmt/core.h>
+
 #include <stdexcept>
 
 #include "framework/core/app.h"
@@ -57,9 +59,15 @@ void BaseFGUIWindow::MoveInto(toolkit::Component& layerComponent) {
     }
 }
 
-void BaseFGUIWindow::SetData(std::any value) {
-    data = std::move(value);
+void BaseFGUIWindow::SetUntypedData(std::any value) {
+    TakeData(std::move(value));
     if (Active()) OnDataReplaced();
+}
+
+void BaseFGUIWindow::TakeData(std::any value) {
+    if (value.has_value() && value.type() != typeid(Data)) {
+        throw std::invalid_argument(fmt::format("{} takes no data, and was given a {}", UIName(), value.type().name()));
+    }
 }
 
 void BaseFGUIWindow::SetActive(bool active) {
@@ -103,7 +111,7 @@ void BaseFGUIWindow::CloseInternal() {
     EndShowing();
     RemoveEvent();
     OnClose();
-    data.reset();
+    DropData();
     Lock(false);
 }
 

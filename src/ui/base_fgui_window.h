@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "framework/core/app.h"
@@ -21,8 +22,8 @@ namespace tessaly {
 // the hooks. Most windows derive from it through Window<> in "ui/window.h".
 //
 //     first show:  OnInitialize
-//     every show:  OnEnable, AddEvent, OnShow       Data() is set by then
-//     every close: OnDisable, RemoveEvent, OnClose  and only then is Data() cleared
+//     every show:  OnEnable, AddEvent, OnShow       the data is set by then
+//     every close: OnDisable, RemoveEvent, OnClose  and only then is the data cleared
 //
 // What a hook throws reaches whoever showed or closed the window. A lock does not outlast a close.
 //
@@ -33,6 +34,9 @@ class BaseFGUIWindow : public IUIWindow {
 public:
     static constexpr float kSettleSeconds = 0.8F;
 
+    // What Ui().Show<T> takes: this window takes none. Window<> names another type.
+    using Data = std::monostate;
+
     ~BaseFGUIWindow() override;
 
     // The top component, and its package.
@@ -41,8 +45,8 @@ public:
 
     [[nodiscard]] UILayer Layer() const final { return layer; }
     void SetLayer(UILayer value) final { layer = value; }
-    [[nodiscard]] const std::any& Data() const final { return data; }
-    void SetData(std::any value) final;
+    [[nodiscard]] std::any UntypedData() const override { return {}; }
+    void SetUntypedData(std::any value) final;
     [[nodiscard]] bool IsOpen() const final { return Active(); }
     [[nodiscard]] bool Active() const { return container && container->Visible(); }
 
@@ -83,7 +87,7 @@ protected:
     // These two queue UI_OpenWindow and Ui_Hidewindow, so an override calls them.
     virtual void OnShow();
     virtual void OnClose();
-    // The window was shown again while it was open, and Data() is the new one.
+    // The window was shown again while it was open, and its data is the new one.
     virtual void OnDataReplaced() {}
     virtual void AddEvent() {}
     virtual void RemoveEvent() {}
@@ -92,11 +96,10 @@ protected:
     [[nodiscard]] bool ShowMask() const { return showMask; }
     void SetShowMask(bool value) { showMask = value; }
 
-    // The data of this showing, or null when it is no `T`. It ends with Close(): copy what is needed afterwards.
-    template <class T>
-    [[nodiscard]] T* DataAs() {
-        return std::any_cast<T>(&data);
-    }
+    // Where Window<> keeps the data of a showing as its own type. This one takes only none, or a std::monostate, and
+    // throws std::invalid_argument for anything else.
+    virtual void TakeData(std::any value);
+    virtual void DropData() {}
 
     // Ends with this showing: the owner for its tweens.
     [[nodiscard]] const Lifetime& Showing() const { return showing; }
@@ -120,10 +123,10 @@ protected:
 
     // The same for the server's replies to a path.
     template <class Reply>
-    void Observe(const char* path, typename RxData<Reply>::Observer observer) {
+    void Observe(DataKey<Reply> key, typename RxData<Reply>::Observer observer) {
         auto* store = App::GetSystem<IDataManager>();
-        store->Subscribe<Reply>(path, observer);
-        AtClose([store, path, observer] { store->Unsubscribe<Reply>(path, observer); });
+        store->Subscribe(key, observer);
+        AtClose([store, key, observer] { store->Unsubscribe(key, observer); });
     }
 
     // Runs `undo` when this showing ends, just before RemoveEvent.
@@ -140,7 +143,6 @@ private:
     void ReleaseComponents();
 
     UILayer layer = UILayer::Bottom;
-    std::any data;
     bool showMask = true;
     bool locked = false;
     bool settling = false;

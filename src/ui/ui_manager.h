@@ -43,11 +43,11 @@ public:
 
     // The window need not be open yet when this returns. One that is open already only takes the new data and place,
     // and is not opened anew. A scene goes to the Bottom layer and first closes the scene before it, even if that is
-    // itself.
+    // itself. The data is of the type that the window class names as its `Data`.
     template <class T>
-    void Show(std::any data = {}, int siblingIndex = kOnTop, UILayer layer = UILayer::Normal,
+    void Show(typename T::Data data = {}, int siblingIndex = kOnTop, UILayer layer = UILayer::Normal,
               NavigationMode mode = NavigationMode::Navigation) {
-        ShowWindow(WindowClass::Of<T>(), std::move(data), siblingIndex, layer, mode);
+        ShowWindow(WindowClass::Of<T>(), std::any(std::move(data)), siblingIndex, layer, mode);
     }
 
     template <class T>
@@ -109,7 +109,8 @@ public:
     virtual void DestroyAll() = 0;
     virtual void Clear() = 0;
 
-    // What the templates above call, for callers that have the class as a value or a name.
+    // What the templates above call, for callers that have the class as a value or a name. The data is not checked
+    // until the window takes it.
     virtual void ShowWindow(WindowClass type, std::any data, int siblingIndex, UILayer layer, NavigationMode mode) = 0;
     virtual void CloseWindow(std::string_view name, NavigationMode mode) = 0;
     virtual void PreloadWindow(WindowClass type) = 0;

@@ -33,8 +33,11 @@ public:
     // The layer and the data of the last show. Closing clears the data.
     [[nodiscard]] virtual UILayer Layer() const = 0;
     virtual void SetLayer(UILayer value) = 0;
-    [[nodiscard]] virtual const std::any& Data() const = 0;
-    virtual void SetData(std::any value) = 0;
+    // The data as a manager carries it from a show to its window; a window reads its own through its class (see
+    // Window<> in "ui/window.h"). An empty one stands for a default one. The setter throws std::invalid_argument for
+    // data of a type that the window does not take.
+    [[nodiscard]] virtual std::any UntypedData() const = 0;
+    virtual void SetUntypedData(std::any value) = 0;
     [[nodiscard]] virtual bool IsOpen() const = 0;
 
     virtual void Initialize(UIObject object) = 0;

@@ -3,14 +3,22 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 #include "app/app_launch.h"
 #include "devserver/server.h"
 #include "framework/core/app.h"
 #include "framework/data/app_setting.h"
 #include "framework/hotupdate/hot_update_system.h"
+#include "game/ports/board_debug_port.h"
+#include "game/ports/economy_ports.h"
+#include "game/ports/guide_port.h"
+#include "game/ports/level_economy_ports.h"
+#include "game/ports/level_table_port.h"
 #include "platform/base/file.h"
+#include "platform/base/port.h"
 #include "platform/engine/workers.h"
 #include "platform/engine/world.h"
 #include "sdk/tavo.h"
@@ -44,6 +52,23 @@ TEST_F(ApplicationTest, InitializesTheSystemsInPriorityOrder) {
     EXPECT_EQ(systems, framework);
     EXPECT_EQ(log.Errors(), Lines{});
     EXPECT_EQ(game.Engine().TargetFrameRate(), 60);
+}
+
+TEST_F(ApplicationTest, EveryPortThatTheGameReachesIsPluggedOnceWhileItRuns) {
+    const std::string_view declaredByTheGame[] = {
+        TypeName<IBoardDebugPort>(),  TypeName<ICashPort>(),      TypeName<IRewardFlyPort>(),
+        TypeName<IMemberOfferPort>(), TypeName<IGuidePort>(),     TypeName<IMemberRightsPort>(),
+        TypeName<IRedPacketPort>(),   TypeName<ILevelMenuPort>(), TypeName<ILevelTablePort>()};
+    {
+        Application game(options);
+        std::vector<std::string> reached;
+        for (const PortUse& port : PortsInUse()) {
+            EXPECT_EQ(port.plugs, 1) << port.name;
+            reached.push_back(port.name);
+        }
+        for (const std::string_view port : declaredByTheGame) EXPECT_TRUE(std::ranges::count(reached, port)) << port;
+    }
+    for (const PortUse& port : PortsInUse()) EXPECT_EQ(port.plugs, 0) << port.name;
 }
 
 TEST_F(ApplicationTest, ItsEndSavesAndTheNextBootInTheProcessRestores) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -69,6 +70,37 @@ TEST(Port, IsServedOnlyWhileThePlugLives) {
         EXPECT_EQ(&Port<Counter>::Get(), &counter);
     }
     EXPECT_THROW((void)Port<Counter>::Get(), std::logic_error);
+}
+
+TEST(Port, TheNewestPlugServesAndEachIsCounted) {
+    const auto plugsOfCounter = [] {
+        for (const PortUse& port : PortsInUse()) {
+            if (port.name == "Counter") return port.plugs;
+        }
+        return -1;
+    };
+    // Listed with no plug, since this program calls its Get.
+    EXPECT_EQ(plugsOfCounter(), 0);
+    Counter older, newer;
+    const Port<Counter>::Plug olderPlug(older);
+    {
+        const Port<Counter>::Plug newerPlug(newer);
+        EXPECT_EQ(&Port<Counter>::Get(), &newer);
+        EXPECT_EQ(plugsOfCounter(), 2);
+    }
+    EXPECT_EQ(&Port<Counter>::Get(), &older);
+    EXPECT_EQ(plugsOfCounter(), 1);
+}
+
+TEST(PortDeathTest, UndoingAPlugWhileANewerOneServesEndsTheProgram) {
+    const auto undoTheOlderFirst = [] {
+        Counter older;
+        Counter newer;
+        auto olderPlug = std::make_unique<Port<Counter>::Plug>(older);
+        const Port<Counter>::Plug newerPlug(newer);
+        olderPlug.reset();
+    };
+    EXPECT_DEATH(undoTheOlderFirst(), "a plug of Counter was undone while a newer one still served it");
 }
 
 enum class Kind { Plain, Rare };

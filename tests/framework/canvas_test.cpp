@@ -157,7 +157,7 @@ TEST_F(CanvasWindows, BackUndoesEachShowAndCloseInTurn) {
 
     ui->Back();
     EXPECT_TRUE(ui->IsOpen<Red>());
-    EXPECT_EQ(std::any_cast<int>(ui->GetUI<Red>()->Data()), 7);
+    EXPECT_EQ(std::any_cast<int>(ui->GetUI<Red>()->UntypedData()), 7);
     EXPECT_EQ(ui->GetUI<Red>()->Layer(), UILayer::Top);
     ui->Show<Blue>({}, -1, UILayer::Normal, NavigationMode::None);
     for (const auto& [red, blue] : {std::pair{true, false}, {false, false}, {false, false}}) {

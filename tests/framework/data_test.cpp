@@ -31,6 +31,26 @@ struct Split {
     }
 };
 
+constexpr DataKey<Purse> kPurse{"Purse"};
+constexpr DataKey<Purse> kOther{"Other"};
+constexpr DataKey<Purse> kEmpty{"Empty"};
+constexpr DataKey<Purse> kPeeked{"peeked"};
+constexpr DataKey<Split> kSplit{"Split"};
+constexpr DataKey<int> kCount{"Count"};
+// Names that a case gives two types.
+constexpr DataKey<Purse> kPurseC{"c"};
+constexpr DataKey<int> kNumberC{"c"};
+constexpr DataKey<Purse> kPurseKey{"key"};
+constexpr DataKey<int> kNumberKey{"key"};
+constexpr DataKey<Purse> kPursePath{"path"};
+constexpr DataKey<int> kNumberPath{"path"};
+
+template <class Wanted, class Key>
+concept ReadsAs = requires(IDataManager& store, Key key) {
+    store.LoadData<Wanted>(key);
+};
+static_assert(ReadsAs<Purse, DataKey<Purse>> && !ReadsAs<int, DataKey<Purse>> && !ReadsAs<Purse, std::string_view>);
+
 class Data : public FrameworkFixture {
 public:
     void Watch(const Purse& purse) { seen.push_back(purse.coins); }
@@ -96,7 +116,7 @@ TEST_F(Data, ADamagedSaveIsOneLogLineAndIsKept) {
             ASSERT_EQ(log.Errors().size(), 1U);
             EXPECT_TRUE(log.Errors()[0].starts_with("加载错误 , 消息 : "));
             EXPECT_TRUE(log.Errors()[0].ends_with(path + ".corrupt"));
-            EXPECT_EQ(Store().LoadData<Purse>("Purse").coins, 0);
+            EXPECT_EQ(Store().LoadData(kPurse).coins, 0);
 
             Reboot();
             EXPECT_EQ(log.Errors().size(), 1U);
@@ -110,11 +130,11 @@ TEST_F(Data, ARefusedValueKeepsItsGoodMembersAndACopyOfTheFile) {
     const std::string stored = crypto::Base64Encode(R"({"Purse":{"coins":"many","notes":{"1":"one"}},"Other":[5],)"
                                                     R"("Split":{"left":1,"right":1,"whole":3},"Empty":null})");
     BootWith(dataFile, stored);
-    EXPECT_EQ(Store().LoadData<Purse>("Purse").coins, 0);
-    EXPECT_EQ(Store().LoadData<Purse>("Purse").notes, (std::map<int, std::string>{{1, "one"}}));
-    EXPECT_EQ(Store().LoadData<Purse>("Other").coins, 0);
-    EXPECT_EQ(Store().LoadData<Split>("Split").whole, 0);
-    EXPECT_EQ(Store().LoadData<Split>("Split").whole, 0) << "refused once";
+    EXPECT_EQ(Store().LoadData(kPurse).coins, 0);
+    EXPECT_EQ(Store().LoadData(kPurse).notes, (std::map<int, std::string>{{1, "one"}}));
+    EXPECT_EQ(Store().LoadData(kOther).coins, 0);
+    EXPECT_EQ(Store().LoadData(kSplit).whole, 0);
+    EXPECT_EQ(Store().LoadData(kSplit).whole, 0) << "refused once";
     ASSERT_EQ(log.Errors().size(), 3U);
     for (const std::string& line : log.Errors()) {
         EXPECT_TRUE(line.starts_with("解析数据失败,数据类型 : ")) << line;
@@ -127,8 +147,8 @@ TEST_F(Data, ARefusedValueKeepsItsGoodMembersAndACopyOfTheFile) {
 
     log.Clear();
     Reboot();
-    EXPECT_EQ(Store().LoadData<Purse>("Purse").notes.at(1), "one");
-    EXPECT_EQ(Store().LoadData<Purse>("Empty").coins, 0);
+    EXPECT_EQ(Store().LoadData(kPurse).notes.at(1), "one");
+    EXPECT_EQ(Store().LoadData(kEmpty).coins, 0);
     EXPECT_EQ(log.Errors(), std::vector<std::string>{"解析数据失败,数据类型 : Purse , value : null"})
         << "a null loses nothing";
     EXPECT_EQ(ReadFile(dataFile + ".corrupt"), stored);
@@ -153,26 +173,27 @@ TEST_F(Data, ASettingWithABadMemberKeepsTheRestAndACopyOfTheFile) {
 }
 
 TEST_F(Data, PersistedValuesAreChangedInPlaceAndSurviveARestart) {
-    EXPECT_EQ(Store().LoadData<Purse>("Purse", false), nullptr);
-    Purse& purse = Store().LoadData<Purse>("Purse");
-    Store().SaveData("Purse", Purse{.coins = 1});
+    EXPECT_EQ(Store().LoadData(kPurse, false), nullptr);
+    Purse& purse = Store().LoadData(kPurse);
+    Store().SaveData(kPurse, Purse{.coins = 1});
     purse.notes[7] = "seven";
-    Store().SaveData("Count", 3);
+    Store().SaveData(kCount, 3);
     Engine().SetPaused(true);
     purse.coins = 2;  // After the pause, so too late.
 
     Reboot();
     EXPECT_EQ(JsonIn(dataFile), R"({"Count":3,"Purse":{"coins":1,"notes":{"7":"seven"}}})");
-    EXPECT_EQ(&Store().LoadData<Purse>("Purse"), &Store().LoadData<Purse>("Purse"));
-    EXPECT_EQ(Store().LoadData<Purse>("Purse").notes.at(7), "seven");
-    EXPECT_EQ(Store().LoadData<int>("Count"), 3);
+    EXPECT_EQ(&Store().LoadData(kPurse), &Store().LoadData(kPurse));
+    EXPECT_EQ(Store().LoadData(kPurse).notes.at(7), "seven");
+    EXPECT_EQ(Store().LoadData(kCount), 3);
 }
 
 TEST_F(Data, OnlyAValueThatIsAskedForAsAnotherTypeIsReplaced) {
     BootWith(dataFile, crypto::Base64Encode(R"({"a":[1],"b":5,"c":null,"peeked":[2],"unread":{"z":1.5,"a":[null]}})"));
-    for (const char* key : {"a", "b", "c"}) Store().LoadData<Purse>(key).coins += 9;
-    EXPECT_EQ(Store().LoadData<Purse>("peeked", false), nullptr);
-    EXPECT_EQ(Store().LoadData<int>("c"), 0);
+    for (const DataKey<Purse> key : {DataKey<Purse>{"a"}, DataKey<Purse>{"b"}, kPurseC})
+        Store().LoadData(key).coins += 9;
+    EXPECT_EQ(Store().LoadData(kPeeked, false), nullptr);
+    EXPECT_EQ(Store().LoadData(kNumberC), 0);
     EXPECT_EQ(log.Count("解析数据失败,数据类型 : Purse\nMessage : "), 2);
     EXPECT_EQ(log.Count("解析数据失败,数据类型 : Purse , value : "), 2);
     EXPECT_EQ(log.Count("解析数据失败,数据类型 : int , value : Purse"), 1);
@@ -183,32 +204,32 @@ TEST_F(Data, OnlyAValueThatIsAskedForAsAnotherTypeIsReplaced) {
 }
 
 TEST_F(Data, RuntimeValuesKeepTheirTypeAndEndWithTheRun) {
-    Store().GetRuntimeData<Purse>("key").coins = 4;
-    EXPECT_EQ(Store().GetRuntimeData<Purse>("key").coins, 4);
-    EXPECT_THROW((void)Store().GetRuntimeData<int>("key"), std::logic_error);
-    Store().SetRuntimeData("key", 5);
-    EXPECT_EQ(Store().GetRuntimeData<int>("key"), 5);
+    Store().GetRuntimeData(kPurseKey).coins = 4;
+    EXPECT_EQ(Store().GetRuntimeData(kPurseKey).coins, 4);
+    EXPECT_THROW((void)Store().GetRuntimeData(kNumberKey), std::logic_error);
+    Store().SetRuntimeData(kNumberKey, 5);
+    EXPECT_EQ(Store().GetRuntimeData(kNumberKey), 5);
     Reboot();
-    EXPECT_EQ(Store().GetRuntimeData<int>("key", false), nullptr);
+    EXPECT_EQ(Store().GetRuntimeData(kNumberKey, false), nullptr);
 }
 
 TEST_F(Data, ObserversHearOfEachNewObjectAfterThePreprocessor) {
-    EXPECT_EQ(Store().GetObserverData<Purse>("path"), nullptr);
-    Store().Subscribe<Purse>("path", {this, &Data::Watch});
-    Store().Subscribe<Purse>("path", {this, &Data::Watch});
-    Store().SetPreProcessing<Purse>("path", [](Purse& purse) { purse.coins += 10; });
-    Store().SetPreProcessing<Purse>("path", {});
+    EXPECT_EQ(Store().GetObserverData(kPursePath), nullptr);
+    Store().Subscribe(kPursePath, {this, &Data::Watch});
+    Store().Subscribe(kPursePath, {this, &Data::Watch});
+    Store().SetPreProcessing(kPursePath, [](Purse& purse) { purse.coins += 10; });
+    Store().SetPreProcessing(kPursePath, {});
 
     const auto purse = std::make_shared<Purse>();
-    Store().SetObserverData("path", purse);
-    Store().SetObserverData("path", purse);
-    Store().SetObserverData("path", std::make_shared<Purse>());
-    Store().Unsubscribe<Purse>("path", {this, &Data::Watch});
-    Store().SetObserverData("path", purse);
+    Store().SetObserverData(kPursePath, purse);
+    Store().SetObserverData(kPursePath, purse);
+    Store().SetObserverData(kPursePath, std::make_shared<Purse>());
+    Store().Unsubscribe(kPursePath, {this, &Data::Watch});
+    Store().SetObserverData(kPursePath, purse);
     EXPECT_EQ(seen, (std::vector{10, 10}));
 
-    Store().SetObserverData("path", std::make_shared<int>(1));
-    EXPECT_EQ(Store().GetObserverData<Purse>("path"), purse);
+    Store().SetObserverData(kNumberPath, std::make_shared<int>(1));
+    EXPECT_EQ(Store().GetObserverData(kPursePath), purse);
     EXPECT_EQ(log.Count("GetRxData Failed, MessageType：path,Convert Data Type：int , Already exists Type：Purse"), 1);
 }
 

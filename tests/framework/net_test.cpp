@@ -43,7 +43,7 @@ TEST_F(Net, AReplyKeepsItsClassOnTheWayToTheStoreAndTheCallback) {
     net.SendObjectReceiveAsync<Sum>("sum", Sum{{}, 9}, [&](const auto& received) { result = received; });
     ASSERT_TRUE(result.Success());
     EXPECT_EQ(result.Data->total, 9);
-    EXPECT_EQ(System<IDataManager>().GetObserverData<Sum>("sum"), result.Data);
+    EXPECT_EQ(System<IDataManager>().GetObserverData(DataKey<Sum>{"sum"}), result.Data);
 
     net.SendObjectReceiveAsync<Sum>("sum", nullptr);
     net.SendObjectReceiveAsync<Sum>("sum", nullptr, [&](const auto& received) { result = received; });

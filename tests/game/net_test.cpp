@@ -5,6 +5,7 @@
 
 #include "game/net/http_net_setting.h"
 #include "game/net/net_receive_data_collector.h"
+#include "game/net/reply_keys.h"
 #include "game/net/server_heart_beat_mgr.h"
 #include "game/notice/win_tip.h"
 #include "game/services_fixture.h"
@@ -31,7 +32,7 @@ protected:
     }
 
     static bool IsPublished(const LevelResult& result) {
-        return result.Data && DataStore().GetObserverData<LevelInfoNetReceiveData>(kPath) == result.Data;
+        return result.Data && DataStore().GetObserverData(ReplyKey::LevelInfo) == result.Data;
     }
 };
 
@@ -190,7 +191,7 @@ TEST_F(GameServerClient, ABodyThatIsNoObjectFailsAtOnceAndIsNotSent) {
 }
 
 TEST_F(GameServerClient, AnObserverThatThrowsEndsOnlyItsOwnDelivery) {
-    DataStore().Subscribe<LevelInfoNetReceiveData>(kPath, [](auto&) { throw std::runtime_error("broken"); });
+    DataStore().Subscribe(ReplyKey::LevelInfo, [](auto&) { throw std::runtime_error("broken"); });
     bool otherArrived = false;
     Net::Request<BaseNetReceiveData>("other", [&](const auto*) { otherArrived = true; });
     EXPECT_TRUE(Ask().empty());
@@ -206,7 +207,7 @@ TEST_F(GameServerClient, TheLogHoldsNoSecretInAnyForm) {
     Net::Request<PayInfoReceiveData>(MessageType::GetPayInfo, RequestBindAlipayData{"SECRET-code"});
     EXPECT_EQ(Ask().at(0).Status, 417);
 
-    const auto login = DataStore().GetObserverData<UserLoginNetReceiveData>(MessageType::UserLogin);
+    const auto login = DataStore().GetObserverData(ReplyKey::UserLogin);
     for (const auto& secret : Texts{"SECRET", kLoginKey, login->sk, "parm="})
         EXPECT_FALSE(log.Contains(secret)) << secret;
     EXPECT_TRUE(log.Contains(R"("redCoin":1.5)"));

@@ -29,8 +29,14 @@ TEST_F(Notices, EachToastRisesStandsAndGoesInItsOwnTimeOnAReusedLine) {
     NoticeMgr::Instance().Show("long");
     Wait(0.5);
     EXPECT_EQ(Toasts(), (Texts{"short", "long"}));
+    // The two stand in the lower part of the screen, one clear of the other.
+    const auto& drawn = NoticeView().ChildrenAsDrawn();
+    const auto& first = dynamic_cast<const fui_Tips&>(**(drawn.end() - 2));
     const fui_Tips& line = Frontmost<fui_Tips>();
-    EXPECT_EQ(line.Position(), (engine::Vec2{20, 560}));
+    EXPECT_EQ(line.X(), 20);
+    EXPECT_GT(first.Y(), NoticeView().Height() / 2);
+    EXPECT_GT(line.Y(), NoticeView().Height() / 2);
+    EXPECT_TRUE(first.GlobalBounds().Intersection(line.GlobalBounds()).IsEmpty());
     Wait(1.6);
     EXPECT_EQ(Toasts(), Texts{"long"});
     EXPECT_EQ(line.Alpha(), 1);
@@ -62,7 +68,7 @@ TEST_F(Notices, TheBannerSpeaksAsTheGameWithTheWholeAmountAndEachGetsItsTime) {
 
 TEST_F(Notices, EveryWayOutOfTheTipRunsItsActionOnceEvenUnderAToast) {
     int closed = 0;
-    const auto open = [this](std::any data) {
+    const auto open = [this](std::optional<WinTipData> data) {
         Ui().Show<WinTip>(std::move(data));
         NoticeMgr::Instance().Show("over it");
         WaitUntilItTakesTaps();

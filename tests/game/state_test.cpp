@@ -6,6 +6,7 @@
 
 #include "game/net/http_net_setting.h"
 #include "game/net/net.h"
+#include "game/net/reply_keys.h"
 #include "game/ports/economy_ports.h"
 #include "game/services_fixture.h"
 #include "game/state/time_util.h"
@@ -209,7 +210,7 @@ TEST_F(PlayerState, AGarbledAmountFailsItsReplyAndMovesNoBalance) {
         ASSERT_EQ(results.size(), 1U);
         EXPECT_FALSE(results[0].Success());
         EXPECT_EQ(results[0].Data, nullptr);
-        EXPECT_EQ(DataStore().GetObserverData<HomeInfoReceiveData>(MessageType::Home), nullptr);
+        EXPECT_EQ(DataStore().GetObserverData(ReplyKey::Home), nullptr);
         EXPECT_EQ(Player().Money(), Money::Hundredths(125));
         EXPECT_EQ(Player().WxCoin(), 30);
     }

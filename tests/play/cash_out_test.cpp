@@ -432,10 +432,10 @@ TEST_F(CashOut, BetweenCashOutsTheMemberRateIsTheServers) {
     Enter([](devserver::Player& player) { player.level = 16; });
     Tap("GameScene", "CompCashRed");
     WaitForWindow(kOffer);
-    EXPECT_EQ(Text(kOffer, "Describe"), "当前已通15关,普通用户按10%提现,VIP用户按37%提现");
-    EXPECT_EQ(Text(kOffer, "RealMoneyNoVip"), "5");
+    EXPECT_EQ(Text(kOffer, "Describe"), "当前已通15关,普通用户按5%提现,VIP用户按37%提现");
+    EXPECT_EQ(Text(kOffer, "RealMoneyNoVip"), "2.5");
     EXPECT_EQ(Text(kOffer, "RealMoney"), "18.5");
-    EXPECT_EQ(Text(kOffer, "RewardTip"), "升级本次多提13.5元");
+    EXPECT_EQ(Text(kOffer, "RewardTip"), "升级本次多提16元");
 }
 
 TEST_F(CashOut, WithoutTheServersMemberRateNoneIsShown) {
@@ -447,17 +447,17 @@ TEST_F(CashOut, WithoutTheServersMemberRateNoneIsShown) {
     EXPECT_EQ(Text("GameScene", "rateComp.Rate"), "");
     Tap("GameScene", "CompCashRed");
     WaitForWindow(kOffer);
-    EXPECT_EQ(Text(kOffer, "Describe"), "当前已通15关,普通用户按10%提现");
+    EXPECT_EQ(Text(kOffer, "Describe"), "当前已通15关,普通用户按5%提现");
     EXPECT_EQ(Text(kOffer, "RealMoney"), "");
     EXPECT_EQ(Text(kOffer, "RewardTip"), "");
 }
 
 TEST_F(CashOut, BetweenCashOutsTheWindowOnlyExplains) {
     Enter([](devserver::Player& player) { player.level = 16; });
-    EXPECT_EQ(Text("GameScene", "rateComp.Rate"), "10%");
+    EXPECT_EQ(Text("GameScene", "rateComp.Rate"), "5%");
     Tap("GameScene", "CompCashRed");
     WaitForWindow(kOffer);
-    EXPECT_EQ(Text(kOffer, "Describe"), "当前已通15关,普通用户按10%提现,VIP用户按100%提现");
+    EXPECT_EQ(Text(kOffer, "Describe"), "当前已通15关,普通用户按5%提现,VIP用户按50%提现");
     Tap(kOffer, "Expand");
     Wait(0.5);
     Shot("cash_rules");
@@ -484,6 +484,42 @@ TEST_F(CashOut, TheStageShownIsTheLevelInPlayOrForASubscriptionTheOneJustPassed)
         EXPECT_EQ(Page(kOffer, "RuleExpand.level"), stage - 1) << row;
         EXPECT_TRUE(Text(kOffer, "Describe").starts_with(fmt::format("当前已通{}关", level - 1))) << row;
         Ui().CloseWindow(kOffer, NavigationMode::None);
+    }
+}
+
+// The level screen, the cash-out window and the rate page give one rate: that of the level just passed, which the
+// cash-out window names, and which the server's cash-out applies.
+TEST_F(CashOut, EveryScreenGivesTheRateOfTheLevelThatItNamesAsPassed) {
+    Enter();
+    const struct {
+        int level;
+        const char *passed, *rate, *row;
+    } cases[] = {{1, "0", "2%", "1关-3关 (当前)"},
+                 {4, "3", "2%", "1关-3关 (当前)"},
+                 {5, "4", "5%", "4关-15关 (当前)"},
+                 {16, "15", "5%", "4关-15关 (当前)"},
+                 {17, "16", "10%", "16关-40关 (当前)"}};
+    for (const auto& [level, passed, rate, row] : cases) {
+        Player().SetLevel(level);
+        Step();
+        EXPECT_EQ(Text("GameScene", "rateComp.Rate"), rate) << "level " << level;
+
+        Ui().Show<WinQuanYi>(WinQuanYiContext{.currentRedCoin = Money::Yuan(50), .signType = -1});
+        WaitForWindow(kOffer);
+        EXPECT_TRUE(Text(kOffer, "Describe").starts_with(fmt::format("当前已通{}关,普通用户按{}提现", passed, rate)))
+            << Text(kOffer, "Describe");
+        Ui().CloseWindow(kOffer, NavigationMode::None);
+
+        Ui().Show<WinCashMain>(WinCashMainData{});
+        WaitForWindow("WinCashMain");
+        const auto& list = Find<toolkit::List>("WinCashMain", "Content.rateList");
+        std::vector<std::string> current;
+        for (int index = 0; index < list.ItemCount(); ++index) {
+            const std::string item = fmt::format("Content.rateList.[{}]", index);
+            if (Page("WinCashMain", item + ".c1") == 1) current.push_back(Text("WinCashMain", item + ".txt1"));
+        }
+        EXPECT_EQ(current, std::vector<std::string>{row}) << "level " << level;
+        Ui().CloseWindow("WinCashMain", NavigationMode::None);
     }
 }
 
@@ -518,6 +554,60 @@ TEST_F(CashOut, TheRatePageAsksAndThenPaysWhatItShows) {
     EXPECT_EQ(Text(kResult, "tmp.t_number"), "1.00元");
     EXPECT_FALSE(IsOpen("WinCashMain"));
 }
+
+// A window that tells the player why nothing happens keeps its figures in sight while it does.
+class ToastBesideTheFigures : public CashFixture, public testing::WithParamInterface<int> {};
+
+TEST_P(ToastBesideTheFigures, CoversNoneOfThem) {
+    options.engine.size = {720, static_cast<float>(GetParam())};
+    Enter([](devserver::Player& player) { player.level = 5; });
+    const struct {
+        const char* window;
+        std::function<void()> open;
+        const char* button;
+        std::vector<const char*> figures;
+    } cases[] = {
+        {kOffer,
+         [] { Ui().Show<WinQuanYi>(WinQuanYiContext{.currentRedCoin = Money::Yuan(50), .signType = -1}); },
+         "NormalCash",
+         {"Money", "Describe", "RealMoneyNoVip", "RealMoney", "RewardTip"}},
+        {kOffer,
+         [] { Ui().Show<WinQuanYi>(WinQuanYiContext{.currentRedCoin = Money::Yuan(50), .signType = -1}); },
+         "Cash",
+         {"Money", "Describe", "RealMoneyNoVip", "RealMoney", "RewardTip"}},
+        {"WinCashMain",
+         [] { Ui().Show<WinCashMain>(WinCashMainData{}); },
+         "Content.btnGray",
+         {"Content.txtMoney", "Content.txtCash", "Content.rateList", "Content.txtHasLevel"}},
+    };
+    for (const auto& [window, open, button, figures] : cases) {
+        open();
+        WaitForWindow(window);
+        Tap(window, button);
+        Wait(0.4);  // It stands.
+        const auto& notices = Find<toolkit::Component>("WinNotice");
+        std::vector<engine::Rect> toasts;
+        for (int i = 0; i < notices.ChildCount(); ++i) {
+            const auto& child = notices.GetChildAt(i);
+            if (child.IsShown() && child.Alpha() > 0 && child.Name() != "png_icon")
+                toasts.push_back(child.GlobalBounds());
+        }
+        ASSERT_FALSE(toasts.empty()) << window << " " << button;
+        for (const char* figure : figures) {
+            const engine::Rect shown = Find(window, figure).GlobalBounds();
+            for (const engine::Rect& toast : toasts) {
+                EXPECT_TRUE(toast.Intersection(shown).IsEmpty())
+                    << window << " " << button << ": the toast at y " << toast.y << " covers " << figure << " at y "
+                    << shown.y;
+            }
+        }
+        Wait(3);
+        Ui().CloseWindow(window, NavigationMode::None);
+        WaitUntilClosed(window);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, ToastBesideTheFigures, testing::Values(1280, 1560));
 
 }  // namespace
 }  // namespace tessaly

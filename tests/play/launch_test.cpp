@@ -10,6 +10,7 @@
 
 #include "game/ads/ad_manager.h"
 #include "game/net/http_net_setting.h"
+#include "game/net/reply_keys.h"
 #include "game/notice/notice_mgr.h"
 #include "game/notice/play_money_mark.h"
 #include "game/notice/view_util.h"
@@ -294,7 +295,7 @@ TEST_F(PhoneLaunch, TakesTheHostsDataAndLogsNoneOfItsSecrets) {
     EXPECT_NE(device.find(R"("tavoUserId":"SECRET user")"), std::string::npos) << device;
     EXPECT_NE(device.find(R"("imei":"SECRET+imei")"), std::string::npos) << device;
 
-    const auto login = DataStore().GetObserverData<UserLoginNetReceiveData>(MessageType::UserLogin);
+    const auto login = DataStore().GetObserverData(ReplyKey::UserLogin);
     for (const std::string& secret : {std::string("SECRET"), login->sk, HttpNetSetting::Instance().SecretKey(),
                                       Tavo::Crypto().GetRSAKey().PublicKey.substr(40, 20)}) {
         EXPECT_FALSE(log.Contains(secret)) << secret;

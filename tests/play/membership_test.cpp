@@ -131,7 +131,7 @@ TEST_P(MemberOffer, ShowsItsTermsAndOrdersOnlyWithAFreshTick) {
     EXPECT_EQ(Orders(), 1U);
     EXPECT_EQ(host->calls.back(), renews ? "Sign" : "Pay");
     EXPECT_TRUE(Player().IsSign());
-    EXPECT_EQ(Text("GameScene", "rateComp.Rate"), "50%");
+    EXPECT_EQ(Text("GameScene", "rateComp.Rate"), "10%");  // after level 3, which the pending cash-out follows
     EXPECT_EQ(log.Count("pay result: True"), logsPayment ? 1 : 0);
 }
 

@@ -123,6 +123,37 @@ TEST_F(RedPackets, AForcedPacketHasNoPlainButtonAndClosesWithoutVideoOrClaim) {
     EXPECT_TRUE(IsShown(kPacket, "content.btn_normal1"));
 }
 
+// Each route names what it pays, the video's from the server alone, and pays that.
+TEST_F(RedPackets, EachRouteOfAClearsPacketNamesWhatItPays) {
+    Enter();
+    OpenPacket();
+    EXPECT_EQ(Text(kPacket, "content.btn_normal1"), "直接领取：1元＋5钻石");
+    EXPECT_EQ(Text(kPacket, "content.videoPays"), "看广告领取：1元＋20钻石");
+    TapImpatiently(kPacket, "content.btn_video1");
+    WaitUntilClosed(kPacket);
+    ExpectBalances(5100, 120);
+
+    const struct {
+        const char* what;
+        std::optional<Money> money;
+        std::optional<int> diamonds;
+    } unnamed[] = {{"neither", {}, {}}, {"no diamonds", Money::Yuan(2), {}}, {"below zero", Money::Yuan(2), -1}};
+    for (const auto& [what, money, diamonds] : unnamed) {
+        Server().EditPlayer([](auto& player) { player.clearPacket = true; });
+        RedBagMgr::Instance().ShowEliminateRed({.currentRedCoin = Money::Yuan(1),
+                                                .currentWxCoin = 5,
+                                                .cache = 1,
+                                                .showVideo = 1,
+                                                .videoRedCoin = money,
+                                                .videoWxCoin = diamonds});
+        WaitForWindow(kPacket);
+        EXPECT_FALSE(IsShown(kPacket, "content.videoPays")) << what;
+        EXPECT_EQ(Text(kPacket, "content.btn_normal1"), "直接领取：1元＋5钻石") << what;
+        Tap(kPacket, "content.btn_normal1");
+        WaitUntilClosed(kPacket);
+    }
+}
+
 TEST_F(RedPackets, APacketWithoutAVideoNamesNoAdAndPlaysNone) {
     Enter([](auto& player) { player.clearPacket = true; });
     RedBagMgr::Instance().ShowEliminateRed({.currentRedCoin = Money::Yuan(1), .cache = 1, .showVideo = 0});

@@ -78,6 +78,27 @@ TEST(LayoutCompiler, RefusesATextUnderTheThemesSmallestSize) {
     }
 }
 
+TEST(LayoutCompiler, SetsTextOnlyAtTheSizesOfTheThemesScale) {
+    const struct {
+        std::string styles, text;
+        bool refused;
+    } cases[] = {
+        {"{}", R"({"text": "", "size": 28})", false},
+        {"{}", R"({"text": "", "size": 30})", true},
+        {R"({"odd": {"size": 26}})", R"({"text": "", "style": "plain"})", true},
+        {R"({"big": {"size": 64}})", R"({"text": "", "style": "big", "size": 22})", false},
+        {R"({"big": {"size": 64}})", R"({"text": "", "style": "big", "size": 63})", true},
+    };
+    for (const auto& [styles, text, refused] : cases) {
+        const TempDir folder;
+        WriteLayouts(folder, R"("Main": {"size": [100, 100], "children": [)" + text + "]}");
+        WriteFile(folder / "theme.json", R"({"typeScale": [22, 28, 64], "styles": )" + styles + "}");
+        const std::string error = ErrorIn(folder);
+        EXPECT_EQ(error.find("is not on the theme's type scale") != std::string::npos, refused)
+            << text << " with " << styles << ": " << error;
+    }
+}
+
 TEST(LayoutCompiler, TakesOnlyTheSharedCloseInThePanelsCorner) {
     const struct {
         std::string children;
@@ -96,11 +117,15 @@ TEST(LayoutCompiler, TakesOnlyTheSharedCloseInThePanelsCorner) {
          false},
         {R"({"use": "Dialog", "rect": [50, 190, 620, 500]}, {"name": "Close", "use": "BtnClose_Bule", "pos": [548, 22]})",
          true},
+        // A card narrower than its component names its panel.
+        {R"({"use": "Card"}, {"name": "btn_close", "use": "BtnClose_Bule", "pos": [418, 36]})", false},
+        {R"({"use": "Card"}, {"name": "btn_close", "use": "BtnClose_Bule", "pos": [548, 22]})", true},
     };
     for (const auto& [children, refused] : cases) {
         const TempDir folder;
         WriteLayouts(folder,
                      R"("OwnClose": {"kind": "button", "size": [76, 76], "children": [{"name": "title", "text": ""}]},
+            "Card": {"size": [620, 500], "panel": [70, 14, 420, 476]},
             "Main": {"size": [620, 500], "children": [)" +
                          children + "]}");
         WriteFile(folder / "Demo/package.json", R"({"id": "demo0001", "dependencies": ["A_Common"]})");

@@ -38,11 +38,11 @@ protected:
     void RemoveEvent() override { Note("remove"); }
     void OnShow() override {
         Base::OnShow();
-        Note("show" + std::to_string(this->ArgsOrDefault()));
+        Note("show" + std::to_string(this->Args()));
     }
     void OnClose() override {
         Base::OnClose();
-        Note("close" + std::to_string(this->ArgsOrDefault()));
+        Note("close" + std::to_string(this->Args()));
         if (onClose) std::exchange(onClose, nullptr)();
     }
     void Note(const std::string& hook) { story += hook + " "; }
@@ -79,7 +79,7 @@ class Windows : public UiFixture {
 protected:
     // Until it takes taps.
     template <class T>
-    T& Open(std::any data = {}, int place = IUIManager::kOnTop, UILayer layer = UILayer::Normal) {
+    T& Open(typename T::Data data = {}, int place = IUIManager::kOnTop, UILayer layer = UILayer::Normal) {
         Ui().Show<T>(std::move(data), place, layer);
         StepSeconds(kOpening + BaseFGUIWindow::kSettleSeconds);
         return *Ui().GetUI<T>();
@@ -117,7 +117,7 @@ TEST_F(Windows, HooksRunOnceAndInOrderAndAreAnnounced) {
     System<IEventManager>().DispatchNow(kPing);
     Step();
     EXPECT_EQ(window.TakeStory(), "disable remove close2 ");
-    EXPECT_FALSE(window.Data().has_value());
+    EXPECT_FALSE(window.UntypedData().has_value());
     EXPECT_EQ(announced, "850 851 ");
 }
 
@@ -261,7 +261,7 @@ TEST_F(Windows, OverlappingFirstShowsLeaveOneWindowWithTheLastData) {
     Ui().Show<Lower>(1);
     Ui().Close<Lower>();
     EXPECT_FALSE(Ui().IsContains<Lower>());
-    EXPECT_EQ(std::any_cast<int>(Open<Lower>(2).Data()), 2);
+    EXPECT_EQ(std::any_cast<int>(Open<Lower>(2).UntypedData()), 2);
     EXPECT_EQ(log.Count("连续调用的UI，类型名为Lower"), 1);
     EXPECT_EQ(Manager().GetLayer(UILayer::Normal).ChildCount(), 1);
 }
@@ -273,6 +273,25 @@ public:
 private:
     void OnInitialize() override { lent = view; }
 };
+
+template <class T, class Value>
+concept ShownWith = requires(IUIManager& ui, Value value) {
+    ui.Show<T>(value);
+};
+static_assert(ShownWith<Lower, int> && !ShownWith<Lower, std::string> && !ShownWith<ViewLender, int>);
+
+// The catalogue of the driver shows windows without knowing their classes.
+TEST_F(Windows, DataOfAnotherTypeIsRefusedAndTheShownDataStays) {
+    auto& window = Open<Lower>(1);
+    EXPECT_THROW(window.SetUntypedData(std::string("one")), std::invalid_argument);
+    EXPECT_EQ(std::any_cast<int>(window.UntypedData()), 1);
+    window.SetUntypedData({});
+    EXPECT_EQ(std::any_cast<int>(window.UntypedData()), 0) << "none stands for a default one";
+
+    auto& plain = Open<ViewLender>();
+    EXPECT_THROW(plain.SetUntypedData(1), std::invalid_argument);
+    EXPECT_NO_THROW(plain.SetUntypedData(std::monostate{}));
+}
 
 TEST_F(Windows, TheLoserOfOverlappingShowsHandsItsViewToNobody) {
     Ui().Show<ViewLender>();
@@ -286,7 +305,7 @@ TEST_F(Windows, AWindowMayShowItselfAgainWhileItCloses) {
     Ui().CloseAll();
     Step();
     ASSERT_TRUE(window.IsOpen());
-    EXPECT_EQ(std::any_cast<int>(window.Data()), 2);
+    EXPECT_EQ(std::any_cast<int>(window.UntypedData()), 2);
 }
 
 TEST_F(Windows, AnAnimatedWindowIsDeafUntilItsCloseHasPlayed) {

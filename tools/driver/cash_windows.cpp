@@ -16,7 +16,7 @@ namespace tessaly::driver {
 namespace {
 
 // They go into a list that the game does not use, so that the player's own records stay true.
-std::any SampleRecords() {
+ShowCashMainRecordData SampleRecords() {
     const std::int64_t now = GameMgr::Instance().NowTime();
     LoadCashRecords()[CashRecordType::Default] = {
         {.time = now - 2 * TimeUtil::kDayMs, .money = Money::Hundredths(6), .type = DrawCashType::WX},
@@ -26,11 +26,11 @@ std::any SampleRecords() {
     return ShowCashMainRecordData{CashRecordType::Default};
 }
 
-std::any SampleResult() {
+ShowSuccessDrawCashData SampleResult() {
     return ShowSuccessDrawCashData{.money = Money::Hundredths(36)};
 }
 
-std::any SampleOffer() {
+WinQuanYiContext SampleOffer() {
     return WinQuanYiContext{.currentRedCoin = Money::Hundredths(1830), .vipRatio = 10, .noVipRatio = 2, .signType = 1};
 }
 

@@ -21,8 +21,7 @@ CatalogEntry FindInCatalog(std::string_view window) {
 }
 
 void ShowSample(const CatalogEntry& entry) {
-    Ui().ShowWindow(entry.type, entry.sample ? entry.sample() : std::any(), IUIManager::kOnTop, entry.layer,
-                    NavigationMode::Navigation);
+    Ui().ShowWindow(entry.type, entry.sample(), IUIManager::kOnTop, entry.layer, NavigationMode::Navigation);
 }
 
 }  // namespace tessaly::driver

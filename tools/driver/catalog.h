@@ -13,17 +13,20 @@ namespace tessaly::driver {
 // A window class, and the way to show it without playing up to it.
 struct CatalogEntry {
     WindowClass type;
-    // Makes the window's data. It runs in the booted game, and may prepare whatever else the window reads.
+    // Makes the window's data, of the type that its class names. It runs in the booted game, and may prepare whatever
+    // else the window reads.
     std::function<std::any()> sample;
     UILayer layer = UILayer::Normal;
 };
 
 using WindowTable = std::vector<CatalogEntry>;
 
-// Entry<WinSetting>(), or Entry<WinTip>([] { return WinTipData{"…"}; }).
+// Entry<WinSetting>(), or Entry<WinTip>([] { return WinTipData{"…"}; }). Without a sample the window gets a default
+// one of its data.
 template <class T>
-[[nodiscard]] CatalogEntry Entry(std::function<std::any()> sample = {}, UILayer layer = UILayer::Normal) {
-    return {WindowClass::Of<T>(), std::move(sample), layer};
+[[nodiscard]] CatalogEntry Entry(std::function<typename T::Data()> sample = {}, UILayer layer = UILayer::Normal) {
+    auto untyped = [sample = std::move(sample)]() -> std::any { return sample ? sample() : typename T::Data{}; };
+    return {WindowClass::Of<T>(), std::move(untyped), layer};
 }
 
 // Each has a file of its own.

@@ -1,9 +1,9 @@
 // The windows of the launch, the notices and the ads, with their sample data.
 
 #include "driver/catalog.h"
+#include "flow/loading_scene.h"
 #include "framework/timers/time_manager.h"
 #include "game/ads/win_video_loading_effect_container.h"
-#include "game/flow/loading_scene.h"
 #include "game/notice/notice_mgr.h"
 #include "game/notice/spare_tips.h"
 #include "game/notice/win_notice.h"
@@ -13,7 +13,7 @@ namespace tessaly::driver {
 namespace {
 
 // The notice window has no data of its own: it draws what it is told once it is open.
-std::any RaiseSampleNotices() {
+WinNotice::Data RaiseSampleNotices() {
     constexpr float kSecondsToOpen = 0.1F;
     TimeManager::Start(kSecondsToOpen, [] {
         NoticeMgr::Instance().Show("视频加载中，再过[color=#ff0000]3.20[/color]秒后可继续观看视频");

@@ -16,27 +16,33 @@
 #include "economy/settings/win_setting.h"
 #include "economy/sign_in/win_sign_in.h"
 #include "economy/tasks/win_task.h"
+#include "game/net/reply_keys.h"
 #include "game/util/services.h"
 
 namespace tessaly::driver {
 namespace {
 
-std::any SampleCredit() {
+ShowFlyRewardData SampleCredit() {
     return ShowFlyRewardData{
         .AddMoney = Money::Hundredths(50), .TargetMoney = Money::Hundredths(170), .AddWXCoin = 20, .TargetWXCoin = 120};
 }
 
-std::any SampleClear() {
-    return MatchClearReceiveData{.currentRedCoin = Money::Yuan(1), .currentWxCoin = 5, .cache = 1, .showVideo = 1};
+MatchClearReceiveData SampleClear() {
+    return MatchClearReceiveData{.currentRedCoin = Money::Yuan(1),
+                                 .currentWxCoin = 5,
+                                 .cache = 1,
+                                 .showVideo = 1,
+                                 .videoRedCoin = Money::Yuan(1),
+                                 .videoWxCoin = 20};
 }
 
-std::any PublishCampaignOffer() {
+WinAlipayRTA::Data PublishCampaignOffer() {
     const AlipayRTAStateNetReceiveData offer{.RTAMoney = 80};
-    DataStore().SetObserverData(MessageType::GetAliPayRTAState, std::make_shared<AlipayRTAStateNetReceiveData>(offer));
+    DataStore().SetObserverData(ReplyKey::GetAliPayRTAState, std::make_shared<AlipayRTAStateNetReceiveData>(offer));
     return {};
 }
 
-std::any NoteMessages() {
+WinGMMessage::Data NoteMessages() {
     GMMediator::Instance().SetMessage("关卡", std::to_string(GameMgr::Instance().RemoteData().Level()));
     GMMediator::Instance().SetMessage("视频次数", std::to_string(GameMgr::Instance().RemoteData().VideoCount));
     return {};

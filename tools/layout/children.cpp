@@ -168,9 +168,10 @@ void FitGroup(Compiler& compiler, const PackageSource& package, layout::Componen
                             {{Key::Size, {right - left, bottom - top}}, {Key::Position, {left, top}}});
 }
 
-// Every window closes by the same button, in the same corner of its panel: the panel is the component itself, or the
-// sibling drawn as a dialog where a full-screen window carries one. A button that says what it does in a title is not
-// such a close, whatever its name.
+// Every window closes by the same button, in the same corner of its panel: the panel is the component itself, the
+// sibling drawn as a dialog where a full-screen window carries one, or the "panel" that a component or a sibling's
+// component names, where the card that it draws is narrower than the component. A button that says what it does in a
+// title is not such a close, whatever its name.
 constexpr std::string_view kSharedClose = "A_Common/BtnClose_Bule";
 constexpr std::string_view kCloseNames[] = {"btn_close", "btnClose", "ButtonClose", "Close", "close"};
 constexpr std::string_view kPanels[] = {"A_Common/Dialog", "A_Common/FestiveDialog"};
@@ -178,11 +179,22 @@ constexpr float kCloseInset = 72;
 constexpr float kCloseTop = 22;
 
 void CheckCloses(const Compiler& compiler, const PackageSource& package, const Json& written,
-                 const layout::Component& component) {
+                 const layout::Component& component, const Json& ownPanel) {
     const auto uses = [&](const Json& child) {
         return child.contains("use") ? compiler.Source().FindComponent(package, child["use"]).FullName() : "";
     };
     std::array<float, 4> panel{0, 0, component.width, component.height};
+    const auto named = [](const Json& rect, float x, float y) {
+        if (!rect.is_array() || rect.size() != 4) throw Error("a \"panel\" is [x, y, width, height]");
+        return std::array<float, 4>{x + rect[0].get<float>(), y + rect[1].get<float>(), rect[2].get<float>(),
+                                    rect[3].get<float>()};
+    };
+    if (!ownPanel.is_null()) panel = named(ownPanel, 0, 0);
+    for (const Json& child : written) {
+        if (!child.contains("use") || child.contains("rect") || child.contains("pos")) continue;
+        const Json& used = compiler.Source().FindComponent(package, child["use"]).source.json;
+        if (used.contains("panel")) panel = named(used["panel"], 0, 0);
+    }
     for (const Json& child : written) {
         if (std::ranges::find(kPanels, uses(child)) == std::end(kPanels) || !child.contains("rect")) continue;
         const Json& rect = child["rect"];
@@ -217,12 +229,12 @@ void NameChildren(const Json& written, layout::Component& component) {
 }  // namespace
 
 void CompileChildren(Compiler& compiler, const PackageSource& package, const Json& written,
-                     layout::Component& component) {
+                     layout::Component& component, const Json& panel) {
     if (written.empty()) return;
     component.drawOrder = AssignPositions(written);
     component.children.resize(std::ranges::max(component.drawOrder) + 1);
     NameChildren(written, component);
-    CheckCloses(compiler, package, written, component);
+    CheckCloses(compiler, package, written, component, panel);
     for (std::size_t i = 0; i < written.size(); ++i) {
         Within(written[i].value("name", fmt::format("child {} of {}", i + 1, written.size())),
                [&] { ChildCompiler(compiler, package, component, component.drawOrder[i]).Compile(written[i]); });

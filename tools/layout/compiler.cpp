@@ -53,7 +53,8 @@ layout::Component CompileStructure(Compiler& compiler, const PackageSource& pack
     }
     std::ranges::stable_partition(component.controllers, kIsPublic);
 
-    CompileChildren(compiler, package, Take(json, "children"), component);
+    const Json panel = Take(json, "panel");
+    CompileChildren(compiler, package, Take(json, "children"), component, panel);
 
     const Json transitions = Take(json, "transitions");
     for (const auto& item : transitions.items()) {

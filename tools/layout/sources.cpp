@@ -106,6 +106,13 @@ PackageSource ReadPackage(const fs::path& folder) {
     return package;
 }
 
+void Sources::CheckTypeSize(float size) const {
+    const Json scale = theme.value("typeScale", Json::array());
+    if (scale.empty() || std::ranges::any_of(scale, [&](const Json& step) { return step.get<float>() == size; }))
+        return;
+    throw Error(fmt::format("size {} is not on the theme's type scale, {}", size, scale.dump()));
+}
+
 Sources::Sources(const fs::path& folder) {
     if (!fs::is_directory(folder)) return;
     if (const fs::path file = folder / "theme.json"; fs::exists(file)) {
@@ -113,9 +120,14 @@ Sources::Sources(const fs::path& folder) {
         // A style that no layout overrides would otherwise be checked only where it is used.
         const Json styles = theme.value("styles", Json::object());
         for (const auto& [name, style] : styles.items()) {
-            if (!style.contains("size") || style["size"].get<float>() >= SmallestText()) continue;
-            throw Error(fmt::format("{}: styles: {}: size {} is under the theme's smallest text, {}", file.string(),
-                                    name, style["size"].dump(), SmallestText()));
+            if (!style.contains("size")) continue;
+            Within(fmt::format("{}: styles: {}", file.string(), name), [&] {
+                if (style["size"].get<float>() < SmallestText()) {
+                    throw Error(fmt::format("size {} is under the theme's smallest text, {}", style["size"].dump(),
+                                            SmallestText()));
+                }
+                CheckTypeSize(style["size"].get<float>());
+            });
         }
     }
     for (const fs::path& entry : fs::directory_iterator(folder)) {

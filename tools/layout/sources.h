@@ -60,6 +60,8 @@ public:
 
     // The theme's "smallestText": no text of any layout or style may be set smaller. 0 when it names none.
     [[nodiscard]] float SmallestText() const { return theme.value("smallestText", 0.0F); }
+    // Throws unless `size` is one of the theme's "typeScale", or the theme names none.
+    void CheckTypeSize(float size) const;
 
 private:
     template <class Source>

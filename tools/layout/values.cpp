@@ -107,6 +107,7 @@ Property Parse(const Sources& sources, const PackageSource& package, const Rule&
                 throw Error(fmt::format("size {} is under the theme's smallest text, {}", value.dump(),
                                         sources.SmallestText()));
             }
+            if (rule.key == Key::FontSize) sources.CheckTypeSize(property.numbers[0]);
             break;
         case Form::Pair:
             property.numbers = {list.at(0), list.back()};

@@ -15,6 +15,7 @@
 #include "game/ads/ad_manager.h"
 #include "game/state/game_data.h"
 #include "game/util/services.h"
+#include "gameplay/game_mediator.h"
 #include "gameplay/rules/runtime_game_data.h"
 #include "platform/engine/workers.h"
 #include "soak/log_watch.h"
@@ -44,7 +45,7 @@ std::string MarkOfRecords(const CashRecords& records) {
 }
 
 std::string MarkOfRecordsInMemory() {
-    const auto* records = DataStore().LoadData<CashRecords>(LocalDataKey::CashRecord, false);
+    const auto* records = DataStore().LoadData(kCashRecords, false);
     return MarkOfRecords(records ? *records : CashRecords{});
 }
 
@@ -99,8 +100,8 @@ void BeKilled(const AppOptions& options, int level) {
     });
     SaveUtil::SetEncryptor(std::make_shared<AnnouncingEncryptor>());
     Check(game.WaitUntil([] { return App::GetSystem<IDataManager>() != nullptr; }, 1), "the game does not boot");
-    Report(report::kLoaded, MarkOf(ToJsonText(DataStore().LoadData<RuntimeGameData>(LocalDataKey::RuntimeGameDta_1)),
-                                   ToJsonText(DataStore().LoadData<GameLocalData>(LocalDataKey::GameLocalData))));
+    Report(report::kLoaded, MarkOf(ToJsonText(DataStore().LoadData(kRuntimeGameData)),
+                                   ToJsonText(DataStore().LoadData(kGameLocalData))));
     std::string records = MarkOfRecordsInMemory();
     Report(report::kRecordsLoaded, records);
 

@@ -5,6 +5,7 @@
 #include "economy/campaign/alipay_mgr.h"
 #include "economy/cash/cash_mediator.h"
 #include "economy/reports.h"
+#include "game/net/reply_keys.h"
 #include "game/notice/notice_mgr.h"
 #include "game/state/game_mgr.h"
 #include "game/util/audio_define.h"
@@ -34,7 +35,7 @@ void WinAlipayRTA::OnInitialize() {
 
 void WinAlipayRTA::OnShow() {
     Window::OnShow();
-    const auto state = DataStore().GetObserverData<AlipayRTAStateNetReceiveData>(MessageType::GetAliPayRTAState);
+    const auto state = DataStore().GetObserverData(ReplyKey::GetAliPayRTAState);
     if (!state || state->RTAMoney <= 0) return Close();
 
     view->offer->SetTitle(Money::Hundredths(state->RTAMoney).YuanText());

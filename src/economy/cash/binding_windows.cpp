@@ -29,7 +29,7 @@ void WinLoginWXTips::OnShow() {
 }
 
 void WinLoginWXTips::Present() {
-    view->Content->wxLogin->state->SetSelectedIndex(PageOf(ArgsOrDefault().Type));
+    view->Content->wxLogin->state->SetSelectedIndex(PageOf(Args().Type));
     SetAgreed(false);
 }
 
@@ -39,7 +39,7 @@ void WinLoginWXTips::SetAgreed(bool agreed) {
 }
 
 void WinLoginWXTips::OnClickLogin() {
-    if (const auto login = ArgsOrDefault().callBack) login();
+    if (const auto login = Args().callBack) login();
 }
 
 void WinTipForBindWX::OnInitialize() {
@@ -50,11 +50,11 @@ void WinTipForBindWX::OnInitialize() {
 void WinTipForBindWX::OnShow() {
     Window::OnShow();
     ADManager::CloseExpress();
-    view->content->state->SetSelectedIndex(PageOf(ArgsOrDefault().Type));
+    view->content->state->SetSelectedIndex(PageOf(Args().Type));
 }
 
 void WinTipForBindWX::OnClickBind() {
-    const ShowTipForBindWXData data = ArgsOrDefault();
+    const ShowTipForBindWXData data = Args();
     const auto bound = [next = data.callBack] {
         Ui().Close<WinTipForBindWX>();
         if (next) next();

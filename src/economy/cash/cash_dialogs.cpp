@@ -29,12 +29,12 @@ void WinCashTip::OnInitialize() {
 
 void WinCashTip::OnShow() {
     Window::OnShow();
-    view->Comp->txtAmount->SetText(ArgsOrDefault().Amount.YuanText());
+    view->Comp->txtAmount->SetText(Args().Amount.YuanText());
 }
 
 void WinCashTip::OnClose() {
     Window::OnClose();
-    if (const auto action = ArgsOrDefault().OnClosed) action();
+    if (const auto action = Args().OnClosed) action();
 }
 
 void WinCashDrawRule::OnClose() {

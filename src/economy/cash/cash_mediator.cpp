@@ -8,6 +8,7 @@
 #include "economy/cash/result_windows.h"
 #include "economy/member/win_quan_yi.h"
 #include "game/net/net.h"
+#include "game/net/reply_keys.h"
 #include "game/notice/notice_mgr.h"
 #include "game/notice/win_tip.h"
 #include "game/state/game_def.h"
@@ -43,8 +44,8 @@ bool OnMainCashError(const MainCashOutReceiveData& data) {
 }  // namespace
 
 void CashMediator::OnInit() {
-    DataStore().SetPreProcessing<MainCashInfoReceiveData>(
-        MessageType::MainCashInfo, [this](const MainCashInfoReceiveData& data) { MainCashInfoPreProcess(data); });
+    DataStore().SetPreProcessing(ReplyKey::MainCashInfo,
+                                 [this](const MainCashInfoReceiveData& data) { MainCashInfoPreProcess(data); });
 }
 
 void CashMediator::RequestMainCashInfo(Action callback) {

@@ -41,6 +41,10 @@ CashRates RatesAt(int level) {
             .member = row != nullptr ? row->VipRateValue : std::nullopt};
 }
 
+int CurrentRateLevel() {
+    return std::max(Player().Level() - 1, 1);
+}
+
 const LevelRewardDraw* RewardRowOf(int level) {
     const auto& rows = Player().AppleLevelReward;
     const auto row = std::ranges::find(rows, level, &LevelRewardDraw::Id);

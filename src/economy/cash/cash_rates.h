@@ -24,6 +24,10 @@ struct CashRates {
 // member's is known only from a row that names it.
 [[nodiscard]] CashRates RatesAt(int level);
 
+// The level whose rates every screen gives as the player's own: the one last passed, since a cash-out pays at the rate
+// of the level that it follows. Before any is passed, the first, whose rate the first cash-out pays.
+[[nodiscard]] int CurrentRateLevel();
+
 // The server's row for that level, or null.
 [[nodiscard]] const LevelRewardDraw* RewardRowOf(int level);
 

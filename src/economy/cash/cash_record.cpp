@@ -16,7 +16,7 @@ void AddCashRecord(std::vector<CashLogVO>& list, const CashLogVO& record) {
 }
 
 CashRecords& LoadCashRecords() {
-    return DataStore().LoadData<CashRecords>(LocalDataKey::CashRecord);
+    return DataStore().LoadData(kCashRecords);
 }
 
 void SaveCashRecords() {

@@ -30,11 +30,10 @@ template <class View>
 void CashResultWindow<View>::Present() {
     transfer.Renew();
     auto& content = *this->view->tmp;
-    if (const ShowSuccessDrawCashData* data = this->Args()) {
-        isFalse = data->IsFalse;
-        content.t_number->SetText(data->money.YuanText());
-        if (!isFalse) PlaySound(paidSound);
-    }
+    const ShowSuccessDrawCashData& data = this->Args();
+    isFalse = data.IsFalse;
+    content.t_number->SetText(data.money.YuanText());
+    if (!isFalse) PlaySound(paidSound);
     content.isFalseCash->SetSelectedIndex(isFalse ? 1 : 0);
     content.c1->SetSelectedIndex(isFalse ? kResultFace : kTransferFace);
 

@@ -61,7 +61,7 @@ void WinCashMain::OnShow() {
     rateConfigs = getRateList(player.AppleLevelReward);
     content.rateList->SetItemCount(static_cast<int>(rateConfigs.size()));
 
-    const bool canDraw = ArgsOrDefault().CanDraw;
+    const bool canDraw = Args().CanDraw;
     content.c1->SetSelectedIndex(canDraw ? 0 : 1);
     if (canDraw) TimeManager::Start(kSecondsUntilAsked, WhileOpen([this] { AskToCashOut(); }));
     ShowDistanceToCashOut();
@@ -92,9 +92,9 @@ void WinCashMain::RenderRate(int index, toolkit::Component& row) {
     auto* item = dynamic_cast<fui_CashRateItem*>(&row);
     if (item == nullptr) return;
     const RateConfig& rate = rateConfigs.at(index);
-    item->txt1->SetText(rate.getText1(RateLevel()));
+    item->txt1->SetText(rate.getText1(CurrentRateLevel()));
     item->txt2->SetText(rate.getText2());
-    item->c1->SetSelectedIndex(rate.isCurrent(RateLevel()) ? 1 : 0);
+    item->c1->SetSelectedIndex(rate.isCurrent(CurrentRateLevel()) ? 1 : 0);
 }
 
 void WinCashMain::AskToCashOut() {
@@ -103,17 +103,13 @@ void WinCashMain::AskToCashOut() {
 }
 
 void WinCashMain::OnClickClose() {
-    ArgsOrDefault().CanDraw ? Ui().Show<WinCashCloseTips>() : Close();
+    Args().CanDraw ? Ui().Show<WinCashCloseTips>() : Close();
 }
 
 Money WinCashMain::PayOut() {
-    const int level = std::max(RateLevel(), 1);
+    const int level = CurrentRateLevel();
     const std::optional<float> rate = RatesAt(level).Own();
     return RewardRowOf(level) != nullptr && rate ? Player().Money().Share(*rate) : Money();
-}
-
-int WinCashMain::RateLevel() {
-    return Player().Level() - (ArgsOrDefault().CanDraw ? 1 : 0);
 }
 
 }  // namespace tessaly

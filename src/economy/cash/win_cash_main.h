@@ -43,8 +43,6 @@ private:
     void RenderRate(int index, toolkit::Component& row);
     void AskToCashOut();
     void OnClickClose();
-    // The level whose rate holds.
-    [[nodiscard]] int RateLevel();
     // What a cash-out pays now: the balance at the rate of the level, or nothing where the server has no row.
     [[nodiscard]] Money PayOut();
 

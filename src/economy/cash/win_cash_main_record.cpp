@@ -41,7 +41,7 @@ void WinCashMainRecord::OnInitialize() {
 void WinCashMainRecord::OnShow() {
     Window::OnShow();
     const auto& page = *view->record;
-    dataList = NewestFirst(ArgsOrDefault().cashRecordType);
+    dataList = NewestFirst(Args().cashRecordType);
     page.recordList->SetItemCount(static_cast<int>(dataList.size()));
     if (!dataList.empty()) page.recordList->ScrollToView(0);
     page.emptyHint->SetVisible(dataList.empty());

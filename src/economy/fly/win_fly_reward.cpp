@@ -95,7 +95,7 @@ void WinFlyReward::UpdateIcon() {
 
 void WinFlyReward::TakeCredit() {
     PlaySound(AudioDefine::RedpackageFly);
-    const ShowFlyRewardData credit = ArgsOrDefault();
+    const ShowFlyRewardData credit = Args();
     const bool hasMoney = credit.AddMoney > Money();
     const bool hasGold = credit.AddWXCoin > 0;
     if (!hasMoney && !hasGold) {

@@ -17,13 +17,13 @@ void WinGetVirtualReward::OnInitialize() {
 
 void WinGetVirtualReward::OnShow() {
     Window::OnShow();
-    if (const GetVirtualRewardData* reward = Args()) UpdateUI(reward->AddMoney);
+    UpdateUI(Args().AddMoney);
     Tavo::PlatformBridge().HideExpressAd(nullptr);
 }
 
 void WinGetVirtualReward::OnClose() {
     Window::OnClose();
-    if (const auto callback = ArgsOrDefault().Callback) callback(view->Size() * 0.5F);
+    if (const auto callback = Args().Callback) callback(view->Size() * 0.5F);
 }
 
 void WinGetVirtualReward::UpdateUI(Money money) {

@@ -18,7 +18,7 @@ void MemberPort::OnRestartOrStart() {
 }
 
 std::optional<float> MemberPort::CurrentCashOutRate() {
-    return RatesAt(Player().Level()).Own();
+    return RatesAt(CurrentRateLevel()).Own();
 }
 
 bool MemberPort::HasVipPage() {

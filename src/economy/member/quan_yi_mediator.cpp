@@ -60,7 +60,7 @@ void QuanYiMediator::QuanYiData::Fields(RecordIo& io) {
 }
 
 void QuanYiMediator::OnInit() {
-    quanYiData = &DataStore().LoadData<QuanYiData>(LocalDataKey::QuanYiData);
+    quanYiData = &DataStore().LoadData(kQuanYiData);
 }
 
 void QuanYiMediator::Auth(Answer callback) {

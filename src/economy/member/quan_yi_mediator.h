@@ -5,6 +5,8 @@
 #include "economy/member/level_early_config.h"
 #include "economy/member/member_terms.h"
 #include "framework/core/singleton.h"
+#include "framework/data/data_key.h"
+#include "framework/data/local_data_key.h"
 #include "game/net/net.h"
 #include "protocol/cash_replies.h"
 #include "protocol/reward_replies.h"
@@ -34,6 +36,7 @@ public:
 
         void Fields(RecordIo& io);
     };
+    static constexpr DataKey<QuanYiData> kQuanYiData{LocalDataKey::QuanYiData};
 
     // Has the host authorise the player's Alipay account, and the server bind it. The caller notes the binding.
     void Auth(Answer callback = {});

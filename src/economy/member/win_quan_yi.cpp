@@ -44,7 +44,7 @@ void WinQuanYi::OnShow() {
 }
 
 void WinQuanYi::TakeOffer() {
-    offer = Args() != nullptr ? *Args() : WinQuanYiContext{.currentRedCoin = Player().Money()};
+    offer = Args().value_or(WinQuanYiContext{.currentRedCoin = Player().Money()});
     // The rules lie over the amounts, which every showing has to begin with.
     view->expand->SetSelectedIndex(0);
     Refresh();
@@ -58,10 +58,10 @@ void WinQuanYi::Refresh() {
     if (page != Page::Offer) view->Cash->SetTitle("会员提现");
 
     // The stage pictured is that of the level in play, or of the level just passed when the offer is a subscription.
-    // The rates are the offer's, and without one those of the level in play.
+    // The rates are the offer's, and without one those of the level just passed, which the text names beside them.
     const int level = offer.signType > 0 ? PassedLevel() : Player().Level();
     const CashRates offered{static_cast<float>(offer.noVipRatio), static_cast<float>(offer.vipRatio)};
-    ShowAmounts(Qualified() ? offered : RatesAt(level), page != Page::NoOffer);
+    ShowAmounts(Qualified() ? offered : RatesAt(CurrentRateLevel()), page != Page::NoOffer);
     ShowStages(level, page != Page::NoOffer);
 }
 

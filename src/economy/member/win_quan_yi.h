@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "economy/cash/cash_rates.h"
 #include "economy/member/member_consent.h"
 #include "game/ports/level_economy_ports.h"
@@ -13,7 +15,7 @@ using WinQuanYiContext = CashOutOffer;
 // The cash-out window: what the balance pays at the normal rate and at the members', with a button for each. The normal
 // cash-out needs nothing; the members' one needs a membership, which it offers. Without data it shows the present
 // balance, with no cash-out open. The cash-out service closes it.
-class WinQuanYi final : public Window<fui_QuanYi, WinQuanYiContext> {
+class WinQuanYi final : public Window<fui_QuanYi, std::optional<WinQuanYiContext>> {
 private:
     // The pages of the view's `state`.
     enum class Page { Offer, NotQualified, Member, NoOffer };

@@ -36,17 +36,16 @@ void WinAppleRed::OnInitialize() {
 
 void WinAppleRed::OnShow() {
     Window::OnShow();
-    const WinAppleRedData* offer = Args();
+    const WinAppleRedData& offer = Args();
     // The larger of the two is shown, the diamonds counted as yuan.
-    const bool money = !offer || offer->redCoin > Money::Yuan(offer->wxCoin);
-    if (offer) view->content->TextMoney->SetText(money ? offer->redCoin.Text() : GameMgr::DotFormat(offer->wxCoin));
-    if (!offer) view->content->TextMoney->SetText("");
+    const bool money = offer.redCoin > Money::Yuan(offer.wxCoin);
+    view->content->TextMoney->SetText(money ? offer.redCoin.Text() : GameMgr::DotFormat(offer.wxCoin));
     OpenEnvelope(*view->content, *entitySpine, money ? kMoney : kDiamonds);
 }
 
 void WinAppleRed::OnClose() {
     Window::OnClose();
-    if (const auto callback = ArgsOrDefault().callback) callback();
+    if (const auto callback = Args().callback) callback();
 }
 
 void WinAppleRed::Claim() {
@@ -61,14 +60,14 @@ void WinAppleRed2::OnInitialize() {
 
 void WinAppleRed2::OnShow() {
     Window::OnShow();
-    const WinAppleRed2Context* packet = Args();
-    view->content->TextMoney->SetText(packet ? packet->redCoin.Text() : "");
-    view->content->GetController("_forMember")->SetSelectedIndex(packet && packet->forMember ? 1 : 0);
+    const WinAppleRed2Context& packet = Args();
+    view->content->TextMoney->SetText(packet.redCoin.Text());
+    view->content->GetController("_forMember")->SetSelectedIndex(packet.forMember ? 1 : 0);
     OpenEnvelope(*view->content, *entitySpine, kMoney);
 }
 
 void WinAppleRed2::Take() {
-    const WinAppleRed2Context packet = ArgsOrDefault();
+    const WinAppleRed2Context packet = Args();
     Close();
     Credit({.RedCoin = packet.redCoin, .Callback = packet.callback});
 }

@@ -1,5 +1,7 @@
 #include "economy/red_packet/win_eliminate_red.h"
 
+#include <fmt/core.h>
+
 #include <string>
 
 #include "economy/reports.h"
@@ -22,7 +24,7 @@ void WinEliminateRed::OnInitialize() {
 
 void WinEliminateRed::OnShow() {
     Window::OnShow();
-    const MatchClearReceiveData reply = ArgsOrDefault();
+    const MatchClearReceiveData reply = Args();
     isForce = RedBagMgr::Instance().isForceVideo();
     hasVideo = reply.showVideo != 0;
 
@@ -31,9 +33,26 @@ void WinEliminateRed::OnShow() {
     content.TextWX->SetText(std::to_string(reply.currentWxCoin));
     content.btn_video1->c1->SetSelectedIndex(hasVideo ? kVideoLook : kFreeLook);
     content.btn_normal1->SetVisible(hasVideo && !isForce);
+    ShowRoutes(reply);
     Shine(*content.lightEffect);
     Shine(*content.lightEffect2);
     ReportTitle("消除红包弹窗");
+}
+
+// With a video there are two routes, and each names what it pays, so that the player sees what the video adds. The
+// video's figures are the server's alone: without them its route names none.
+void WinEliminateRed::ShowRoutes(const MatchClearReceiveData& reply) {
+    fui_EliminateRedComp& content = *view->content;
+    const auto pays = [](Money money, int diamonds) {
+        return fmt::format("{}元＋{}钻石", money.ShortText(), diamonds);
+    };
+    content.btn_normal1->SetTitle(hasVideo ? "直接领取：" + pays(reply.currentRedCoin, reply.currentWxCoin)
+                                           : "直接领取");
+    auto* video = content.GetChild<toolkit::TextField>("videoPays");
+    const bool named = hasVideo && reply.videoRedCoin && reply.videoWxCoin && *reply.videoRedCoin >= Money() &&
+                       *reply.videoWxCoin >= 0;
+    video->SetVisible(named);
+    video->SetText(named ? "看广告领取：" + pays(*reply.videoRedCoin, *reply.videoWxCoin) : "");
 }
 
 void WinEliminateRed::OnClickClose() {

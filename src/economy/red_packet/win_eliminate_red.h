@@ -14,6 +14,7 @@ private:
     void OnInitialize() override;
     void OnShow() override;
 
+    void ShowRoutes(const MatchClearReceiveData& reply);
     void OnClickClose();
     void OnClickNormal();
     void OnClickVideo();

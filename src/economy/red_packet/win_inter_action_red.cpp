@@ -14,8 +14,7 @@ void WinInterActionRed::OnInitialize() {
 
 void WinInterActionRed::OnShow() {
     Window::OnShow();
-    const WinInterActionRedData* offer = Args();
-    view->content->TextMoney->SetText(offer ? std::to_string(offer->wxCoin) : "");
+    view->content->TextMoney->SetText(std::to_string(Args().wxCoin));
     Shine(*view->content->lightEffect);
 }
 

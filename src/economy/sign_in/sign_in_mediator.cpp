@@ -5,6 +5,7 @@
 #include "economy/campaign/alipay_mgr.h"
 #include "economy/sign_in/win_sign_in.h"
 #include "framework/timers/time_manager.h"
+#include "game/net/reply_keys.h"
 #include "game/notice/view_util.h"
 #include "game/state/game_mgr.h"
 #include "game/state/time_util.h"
@@ -26,8 +27,7 @@ void QueueWindow() {
 }  // namespace
 
 void SignInMediator::Init() {
-    DataStore().SetPreProcessing<SignHomePageReceiveData>(MessageType::SignHomePage,
-                                                          {this, &SignInMediator::OnPreSignHomePageReceiveData});
+    DataStore().SetPreProcessing(ReplyKey::SignHomePage, {this, &SignInMediator::OnPreSignHomePageReceiveData});
     RequestSignInHomeData();
     TimeManager::Start(TimeManager::kForever, kStaleCheckSeconds, {this, &SignInMediator::RenewStalePage});
 }

@@ -43,7 +43,7 @@ void OpenRecords() {
 
 void TellOutcome(const NetResult<SignDrawByDayReceiveData>& result) {
     if (!result.Success()) {
-        NoticeMgr::Instance().Show("签到失败,请稍后再试");
+        NoticeMgr::Instance().Show("签到失败，请稍后再试");
         return ReportUtil::Report(Catalogue::EventName, Catalogue::drawFail, result.Data ? result.Data->error : 0);
     }
     const Money paid = Money::Hundredths(result.Data->money);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "framework/config/config_manager.h"
+#include "game/net/reply_keys.h"
 #include "game/net/server_heart_beat_mgr.h"
 #include "game/notice/notice_mgr.h"
 #include "game/state/game_mgr.h"
@@ -35,7 +36,7 @@ void WinTask::OnInitialize() {
 }
 
 void WinTask::AddEvent() {
-    Observe<TaskRewardStateReceiveData>(MessageType::TaskRewardState, {this, &WinTask::RefreshState});
+    Observe(ReplyKey::TaskRewardState, {this, &WinTask::RefreshState});
 }
 
 void WinTask::OnShow() {

@@ -88,7 +88,6 @@ struct BaseDataManager::Tables {
 
     Table<Value> runtimeDataDic;
     Table<Value> remoteDataDic;
-    Table<std::any> dataPreProcessorDic;
     // Values that have left their table, to which callers may still refer.
     std::vector<Value> retired;
     // What the log says of the file's copy, once one has been kept.
@@ -111,7 +110,6 @@ void BaseDataManager::Terminate() {
     tables->runtimeDataDic.clear();
     // Taken out before they are destroyed, since what an observer owns may unsubscribe as it goes.
     const auto observables = std::exchange(tables->remoteDataDic, {});
-    tables->dataPreProcessorDic.clear();
 }
 
 void BaseDataManager::SaveLocalData() {
@@ -163,15 +161,6 @@ void* BaseDataManager::Observable(std::string_view key, const DataType& type) {
     LogUtil::LogError(fmt::format("GetRxData Failed, MessageType：{},Convert Data Type：{} , Already exists Type：{}",
                                   key, type.name, held->second.type.name));
     return nullptr;
-}
-
-std::any BaseDataManager::PreProcessor(std::string_view key) const {
-    const auto found = tables->dataPreProcessorDic.find(key);
-    return found == tables->dataPreProcessorDic.end() ? std::any() : found->second;
-}
-
-void BaseDataManager::SetPreProcessor(std::string_view key, std::any preProcessor) {
-    tables->dataPreProcessorDic[std::string(key)] = std::move(preProcessor);
 }
 
 }  // namespace tessaly

@@ -1,19 +1,20 @@
 #pragma once
 
-#include <any>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "framework/core/system.h"
+#include "framework/data/data_key.h"
 #include "framework/data/data_type.h"
 #include "framework/data/local_data_key.h"
 #include "framework/data/rx_data.h"
 
 namespace tessaly {
 
-// The game's keyed data, in three tables. Each key is used with one type. Main thread only.
+// The game's keyed data, in three tables. Each key is a DataKey, which carries the type of its value. Main thread only.
 //
 // A persisted or runtime value is the object in the table: change it in place. A reference to it stays good until
 // App::Reset.
@@ -23,19 +24,19 @@ public:
 
     // A key that is missing, or whose stored form is no `T` (which is logged), gets a new `T`.
     template <class T>
-    [[nodiscard]] T& LoadData(std::string_view key) {
-        return *LoadData<T>(key, true);
+    [[nodiscard]] T& LoadData(DataKey<T> key) {
+        return *LoadData(key, true);
     }
 
     // Without `create`, null in those two cases.
     template <class T>
-    [[nodiscard]] T* LoadData(std::string_view key, bool create) {
-        return static_cast<T*>(Persisted(key, DataType::OfPersisted<T>(), create ? Access::Create : Access::Read));
+    [[nodiscard]] T* LoadData(DataKey<T> key, bool create) {
+        return static_cast<T*>(Persisted(key.name, DataType::OfPersisted<T>(), create ? Access::Create : Access::Read));
     }
 
     template <class T>
-    void SaveData(std::string_view key, T data) {
-        *static_cast<T*>(Persisted(key, DataType::OfPersisted<T>(), Access::Overwrite)) = std::move(data);
+    void SaveData(DataKey<T> key, std::type_identity_t<T> data) {
+        *static_cast<T*>(Persisted(key.name, DataType::OfPersisted<T>(), Access::Overwrite)) = std::move(data);
     }
 
     // Takes the persisted table as it is now, and writes it in the background, as a pause does. For a change that a
@@ -46,63 +47,60 @@ public:
 
     // Makes a value that is missing. Throws std::logic_error when the key holds another type.
     template <class T>
-    [[nodiscard]] T& GetRuntimeData(std::string_view key) {
-        return *GetRuntimeData<T>(key, true);
+    [[nodiscard]] T& GetRuntimeData(DataKey<T> key) {
+        return *GetRuntimeData(key, true);
     }
 
     template <class T>
-    [[nodiscard]] T* GetRuntimeData(std::string_view key, bool create) {
-        return static_cast<T*>(Runtime(key, DataType::Of<T>(), create ? Access::Create : Access::Read));
+    [[nodiscard]] T* GetRuntimeData(DataKey<T> key, bool create) {
+        return static_cast<T*>(Runtime(key.name, DataType::Of<T>(), create ? Access::Create : Access::Read));
     }
 
     template <class T>
-    void SetRuntimeData(std::string_view key, T data) {
-        *static_cast<T*>(Runtime(key, DataType::Of<T>(), Access::Overwrite)) = std::move(data);
+    void SetRuntimeData(DataKey<T> key, std::type_identity_t<T> data) {
+        *static_cast<T*>(Runtime(key.name, DataType::Of<T>(), Access::Overwrite)) = std::move(data);
     }
 
-    // The observable table holds the last server reply of each message path. A key's first use fixes its type; a use
-    // with another type is logged and does nothing.
+    // The observable table holds the last server reply of each message path, under a key of the path and the type of
+    // its replies. A path's first use fixes its type; a use with another type is logged and does nothing.
     //
-    //     data->Subscribe<HeartBeatReceiveData>(path, {this, &GameScene::OnHeartBeat});
+    //     data->Subscribe(ReplyKey::HeartBeat, {this, &GameScene::OnHeartBeat});
 
     template <class T>
-    void Subscribe(std::string_view key, typename RxData<T>::Observer observer) {
-        if (auto* value = GetOrCreateRxData<T>(key)) value->SubScribe(std::move(observer));
+    void Subscribe(DataKey<T> key, typename RxData<T>::Observer observer) {
+        if (auto* value = GetOrCreateRxData(key)) value->SubScribe(std::move(observer));
     }
 
     template <class T>
-    void Unsubscribe(std::string_view key, const typename RxData<T>::Observer& observer) {
-        if (auto* value = GetOrCreateRxData<T>(key)) value->Unsubscribe(observer);
+    void Unsubscribe(DataKey<T> key, const typename RxData<T>::Observer& observer) {
+        if (auto* value = GetOrCreateRxData(key)) value->Unsubscribe(observer);
     }
 
     // Runs the key's preprocessor and then its observers before it returns. What they throw reaches the caller.
     template <class T>
-    void SetObserverData(std::string_view key, const std::shared_ptr<T>& data) {
-        auto* value = GetOrCreateRxData<T>(key);
-        const std::any preProcessor = PreProcessor(key);
-        const auto* run = std::any_cast<typename RxData<T>::Observer>(&preProcessor);
-        if (run && data) (*run)(*data);
-        if (value) value->SetData(data);
+    void SetObserverData(DataKey<T> key, const std::shared_ptr<std::type_identity_t<T>>& data) {
+        if (auto* value = GetOrCreateRxData(key)) value->Publish(data);
     }
 
     // Null until something is published.
     template <class T>
-    [[nodiscard]] std::shared_ptr<T> GetObserverData(std::string_view key) {
-        auto* value = GetOrCreateRxData<T>(key);
+    [[nodiscard]] std::shared_ptr<T> GetObserverData(DataKey<T> key) {
+        auto* value = GetOrCreateRxData(key);
         return value ? value->GetData() : nullptr;
     }
 
     // It may change each published object before anyone sees it. It replaces the key's earlier one; an empty one is
     // ignored.
     template <class T>
-    void SetPreProcessing(std::string_view key, typename RxData<T>::Observer preProcessor) {
-        if (preProcessor) SetPreProcessor(key, std::move(preProcessor));
+    void SetPreProcessing(DataKey<T> key, typename RxData<T>::Observer preProcessor) {
+        if (!preProcessor) return;
+        if (auto* value = GetOrCreateRxData(key)) value->SetPreProcessor(std::move(preProcessor));
     }
 
-    // Null when the key has another type.
+    // Null when the path has another type.
     template <class T>
-    [[nodiscard]] RxData<T>* GetOrCreateRxData(std::string_view key) {
-        return static_cast<RxData<T>*>(Observable(key, DataType::Of<RxData<T>, T>()));
+    [[nodiscard]] RxData<T>* GetOrCreateRxData(DataKey<T> key) {
+        return static_cast<RxData<T>*>(Observable(key.name, DataType::Of<RxData<T>, T>()));
     }
 
 protected:
@@ -115,8 +113,6 @@ protected:
     virtual void* Persisted(std::string_view key, const DataType& type, Access access) = 0;
     virtual void* Runtime(std::string_view key, const DataType& type, Access access) = 0;
     virtual void* Observable(std::string_view key, const DataType& type) = 0;
-    [[nodiscard]] virtual std::any PreProcessor(std::string_view key) const = 0;
-    virtual void SetPreProcessor(std::string_view key, std::any preProcessor) = 0;
 };
 
 // Keeps the persisted table in "LocalData/GameData.bytes" in the save folder. A key that nobody reads is written back
@@ -137,8 +133,6 @@ protected:
     void* Persisted(std::string_view key, const DataType& type, Access access) override;
     void* Runtime(std::string_view key, const DataType& type, Access access) override;
     void* Observable(std::string_view key, const DataType& type) override;
-    [[nodiscard]] std::any PreProcessor(std::string_view key) const override;
-    void SetPreProcessor(std::string_view key, std::any preProcessor) override;
 
 private:
     struct Tables;

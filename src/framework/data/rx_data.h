@@ -24,12 +24,23 @@ public:
         if (const auto published = data) onValueChanged.Raise(*published);
     }
 
+    // Hands a published object to the preprocessor, which may change it, before SetData; the object that is already
+    // held too.
+    void Publish(const std::shared_ptr<T>& value) {
+        if (preProcessor && value) preProcessor(*value);
+        SetData(value);
+    }
+
+    // It replaces the earlier one.
+    void SetPreProcessor(Observer value) { preProcessor = std::move(value); }
+
     // An observer is held once, and is not called with the current value.
     void SubScribe(Observer observer) { onValueChanged.AddUnique(std::move(observer)); }
     void Unsubscribe(const Observer& observer) { onValueChanged.Remove(observer); }
 
 private:
     Event<T&> onValueChanged;
+    Observer preProcessor;
     std::shared_ptr<T> data;
 };
 

@@ -35,7 +35,7 @@ public:
         [[nodiscard]] static ReplyType Of() {
             return {[](std::string_view json) -> Reply { return FromJsonText<std::shared_ptr<M>>(json); },
                     [](IDataManager& data, std::string_view msgType, const Reply& reply) {
-                        data.SetObserverData(msgType, std::static_pointer_cast<M>(reply));
+                        data.SetObserverData(DataKey<M>{msgType}, std::static_pointer_cast<M>(reply));
                     }};
         }
     };

@@ -21,7 +21,7 @@ void WinVideoLoadingEffectContainer::OnInitialize() {
 
 void WinVideoLoadingEffectContainer::OnShow() {
     Window::OnShow();
-    param = ArgsOrDefault();
+    param = Args();
     // Off the phone this screen is all that there is to see of a video.
     view->GetController("_simulated")->SetSelectedIndex(Tavo::Settings().createHostBridge ? 0 : 1);
     spineContainer->PlaySpineOnInitialized("animation").OnCompletedOnce(WhileOpen([this](const TrackEntry&) {

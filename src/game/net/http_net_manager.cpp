@@ -8,6 +8,7 @@
 #include "framework/core/failure.h"
 #include "framework/core/log_util.h"
 #include "game/net/http_net_setting.h"
+#include "game/net/reply_keys.h"
 #include "game/net/request_query.h"
 #include "game/notice/win_tip.h"
 #include "game/state/game_mgr.h"
@@ -90,9 +91,7 @@ void HttpNetManager::Initialize() {
     httpClient = std::make_unique<http::Client>();
     timeout = HttpNetSetting::Instance().Timeout;
     if (auto* data = App::GetSystem<IDataManager>()) {
-        for (const char* path : {MessageType::UserLogin, MessageType::UserDebugLogin}) {
-            data->Subscribe<UserLoginNetReceiveData>(path, &OnUserLogin);
-        }
+        for (const auto& login : {ReplyKey::UserLogin, ReplyKey::UserDebugLogin}) data->Subscribe(login, &OnUserLogin);
     }
 }
 

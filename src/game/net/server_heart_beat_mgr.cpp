@@ -2,6 +2,7 @@
 
 #include "framework/timers/time_manager.h"
 #include "game/net/net.h"
+#include "game/net/reply_keys.h"
 
 namespace tessaly {
 namespace {
@@ -22,7 +23,7 @@ void ServerHeartBeatMgr::syncServerData() {
 }
 
 std::shared_ptr<HeartBeatReceiveData> ServerHeartBeatMgr::GetData() const {
-    return App::GetSystem<IDataManager>()->GetObserverData<HeartBeatReceiveData>(MessageType::HeartBeat);
+    return App::GetSystem<IDataManager>()->GetObserverData(ReplyKey::HeartBeat);
 }
 
 }  // namespace tessaly

@@ -27,7 +27,7 @@ public:
     // Opens the notice window, which then stays open.
     void PreInit();
 
-    void Show(std::string msg, float time = 2.5F, int size = 30);
+    void Show(std::string msg, float time = 2.5F, int size = 28);
     // Says that a cash-out of `money` has been paid. Only for a payment that the server has reported.
     void ShowTipCash(Money money, bool isAlipay);
     void showCashOutCDTips();

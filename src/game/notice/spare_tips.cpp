@@ -19,7 +19,7 @@ void WinLoadingTip::OnInitialize() {
 }
 
 void WinLoadingTip::OnShow() {
-    if (const auto* tip = Args()) view->tmp->t_value->SetText(tip->tips);
+    view->tmp->t_value->SetText(Args().tips);
 }
 
 void WinTipCashAlipay::OnInitialize() {
@@ -29,7 +29,7 @@ void WinTipCashAlipay::OnInitialize() {
 
 void WinTipCashAlipay::OnShow() {
     Window::OnShow();
-    if (const auto* tip = Args()) view->content->t_value->SetText(tip->tips);
+    view->content->t_value->SetText(Args().tips);
     ADManager::ShowExpressBelow(view->content->Y() + view->content->Height());
     ReportUtil2::Report(CoreEvents::EventName, CoreEvents::title_quarn, "提现失败提示弹窗");
 }
@@ -45,7 +45,7 @@ void WinTipCashAlipay::OnClickClose() {
 }
 
 void WinTipCashAlipay::OnClickCashAlipay() {
-    if (const auto action = ArgsOrDefault().CashAction) action();
+    if (const auto action = Args().CashAction) action();
     Close();
     ReportUtil2::Report(CoreEvents::EventName, CoreEvents::button_quarn, "提现失败提示弹窗-支付宝提现");
 }
@@ -56,10 +56,10 @@ void WinTipForDifficulty::OnInitialize() {
 
 void WinTipForDifficulty::OnShow() {
     Window::OnShow();
-    const auto* limits = Args();
-    if (limits == nullptr || limits->size() != kPropKinds) return;
-    view->TextProp->SetText(fmt::format("{}次", limits->front()));
-    view->TextReLife->SetText(fmt::format("{}次", limits->back()));
+    const std::vector<int>& limits = Args();
+    if (limits.size() != kPropKinds) return;
+    view->TextProp->SetText(fmt::format("{}次", limits.front()));
+    view->TextReLife->SetText(fmt::format("{}次", limits.back()));
 }
 
 }  // namespace tessaly

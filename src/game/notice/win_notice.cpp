@@ -7,17 +7,70 @@
 #include "game/notice/notice_mgr.h"
 #include "game/state/game_def.h"
 #include "game/state/game_mgr.h"
+#include "platform/toolkit/inspection.h"
+#include "ui/base_fgui_manager.h"
 #include "ui/tweens.h"
 
 namespace tessaly {
 namespace {
 
-// A toast starts this far below the middle of the screen, rises to where it stands, and rises again as it fades.
-constexpr float kToastStartOffset = 120;
-constexpr float kToastStandRise = 200;
-constexpr float kToastGoneRise = 300;
+// A toast rises this far to where it stands, and as far again as it fades. It stands in the lower part of the screen
+// where it can, and keeps this far from the top, where the play-money mark is.
+constexpr float kToastRise = 24;
 constexpr float kToastInSeconds = 0.2F;
 constexpr float kToastOutSeconds = 0.3F;
+constexpr float kToastPreferredShare = 0.72F;
+constexpr float kToastMargin = 40;
+constexpr float kToastStep = 8;
+
+// A shown text with a digit in it: an amount, a count, a level or a rate.
+bool IsFigure(const toolkit::Element& element) {
+    const auto* text = dynamic_cast<const toolkit::TextField*>(&element);
+    return text != nullptr && std::ranges::any_of(text->PlainText(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// What a toast may not cover: the figures of the windows open below it, and the other toasts.
+std::vector<engine::Rect> Obstacles(const toolkit::Component& notices, const fui_Tips* rising) {
+    std::vector<engine::Rect> rects;
+    const auto* manager = App::GetSystem<BaseFGUIManager>();
+    if (manager == nullptr) return rects;
+    for (const auto& [name, top] : manager->OpenWindows()) {
+        if (top == &notices) continue;
+        toolkit::VisitShown(*top, [&](const std::string&, toolkit::Element& element) {
+            if (IsFigure(element)) rects.push_back(element.GlobalBounds());
+        });
+    }
+    for (int i = 0; i < notices.ChildCount(); ++i) {
+        const auto* other = dynamic_cast<const fui_Tips*>(&notices.GetChildAt(i));
+        if (other != nullptr && other != rising && other->Visible()) rects.push_back(other->GlobalBounds());
+    }
+    return rects;
+}
+
+}  // namespace
+
+// The top at which a toast stands: the nearest to the lower part of the screen at which neither it nor its way in and
+// out covers a figure, since a figure is most likely what it speaks of. Where there is no such place, the lower part.
+float WinNotice::ToastTop(const fui_Tips& tip) const {
+    const auto obstacles = Obstacles(*view, &tip);
+    const float height = view->Height();
+    const float lowest = height - kToastMargin - tip.Height() - kToastRise;
+    const float highest = kToastMargin + kToastRise;
+    const float preferred = std::clamp(height * kToastPreferredShare, highest, lowest);
+    const auto isFree = [&](float top) {
+        const engine::Vec2 corner = view->LocalToGlobal({tip.X(), top - kToastRise});
+        const engine::Vec2 far = view->LocalToGlobal({tip.X() + tip.Width(), top + tip.Height() + kToastRise});
+        const auto path = engine::Rect::FromEdges(corner.x, corner.y, far.x, far.y);
+        return std::ranges::none_of(obstacles, [&](const engine::Rect& r) { return !path.Intersection(r).IsEmpty(); });
+    };
+    for (float distance = 0; distance <= lowest - highest; distance += kToastStep) {
+        if (preferred + distance <= lowest && isFree(preferred + distance)) return preferred + distance;
+        if (preferred - distance >= highest && isFree(preferred - distance)) return preferred - distance;
+    }
+    return preferred;
+}
+
+namespace {
 
 constexpr float kBannerTop = 50;
 constexpr float kBannerDelaySeconds = 0.5F;
@@ -61,19 +114,20 @@ void WinNotice::OnNotice(const std::any& args) {
     NoticeItem* line = shownLines.emplace_back(itemPool.Get()).get();
     line->Join(*view);
     fui_Tips* tip = &line->Tip();
-    const engine::Vec2 startPos{(view->Width() - tip->Width()) / 2, view->Height() / 2 + kToastStartOffset};
-    tip->SetVisible(true);
-    tip->SetPosition(startPos);
     tip->SetAlpha(0);
     tip->txtNotice->SetFontSize(static_cast<float>(notice->Size));
     tip->txtNotice->SetText(notice->Message);
+    tip->SetX((view->Width() - tip->Width()) / 2);
+    const float top = ToastTop(*tip);
+    tip->SetY(top + kToastRise);
+    tip->SetVisible(true);
 
     const float fadeAt = std::max(notice->Time - kToastOutSeconds, kToastInSeconds);
     Tweens()
         .Start(FadeTo(tip, 1, kToastInSeconds))
-        .Join(MoveYTo(tip, startPos.y - kToastStandRise, kToastInSeconds))
+        .Join(MoveYTo(tip, top, kToastInSeconds))
         .Insert(fadeAt, FadeTo(tip, 0, kToastOutSeconds))
-        .Insert(fadeAt, MoveYTo(tip, startPos.y - kToastGoneRise, kToastOutSeconds))
+        .Insert(fadeAt, MoveYTo(tip, top - kToastRise, kToastOutSeconds))
         .OnComplete([this, line] { Recycle(line); });
 }
 

@@ -35,6 +35,7 @@ private:
     void AddEvent() override;
 
     void OnNotice(const std::any& args);
+    [[nodiscard]] float ToastTop(const fui_Tips& tip) const;
     void OnTipCash(const std::any& args);
     void Recycle(const NoticeItem* line);
 

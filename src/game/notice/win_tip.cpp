@@ -50,13 +50,14 @@ void WinTip::OnShow() {
 
 void WinTip::OnClose() {
     Window::OnClose();
-    if (ArgsOrDefault().restart) IsRestartAsked() = false;
+    const WinTipData tip = Args().value_or(WinTipData{});
+    if (tip.restart) IsRestartAsked() = false;
     ADManager::CloseInterstitial();
-    if (const auto action = ArgsOrDefault().CloseAction) action();
+    if (tip.CloseAction) tip.CloseAction();
 }
 
 void WinTip::ShowText() {
-    if (const WinTipData* tip = Args()) view->tmp->t_value->SetText(tip->tips);
+    if (Args()) view->tmp->t_value->SetText(Args()->tips);
 }
 
 }  // namespace tessaly

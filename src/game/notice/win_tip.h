@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -17,7 +18,7 @@ struct WinTipData {
 
 // The plain dialog: a text and a button. A new tip takes the place of the one on screen, action and all; shown without
 // data it keeps its last text.
-class WinTip final : public Window<fui_winTip, WinTipData> {
+class WinTip final : public Window<fui_winTip, std::optional<WinTipData>> {
 public:
     // Shows nothing while a restart is asked for: that tip stays until its closing quits.
     static void Tell(WinTipData tip);

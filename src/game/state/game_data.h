@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/data/data_key.h"
+#include "framework/data/local_data_key.h"
 #include "protocol/player_replies.h"
 
 namespace tessaly {
@@ -65,5 +67,7 @@ struct GameLocalData {
 
     void Fields(RecordIo& io);
 };
+
+inline constexpr DataKey<GameLocalData> kGameLocalData{LocalDataKey::GameLocalData};
 
 }  // namespace tessaly

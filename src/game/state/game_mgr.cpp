@@ -9,6 +9,7 @@
 #include "framework/timers/time_manager.h"
 #include "game/net/http_net_setting.h"
 #include "game/net/net.h"
+#include "game/net/reply_keys.h"
 #include "game/ports/economy_ports.h"
 #include "game/ports/guide_port.h"
 #include "game/ports/level_table_port.h"
@@ -21,6 +22,8 @@
 
 namespace tessaly {
 namespace {
+
+constexpr DataKey<GameRemoteData> kRemoteData{RuntimeDataKey::RemoteData};
 
 constexpr float kNewDayCheckSeconds = 5;
 constexpr float kBalanceCheckSeconds = 5;
@@ -37,21 +40,21 @@ void TakeIfSent(T& figure, T sent) {
 
 void GameMgr::OnInit() {
     IDataManager& store = DataStore();
-    for (const char* path : {MessageType::UserLogin, MessageType::UserDebugLogin}) {
-        store.Subscribe<UserLoginNetReceiveData>(path, {this, &GameMgr::OnUserLoginReceive});
+    for (const auto& login : {ReplyKey::UserLogin, ReplyKey::UserDebugLogin}) {
+        store.Subscribe(login, {this, &GameMgr::OnUserLoginReceive});
     }
-    store.Subscribe<HomeInfoReceiveData>(MessageType::Home, {this, &GameMgr::OnHomeReceive});
-    store.Subscribe<EndVideoNetReceiveData>(MessageType::EndVideo, {this, &GameMgr::OnEndVideoReceive});
+    store.Subscribe(ReplyKey::Home, {this, &GameMgr::OnHomeReceive});
+    store.Subscribe(ReplyKey::EndVideo, {this, &GameMgr::OnEndVideoReceive});
     TimeManager::Start(TimeManager::kForever, 1.0F, {this, &GameMgr::OnSecond});
 }
 
 GameLocalData& GameMgr::Data() {
-    if (data == nullptr) data = &DataStore().LoadData<GameLocalData>(LocalDataKey::GameLocalData);
+    if (data == nullptr) data = &DataStore().LoadData(kGameLocalData);
     return *data;
 }
 
 GameRemoteData& GameMgr::RemoteData() {
-    if (remoteData == nullptr) remoteData = &DataStore().GetRuntimeData<GameRemoteData>(RuntimeDataKey::RemoteData);
+    if (remoteData == nullptr) remoteData = &DataStore().GetRuntimeData(kRemoteData);
     return *remoteData;
 }
 

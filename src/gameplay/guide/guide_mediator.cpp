@@ -6,9 +6,10 @@ namespace tessaly {
 namespace {
 
 constexpr int kLastStep = 1;
+constexpr DataKey<GuideData> kGuideData{LocalDataKey::GuideData};
 
 GuideData& Progress() {
-    return DataStore().LoadData<GuideData>(LocalDataKey::GuideData);
+    return DataStore().LoadData(kGuideData);
 }
 
 }  // namespace

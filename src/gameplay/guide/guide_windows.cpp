@@ -82,16 +82,15 @@ void WinMask::OnInitialize() {
 
 void WinMask::OnShow() {
     Window::OnShow();
-    const WinMaskContext* context = Args();
-    if (!context) return;
-    view->Mask->RectMask->SetSize(context->Size);
-    view->Mask->RectMask->SetPosition(context->Pos);
-    view->Finger->SetPosition(context->Pos + context->Size + kFingerOffset);
+    const WinMaskContext& context = Args();
+    view->Mask->RectMask->SetSize(context.Size);
+    view->Mask->RectMask->SetPosition(context.Pos);
+    view->Finger->SetPosition(context.Pos + context.Size + kFingerOffset);
 }
 
 void WinMask::OnClick() {
     // A copy, since the callback may close the window.
-    if (const auto callback = ArgsOrDefault().Callback) callback();
+    if (const auto callback = Args().Callback) callback();
 }
 
 }  // namespace tessaly

@@ -5,6 +5,7 @@
 #include "framework/core/log_util.h"
 #include "game/ads/ad_manager.h"
 #include "game/net/net.h"
+#include "game/net/reply_keys.h"
 #include "game/ports/economy_ports.h"
 #include "game/state/game_mgr.h"
 #include "game/util/services.h"
@@ -51,7 +52,7 @@ void WatchVideoFor(int index, RewardAdPositionID position, VideoEndType purpose,
 }  // namespace
 
 void PropShop::Start() {
-    DataStore().Subscribe<PropReceiveData>(MessageType::GetPropCount, {this, &PropShop::OnPropUpdate});
+    DataStore().Subscribe(ReplyKey::GetPropCount, {this, &PropShop::OnPropUpdate});
     RequestPropMain();
 }
 

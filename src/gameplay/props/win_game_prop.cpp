@@ -45,12 +45,10 @@ void WinGameProp::OnClose() {
 
 void WinGameProp::RefreshUI() {
     fui_WinGamePropContent& content = *view->Content;
-    PropAllowance allowance;
-    if (const ShowGamePropData* data = Args()) {
-        content.propType->SetSelectedIndex(data->Type);
-        allowance = GameMediator::Instance().Props().GetRemainingCropCount(data->Type);
-        Report(data->Type);
-    }
+    const int type = Args().Type;
+    content.propType->SetSelectedIndex(type);
+    const PropAllowance allowance = GameMediator::Instance().Props().GetRemainingCropCount(type);
+    Report(type);
     const int remaining = allowance.Left();
     content.GetChild<toolkit::TextField>("remaining")
         ->SetText(allowance.IsLimited() ? fmt::format("本局还可得{}个", remaining) : "");

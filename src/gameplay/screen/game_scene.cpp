@@ -6,6 +6,7 @@
 
 #include "framework/timers/time_manager.h"
 #include "game/net/http_net_setting.h"
+#include "game/net/reply_keys.h"
 #include "game/net/server_heart_beat_mgr.h"
 #include "game/ports/level_economy_ports.h"
 #include "game/state/game_mgr.h"
@@ -77,9 +78,9 @@ void GameScene::AddEvent() {
     Listen(EventDefine::UpdateLevel, {this, &GameScene::UpdateLevelMessage});
     Listen(EventDefine::VipStateUpdate, {this, &GameScene::UpdateVipState});
 
-    Observe<HeartBeatReceiveData>(MessageType::HeartBeat, {this, &GameScene::OnHeartData});
+    Observe(ReplyKey::HeartBeat, {this, &GameScene::OnHeartData});
     // A day of the sign-in may fall due in the middle of a level.
-    Observe<SignHomePageReceiveData>(MessageType::SignHomePage, [this](const SignHomePageReceiveData&) {
+    Observe(ReplyKey::SignHomePage, [this](const SignHomePageReceiveData&) {
         if (CanSignIn()) view->ButtonSign->SetVisible(true);
     });
 }
@@ -88,7 +89,7 @@ void GameScene::OnShow() {
     Window::OnShow();
     ServerHeartBeatMgr::Instance().Init();
     view->ButtonSign->SetVisible(CanSignIn());
-    if (const ShowGameSceneData* data = Args()) StartLevel(data->Level);
+    StartLevel(Args().Level);
 
     propButtons.EndFlight();
     propButtons.RefreshPropState({});

@@ -2,6 +2,7 @@
 
 #include "framework/timers/time_manager.h"
 #include "game/ads/ad_manager.h"
+#include "game/net/reply_keys.h"
 #include "game/ports/level_economy_ports.h"
 #include "game/util/services.h"
 #include "platform/base/port.h"
@@ -46,7 +47,7 @@ void InterstitialButton::OnAdLoaded() {
 
 void InterstitialButton::OnButtonDiamond() {
     button->SetVisible(false);
-    const auto offer = DataStore().GetObserverData<InterBtnHomeReceiveData>(MessageType::InterBtnRewardHome);
+    const auto offer = DataStore().GetObserverData(ReplyKey::InterBtnRewardHome);
     if (offer && offer->wxCoin > 0)
         Port<IRedPacketPort>::Get().ShowInterActionRed(Money::Yuan(offer->redCoin), offer->wxCoin);
 

@@ -18,6 +18,8 @@ bool SingleReportRecord::IsRecord(const std::string& key) const {
 namespace ReportUtil2 {
 namespace {
 
+constexpr DataKey<SingleReportRecord> kSingleReportRecord{LocalDataKey::SingleReportRecord};
+
 void Send(std::string_view eventName, const std::string& property) {
     LogUtil::Log(fmt::format("Report Event : {}, Value : {}", eventName, property));
     Tavo::reportEvent(std::string(eventName), property);
@@ -62,7 +64,7 @@ std::string ToJson(std::string_view name, std::int64_t value) {
 }
 
 SingleReportRecord& ReportRecord() {
-    return App::GetSystem<IDataManager>()->LoadData<SingleReportRecord>(LocalDataKey::SingleReportRecord);
+    return App::GetSystem<IDataManager>()->LoadData(kSingleReportRecord);
 }
 
 }  // namespace ReportUtil2

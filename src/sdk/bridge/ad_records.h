@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
-namespace tessaly {
+#include "protocol/ad_play_info.h"
 
-class RecordIo;
+namespace tessaly {
 
 enum class AdSourceType {
     ERROR = -1,
@@ -17,23 +17,6 @@ enum class AdSourceType {
     Splash = 5,
     Banner = 6,
     NoticeBar = 7,
-};
-
-// One impression, as the host reports it.
-struct AdPlayInfo {
-    std::string sourceId;
-    double ecpm = 0;
-    std::string stgId;
-    int adSourceType = 0;  // An AdSourceType.
-    int adPositionType = 0;
-    std::string sessionId;
-    std::string adCodeId;
-    std::string adAppPackageName;
-    bool isRewardVerify = false;
-    bool isSameResource = false;
-    bool isClick = false;
-
-    void Fields(RecordIo& io);
 };
 
 // Any callback of a request may be left empty.

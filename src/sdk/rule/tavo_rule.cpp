@@ -10,25 +10,6 @@
 #include "sdk/rule/ad_revenue_port.h"
 
 namespace tessaly {
-namespace {
-
-RequestGameAdInfoData ReportOf(const AdPlayInfo& info, bool isPreLoad) {
-    return {.sourceId = info.sourceId,
-            .ecpm = info.ecpm,
-            .stgId = info.stgId,
-            .adSourceType = info.adSourceType,
-            .adPositionType = info.adPositionType,
-            .sessionId = info.sessionId,
-            .adCodeId = info.adCodeId,
-            .adAppPackageName = info.adAppPackageName,
-            .isRewardVerify = info.isRewardVerify,
-            .isSameResource = info.isSameResource,
-            .isClick = info.isClick,
-            .isPreLoad = isPreLoad};
-}
-
-}  // namespace
-
 TavoRule::TavoRule(IPlatformBridge& bridge, const TavoConfig& config, IAccount& account)
     : bridge(bridge),
       account(account),
@@ -47,7 +28,7 @@ void TavoRule::init() {
 void TavoRule::ReportAdInfo(const AdPlayInfo& info, bool isPreLoad) {
     IAdRevenueReporter* server = Port<IAdRevenueReporter>::Find();
     if (server == nullptr || !server->HasLoginKey()) return;
-    server->Report(ReportOf(info, isPreLoad), reports.Guard([this](const GameAdInfoNetReceiveData& reply) {
+    server->Report({info, isPreLoad}, reports.Guard([this](const GameAdInfoNetReceiveData& reply) {
         account.SetEcpmAve(reply.PlayerValue);
         account.SetROI(reply.roi);
         account.SetTodayVideoCount(reply.todayVideoCount);

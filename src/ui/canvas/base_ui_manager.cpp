@@ -22,7 +22,7 @@ void BaseUIManager::ShowWindow(WindowClass type, std::any data, int siblingIndex
 void BaseUIManager::ShowInternal(IUIWindow& ui, int siblingIndex, UILayer layer, NavigationMode mode,
                                  const std::any& data) {
     ui.SetSiblingIndex(siblingIndex);
-    ui.SetData(data);
+    ui.SetUntypedData(data);
     ui.SetLayer(layer);
     ui.Show();
     if (auto* animation = dynamic_cast<IUIAnimation*>(&ui)) {
@@ -44,7 +44,7 @@ void BaseUIManager::CloseInternal(IUIWindow& ui, NavigationMode mode) {
     } else {
         ui.Close();
     }
-    if (mode == NavigationMode::Navigation) Push(ui, UICommand::Open, ui.Layer(), ui.Data());
+    if (mode == NavigationMode::Navigation) Push(ui, UICommand::Open, ui.Layer(), ui.UntypedData());
 }
 
 const Lifetime& BaseUIManager::BeginAnimation(IUIWindow& ui) {

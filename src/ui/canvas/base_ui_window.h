@@ -11,13 +11,16 @@
 namespace tessaly {
 
 // Makes a canvas window of one scene object, which should carry a CanvasGroup for SetAlpha and Lock to act on. Without
-// a scene object every operation does nothing. Its data outlasts a close.
+// a scene object every operation does nothing. Its data outlasts a close. It takes data of any type, since the history
+// of its manager shows it again with whatever it had.
 class BaseUIWindow : public IUIWindow {
 public:
+    using Data = std::any;
+
     [[nodiscard]] UILayer Layer() const final { return layer; }
     void SetLayer(UILayer value) final { layer = value; }
-    [[nodiscard]] const std::any& Data() const final { return data; }
-    void SetData(std::any value) final { data = std::move(value); }
+    [[nodiscard]] std::any UntypedData() const final { return data; }
+    void SetUntypedData(std::any value) final { data = std::move(value); }
     [[nodiscard]] bool IsOpen() const final { return Active(); }
 
     // Null before Initialize, and once it is destroyed.

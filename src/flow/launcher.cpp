@@ -1,11 +1,11 @@
-#include "game/flow/launcher.h"
+#include "flow/launcher.h"
 
 #include "economy/member/level_early_config.h"
 #include "economy/sign_in/cash_sign.h"
 #include "economy/tasks/task_config.h"
+#include "flow/launch_process.h"
 #include "framework/config/config_manager.h"
 #include "framework/core/app.h"
-#include "game/flow/launch_process.h"
 #include "game/net/http_net_manager.h"
 #include "platform/engine/engine.h"
 

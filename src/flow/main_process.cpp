@@ -1,12 +1,12 @@
-#include "game/flow/main_process.h"
+#include "flow/main_process.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <array>
 
+#include "flow/main_states.h"
 #include "framework/core/log_util.h"
-#include "game/flow/main_states.h"
 #include "game/util/services.h"
 #include "sdk/tavo.h"
 

@@ -1,4 +1,4 @@
-#include "game/flow/launch_cover.h"
+#include "flow/launch_cover.h"
 
 #include "framework/core/app.h"
 #include "ui/bindings/fui_loadingscene.h"

@@ -1,11 +1,11 @@
-#include "game/flow/loading_scene.h"
+#include "flow/loading_scene.h"
 
 #include <optional>
 #include <utility>
 
+#include "flow/launch_cover.h"
 #include "framework/timers/time_manager.h"
 #include "game/ads/ab_group_mgr.h"
-#include "game/flow/launch_cover.h"
 #include "game/state/time_util.h"
 #include "game/util/services.h"
 #include "sdk/bridge/native_listener.h"

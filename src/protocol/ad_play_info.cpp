@@ -1,4 +1,4 @@
-#include "sdk/bridge/ad_records.h"
+#include "protocol/ad_play_info.h"
 
 #include "platform/base/record.h"
 

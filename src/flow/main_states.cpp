@@ -1,11 +1,11 @@
-#include "game/flow/main_states.h"
+#include "flow/main_states.h"
 
 #include "economy/campaign/alipay_mgr.h"
 #include "economy/sign_in/sign_in_mediator.h"
+#include "flow/loading_scene.h"
 #include "framework/core/log_util.h"
 #include "framework/timers/coroutine_util.h"
 #include "game/ads/ad_manager.h"
-#include "game/flow/loading_scene.h"
 #include "game/notice/notice_mgr.h"
 #include "game/notice/view_util.h"
 #include "game/state/game_mgr.h"

@@ -1,11 +1,11 @@
-#include "game/flow/launch_process.h"
+#include "flow/launch_process.h"
 
 #include <utility>
 
+#include "flow/launch_cover.h"
+#include "flow/main_process.h"
 #include "framework/core/log_util.h"
 #include "framework/timers/time_manager.h"
-#include "game/flow/launch_cover.h"
-#include "game/flow/main_process.h"
 #include "game/net/http_net_setting.h"
 #include "game/notice/win_tip.h"
 #include "game/state/game_def.h"
@@ -42,7 +42,7 @@ void LaunchProcess::OnEnter(const std::any& /*context*/) {
         AdoptHostData(host);
         AndroidInitialize();
     };
-    Tavo::Init(launch, [] { WinTip::AskForRestart("游戏启动失败,请重启游戏后再试"); });
+    Tavo::Init(launch, [] { WinTip::AskForRestart("游戏启动失败，请重启游戏后再试"); });
 }
 
 void LaunchProcess::AndroidInitialize() {

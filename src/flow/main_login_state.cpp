@@ -1,8 +1,8 @@
 #include <fmt/core.h>
 
+#include "flow/main_states.h"
 #include "framework/core/log_util.h"
 #include "framework/timers/time_manager.h"
-#include "game/flow/main_states.h"
 #include "game/net/http_net_setting.h"
 #include "game/net/net.h"
 #include "game/notice/play_money_mark.h"

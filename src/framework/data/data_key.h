@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+namespace tessaly {
+
+// A key of the data store together with the type of its value, so that a call cannot name another:
+//
+//     inline constexpr DataKey<GuideData> kGuideData{LocalDataKey::GuideData};
+//     GuideData& guide = DataStore().LoadData(kGuideData);
+//
+// Two keys of one name and two types still meet in the store, which then treats the value as it does one stored as
+// another type.
+template <class T>
+struct DataKey {
+    using Value = T;
+
+    std::string_view name;
+};
+
+}  // namespace tessaly
