@@ -15,8 +15,10 @@ constexpr int kFramesAfterResize = 2;
 // A backdrop reaches this far around the part that changed, so that a decoration that swings a little further does
 // not make it again.
 constexpr int kBackdropMargin = 64;
-// A backdrop that no frame has used for this long is let go.
-constexpr float kBackdropSeconds = 1;
+// A backdrop pays only for a decoration that moves at its own rate: one that no frame has used for a few of its
+// intervals is let go, and frames further apart do not make one.
+constexpr float kBackdropSeconds = 4.0F / Screen::kDecorationFrameRate;
+constexpr float kMostSecondsBetweenFrames = 2.0F / Screen::kDecorationFrameRate;
 
 bool Holds(const PixelRect& outer, const PixelRect& inner) {
     return outer.Intersection(inner) == inner;
@@ -151,7 +153,7 @@ void Screen::DrawIfInvalid() {
     // Frames are not quite even, so the one that comes nearest to the interval draws.
     constexpr float kEarliness = 0.5F / 60;
     const bool decorationDue = invalidSoon && secondsSinceDrawn + kEarliness >= kDecorationInterval;
-    const bool onlyDecoration = decorationDue && !invalid;
+    const bool onlyDecoration = decorationDue && !invalid && secondsSinceDrawn <= kMostSecondsBetweenFrames;
     if (decorationDue) invalid = true;
     if (!invalid) return;
     invalid = invalidSoon = false;
