@@ -82,6 +82,9 @@ private:
 // Neither the bot's thinking nor the wait for the server is the game's time.
 class TimedPlay {
 public:
+    // Frames in play come after the first picture, which is the one that puts every kind of drawing to work first.
+    TimedPlay() { engine::MainScreen().DrawIfInvalid(); }
+
     // The move, if one is due, and the frame's logic.
     double Logic() {
         http::WaitUntilIdle();

@@ -8,13 +8,16 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <stdexcept>
 
 #include "driver/catalog.h"
 #include "driver/game_driver.h"
 #include "figures.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/renderer.h"
 #include "platform/engine/screen.h"
 #include "played_level.h"
 
@@ -32,6 +35,23 @@ double ProcessCpuSeconds() {
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
 }
+
+// Between two pictures of one size: how many pixels differ, and the largest difference in one of their channels.
+struct Difference {
+    Difference(const engine::Image& a, const engine::Image& b) {
+        if (a.Width() != b.Width() || a.Height() != b.Height()) throw std::runtime_error("the pictures differ in size");
+        for (std::size_t i = 0; i < a.Pixels().size(); ++i) {
+            const engine::Pixel p = a.Pixels()[i];
+            const engine::Pixel q = b.Pixels()[i];
+            const int channel = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+            differing += channel > 0 ? 1 : 0;
+            most = std::max(most, channel);
+        }
+    }
+
+    std::int64_t differing = 0;
+    int most = 0;
+};
 
 struct Screenful {
     const char* name;
@@ -73,6 +93,21 @@ void AtRest(benchmark::State& state, const Screenful& screen) {
                         fmt::format("under {}%", screen.mostPercent), percent < screen.mostPercent);
         figures::Note(fmt::format("Frames passed on at rest: {}", screen.name),
                       fmt::format("{:.1f}/s, {:.0f} px each", framesPerSecond, areaPerFrame));
+        // What was drawn in parts, over a backdrop or not, is what a whole frame would show. A graphics driver may
+        // round a pixel one step apart where the same triangle lands elsewhere on another surface.
+        if (engine::MainRenderer().KeepsFrame()) {
+            // Up to a frame that was passed on, and no step further, unless nothing waits to be drawn.
+            const std::int64_t before = shown.FramesPresented();
+            for (int step = 0; step < 60 && shown.HasChanges() && shown.FramesPresented() == before; ++step) {
+                engine.Step();
+                engine::MainScreen().DrawIfInvalid();
+            }
+            const auto [differing, most] =
+                Difference(engine::MainRenderer().ReadPixels(), engine::MainScreen().Capture());
+            figures::Report(fmt::format("The last frame at rest, drawn in parts, against a whole one: {}", screen.name),
+                            fmt::format("{} pixels differ, by at most {}/255", differing, most), "by at most 1/255",
+                            most <= 1);
+        }
     }
 }
 

@@ -242,6 +242,68 @@ TEST_F(Drawing, AFrameDrawnInPartsEqualsTheWholeOne) {
     }
 }
 
+TEST_F(Drawing, ATextureWithNewPixelsIsDrawnAgainOnlyWhereItShows) {
+    Texture changing(Image(4, 4, kRed));
+    const Texture still(Image(4, 4, kBlue));
+    const TestLayer layer([&](Painter& painter) {
+        painter.DrawSprite(still, still.Bounds(), {0, 0, 100, 100});
+        painter.DrawSprite(changing, changing.Bounds(), {10, 10, 20, 20});
+    });
+    // Past the whole frames that follow a new size.
+    for (int frame = 0; frame < 3; ++frame) {
+        Invalidate();
+        MainScreen().DrawIfInvalid();
+    }
+    const std::int64_t pixels = MainScreen().PixelsPresented();
+    changing.Update(Image(4, 4, kGround), 0, 0);
+    Invalidate();
+    MainScreen().DrawIfInvalid();
+    EXPECT_EQ(MainScreen().PixelsPresented() - pixels, 32 * 32);
+    EXPECT_EQ(MainRenderer().ReadPixels().At(15, 15), kGround);
+}
+
+// The decoration moves in every one of its frames, over a picture that changes now and then, and under another one.
+TEST_F(Drawing, ADecorationDrawnOverABackdropEqualsTheWholeFrame) {
+    MainScreen().SetViewport({0, 0, 300, 300});
+    Texture still(Image(4, 4, kRed));
+    const Texture moving(Image(4, 4, kBlue));
+    Rect under{30, 30, 120, 90};
+    Rect decoration;
+    const TestLayer layer([&](Painter& painter) {
+        painter.FillRect({20, 20, 200, 200}, {0, 1, 0, 0.5F});
+        painter.DrawSprite(still, still.Bounds(), under, kWhite.WithAlpha(0.5F));
+        painter.DrawSprite(moving, moving.Bounds(), decoration, kWhite.WithAlpha(0.7F));
+        painter.DrawSprite(still, still.Bounds(), {100, 100, 50, 50}, kWhite.WithAlpha(0.5F));
+    });
+    const auto upTo = [](int most) { return static_cast<float>(Rng().Range(0, most * 4)) / 4; };
+
+    int roundsWithBackdrop = 0;
+    constexpr int kRounds = 40;
+    for (int round = 0; round < kRounds; ++round) {
+        for (int step = 0; step < 24; ++step) {
+            decoration = {upTo(200) + 20, upTo(200) + 20, upTo(60), upTo(60)};
+            InvalidateSoon();
+            if (step == 14 && round % 3 == 1) {
+                under = {upTo(200), upTo(200), 60, 60};
+                Invalidate();
+            }
+            if (step == 17 && round % 4 == 2) still.Update(Image(4, 4, round % 8 == 2 ? kBlue : kRed), 0, 0);
+            engine.Step();
+            MainScreen().DrawIfInvalid();
+        }
+        // The last place of the decoration, as one of its own frames.
+        for (const std::int64_t drawn = MainScreen().FramesDrawn(); MainScreen().FramesDrawn() == drawn;) {
+            InvalidateSoon();
+            engine.Step();
+            MainScreen().DrawIfInvalid();
+        }
+        roundsWithBackdrop += MainScreen().HoldsBackdrop() ? 1 : 0;
+        const Image shown = MainRenderer().ReadPixels();
+        ASSERT_TRUE(std::ranges::equal(shown.Pixels(), MainScreen().Capture().Pixels())) << "round " << round;
+    }
+    EXPECT_GT(roundsWithBackdrop, kRounds / 2);
+}
+
 TEST_F(Drawing, ATextureWithASourceIsHeldOnlyWhileItShows) {
     int loads = 0;
     const Texture texture("red", {4, 4}, [&] {

@@ -20,6 +20,25 @@ void Fill(Renderer& renderer, const PixelRect& area, Pixel color) {
     renderer.Draw({.clip = area, .vertices = corners, .indices = kTriangles});
 }
 
+// Copies the part `area` of the screen from the backdrop, whose texels meet the pixels one to one.
+void Copy(Renderer& renderer, const PixelRect& area, const Backdrop& backdrop) {
+    const auto width = static_cast<float>(backdrop.area.width);
+    const auto height = static_cast<float>(backdrop.area.height);
+    const auto corner = [&](int x, int y) {
+        const Vec2 uv{static_cast<float>(x - backdrop.area.x) / width,
+                      static_cast<float>(y - backdrop.area.y) / height};
+        return ScreenVertex{{static_cast<float>(x), static_cast<float>(y)}, {255, 255, 255, 255}, uv};
+    };
+    const ScreenVertex corners[] = {corner(area.x, area.y), corner(area.Right(), area.y),
+                                    corner(area.Right(), area.Bottom()), corner(area.x, area.Bottom())};
+    constexpr int kTriangles[] = {0, 1, 2, 0, 2, 3};
+    renderer.Draw({.texture = backdrop.texture,
+                   .blend = BlendMode::Replace,
+                   .clip = area,
+                   .vertices = corners,
+                   .indices = kTriangles});
+}
+
 }  // namespace
 
 void DrawList::Clear() {
@@ -49,9 +68,9 @@ void DrawList::Draw(Renderer& renderer) const {
     for (std::size_t i = 0; i < Count(); ++i) renderer.Draw((*this)[i]);
 }
 
-void DrawList::Redraw(Renderer& renderer, const PixelRect& area, Pixel background) {
-    Fill(renderer, area, background);
-    for (std::size_t i = 0; i < Count(); ++i) {
+void DrawList::Redraw(Renderer& renderer, const PixelRect& area, Pixel background, const Backdrop* backdrop) {
+    backdrop ? Copy(renderer, area, *backdrop) : Fill(renderer, area, background);
+    for (std::size_t i = backdrop ? backdrop->batches : 0; i < Count(); ++i) {
         Batch batch = (*this)[i];
         batch.clip = batch.clip.Intersection(area);
         chosen.clear();
@@ -62,6 +81,22 @@ void DrawList::Redraw(Renderer& renderer, const PixelRect& area, Pixel backgroun
         }
         batch.indices = chosen;
         if (!chosen.empty()) renderer.Draw(batch);
+    }
+}
+
+void DrawList::DrawPart(Renderer& renderer, std::size_t count, const PixelRect& area, Pixel background) {
+    const PixelRect own{0, 0, area.width, area.height};
+    const Vec2 shift{static_cast<float>(area.x), static_cast<float>(area.y)};
+    Fill(renderer, own, background);
+    for (std::size_t i = 0; i < std::min(count, Count()); ++i) {
+        Batch batch = (*this)[i];
+        const PixelRect clip = batch.clip.Intersection(area);
+        if (clip.IsEmpty()) continue;
+        batch.clip = {clip.x - area.x, clip.y - area.y, clip.width, clip.height};
+        moved.assign(batch.vertices.begin(), batch.vertices.end());
+        for (ScreenVertex& vertex : moved) vertex.position = vertex.position - shift;
+        batch.vertices = moved;
+        renderer.Draw(batch);
     }
 }
 

@@ -9,6 +9,15 @@
 
 namespace tessaly::engine {
 
+// A picture of the first batches of a frame over a part of the screen, drawn once, so that a part of the frame can
+// be drawn again without them.
+struct Backdrop {
+    const TextureStorage* texture = nullptr;
+    // Where the picture lies on the screen.
+    PixelRect area;
+    std::size_t batches = 0;
+};
+
 // The batches of one frame, kept until the screen knows which parts of it must be drawn. Once warm it does not
 // allocate.
 class DrawList {
@@ -22,8 +31,12 @@ public:
     [[nodiscard]] bool Uses(const TextureStorage& texture) const;
 
     void Draw(Renderer& renderer) const;
-    // Draws the frame anew inside `area`, from the background up, and leaves the rest of the surface as it is.
-    void Redraw(Renderer& renderer, const PixelRect& area, Pixel background);
+    // Draws the frame anew inside `area`, from the background up, and leaves the rest of the surface as it is. With a
+    // backdrop, which must hold `area` and have been drawn from the same first batches, it stands for them.
+    void Redraw(Renderer& renderer, const PixelRect& area, Pixel background, const Backdrop* backdrop = nullptr);
+    // Draws the background and the first `count` batches of the part `area` of the screen into the renderer's
+    // target, whose corner is that of the area.
+    void DrawPart(Renderer& renderer, std::size_t count, const PixelRect& area, Pixel background);
 
 private:
     struct Entry {
@@ -40,6 +53,7 @@ private:
     std::vector<ScreenVertex> vertices;
     std::vector<int> indices;
     std::vector<int> chosen;
+    std::vector<ScreenVertex> moved;
 };
 
 // The pixels inside the batch's clip that the triangle at `firstIndex` may touch.

@@ -29,7 +29,7 @@ std::uint64_t Mix(std::uint64_t digest, std::uint64_t value) {
 }
 
 std::uint64_t DigestOfState(const Batch& batch) {
-    auto digest = Mix(std::bit_cast<std::uintptr_t>(batch.texture), 0);
+    auto digest = Mix(batch.texture ? batch.texture->Version() : 0, 0);
     const auto [x, y, width, height] = batch.clip;
     for (const int value : {static_cast<int>(batch.blend), x, y, width, height}) digest = Mix(digest, value);
     return digest;
@@ -60,14 +60,19 @@ std::span<const PixelRect> FrameChanges::Compare(const DrawList& frame, int widt
 }
 
 void FrameChanges::Digest(const DrawList& frame) {
+    leading.swap(leadingBefore);
+    leading.clear();
+    std::uint64_t sum = 0;
     for (std::size_t i = 0; i < frame.Count(); ++i) {
         const Batch batch = frame[i];
         const std::uint64_t state = DigestOfState(batch);
+        sum = Mix(sum, state);
         for (std::size_t first = 0; first < batch.indices.size(); first += 3) {
-            const PixelRect reach = ReachOf(batch, first);
-            if (reach.IsEmpty()) continue;
             std::uint64_t triangle = state;
             for (const int index : batch.indices.subspan(first, 3)) triangle = Mix(triangle, batch.vertices[index]);
+            sum = Mix(sum, triangle);
+            const PixelRect reach = ReachOf(batch, first);
+            if (reach.IsEmpty()) continue;
             for (int row = reach.y / kCellSize; row < CellsIn(reach.Bottom()); ++row) {
                 for (int column = reach.x / kCellSize; column < CellsIn(reach.Right()); ++column) {
                     std::uint64_t& cell = cells[row * columns + column];
@@ -75,7 +80,10 @@ void FrameChanges::Digest(const DrawList& frame) {
                 }
             }
         }
+        leading.push_back(Mix(sum, batch.indices.size()));
     }
+    const auto [same, sameBefore] = std::ranges::mismatch(leading, leadingBefore);
+    unchangedBatches = static_cast<std::size_t>(same - leading.begin());
 }
 
 // The cell swallows the areas that it touches, and then those that it has grown to touch.

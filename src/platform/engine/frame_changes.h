@@ -14,9 +14,13 @@ class DrawList;
 // digest of the triangles that reach into it, so nothing that draws has to say what it changed.
 class FrameChanges {
 public:
-    // Takes `frame` as the new one. The areas are valid until the next call. A texture is known by its
-    // address alone, so its caller must see to pixels that change.
+    // Takes `frame` as the new one. The areas are valid until the next call. A texture is known by its version, so
+    // where one with new pixels is drawn, the frame has changed.
     [[nodiscard]] std::span<const PixelRect> Compare(const DrawList& frame, int width, int height);
+    // How many batches at the start of the frame are the same as those of the frame before.
+    [[nodiscard]] std::size_t UnchangedBatches() const { return unchangedBatches; }
+    // A digest of the frame's first `count` batches, which must be at least one.
+    [[nodiscard]] std::uint64_t DigestOfFirst(std::size_t count) const { return leading[count - 1]; }
 
 private:
     void Digest(const DrawList& frame);
@@ -26,6 +30,10 @@ private:
     std::vector<std::uint64_t> cells;
     std::vector<std::uint64_t> cellsBefore;
     std::vector<PixelRect> areas;
+    // Of each batch, a digest of it and of all before it.
+    std::vector<std::uint64_t> leading;
+    std::vector<std::uint64_t> leadingBefore;
+    std::size_t unchangedBatches = 0;
 };
 
 }  // namespace tessaly::engine

@@ -26,6 +26,8 @@ SDL_BlendMode ToSdl(BlendMode mode) {
             return compose(SDL_BLENDFACTOR_DST_COLOR, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
         case BlendMode::Screen:
             return compose(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR);
+        case BlendMode::Replace:
+            return SDL_BLENDMODE_NONE;
         case BlendMode::Normal:
             break;
     }
@@ -42,11 +44,13 @@ bool IsComputedByProcessor() {
 
 class GpuTexture final : public TextureStorage {
 public:
-    GpuTexture(const std::shared_ptr<SDL_Renderer>& owner, int width, int height)
-        : renderer(owner),
-          texture(SDL_CreateTexture(owner.get(), kPixelFormat, SDL_TEXTUREACCESS_STATIC, width, height)) {
+    GpuTexture(const std::shared_ptr<SDL_Renderer>& owner, int width, int height,
+               SDL_TextureAccess access = SDL_TEXTUREACCESS_STATIC)
+        : renderer(owner), texture(SDL_CreateTexture(owner.get(), kPixelFormat, access, width, height)) {
         if (!texture) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        // A target is only ever copied pixel for pixel.
+        SDL_SetTextureScaleMode(texture,
+                                access == SDL_TEXTUREACCESS_TARGET ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     }
     GpuTexture(const GpuTexture&) = delete;
     GpuTexture& operator=(const GpuTexture&) = delete;
@@ -75,6 +79,16 @@ public:
         auto texture = std::make_unique<GpuTexture>(renderer, image.Width(), image.Height());
         texture->Update(image, 0, 0);
         return texture;
+    }
+
+    std::unique_ptr<TextureStorage> CreateTarget(int width, int height) override {
+        return std::make_unique<GpuTexture>(renderer, width, height, SDL_TEXTUREACCESS_TARGET);
+    }
+
+    void SetTarget(TextureStorage* target) override {
+        const auto* storage = dynamic_cast<const GpuTexture*>(target);
+        SDL_SetRenderTarget(renderer.get(), storage ? storage->Get() : nullptr);
+        if (!storage) SDL_RenderSetViewport(renderer.get(), &viewport);
     }
 
     void BeginFrame(const PixelRect& area, Pixel background) override {

@@ -7,7 +7,8 @@
 
 namespace tessaly::engine {
 
-enum class BlendMode { Normal, Add, Multiply, Screen };
+// `Replace` puts the source in place of the target, alpha and all.
+enum class BlendMode { Normal, Add, Multiply, Screen, Replace };
 
 // A corner of a triangle as a renderer takes it: screen pixels, premultiplied colour, texture coordinates from 0 to 1.
 struct ScreenVertex {

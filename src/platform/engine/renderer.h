@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <span>
 
@@ -15,6 +17,19 @@ class TextureStorage {
 public:
     virtual ~TextureStorage() = default;
     virtual void Update(const Image& patch, int x, int y) = 0;
+
+    // Differs from that of every other texture of the process, and changes with the pixels: what a frame drew with it
+    // looks the same as before only while this is the same.
+    [[nodiscard]] std::uint64_t Version() const { return version; }
+    void NotePixelsChanged() { version = NewVersion(); }
+
+private:
+    static std::uint64_t NewVersion() {
+        static std::atomic<std::uint64_t> last = 0;
+        return ++last;
+    }
+
+    std::uint64_t version = NewVersion();
 };
 
 // Triangles that share a texture, which may be null, a blend mode and a clip.
@@ -33,6 +48,11 @@ public:
     virtual ~Renderer() = default;
 
     [[nodiscard]] virtual std::unique_ptr<TextureStorage> CreateTexture(Image image) = 0;
+    // A texture that can be drawn into, its pixels undefined until then.
+    [[nodiscard]] virtual std::unique_ptr<TextureStorage> CreateTarget(int width, int height) = 0;
+    // Sends the drawing that follows into a texture made by `CreateTarget`, or back to the surface with null. In a
+    // texture, positions and clips count from its corner.
+    virtual void SetTarget(TextureStorage* target) = 0;
 
     // Fills the whole surface, also outside the viewport.
     virtual void BeginFrame(const PixelRect& viewport, Pixel background) = 0;

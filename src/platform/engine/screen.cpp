@@ -24,6 +24,17 @@ namespace {
 
 // A driver may replace a window's surface a frame after it reports the new size.
 constexpr int kFramesAfterResize = 2;
+// A backdrop reaches this far around the part that changed, so that a decoration that swings a little further does
+// not make it again.
+constexpr int kBackdropMargin = 64;
+// A backdrop pays only for a decoration that moves at its own rate: one that no frame has used for a few of its
+// intervals is let go, and frames further apart do not make one.
+constexpr float kBackdropSeconds = 4.0F / Screen::kDecorationFrameRate;
+constexpr float kMostSecondsBetweenFrames = 2.0F / Screen::kDecorationFrameRate;
+
+bool Holds(const PixelRect& outer, const PixelRect& inner) {
+    return outer.Intersection(inner) == inner;
+}
 
 PixelRect ToPixels(const Rect& area) {
     return {static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
@@ -111,6 +122,7 @@ void Screen::CancelPress() {
 
 void Screen::Advance(float deltaTime) {
     secondsSinceDrawn += deltaTime;
+    if (backdrop.texture && (backdrop.secondsUnused += deltaTime) > kBackdropSeconds) backdrop = {};
     textures.Advance(deltaTime);
     Visit(Direction::BottomUp, [&](ScreenLayer& layer) {
         layer.Advance(deltaTime);
@@ -152,14 +164,19 @@ void Screen::DrawIfInvalid() {
     constexpr float kDecorationInterval = 1.0F / kDecorationFrameRate;
     // Frames are not quite even, so the one that comes nearest to the interval draws.
     constexpr float kEarliness = 0.5F / 60;
-    if (invalidSoon && secondsSinceDrawn + kEarliness >= kDecorationInterval) invalid = true;
+    const bool decorationDue = invalidSoon && secondsSinceDrawn + kEarliness >= kDecorationInterval;
+    const bool onlyDecoration = decorationDue && !invalid && secondsSinceDrawn <= kMostSecondsBetweenFrames;
+    if (decorationDue) invalid = true;
     if (!invalid) return;
     invalid = invalidSoon = false;
     secondsSinceDrawn = 0;
     Record();
     const PixelRect whole = ToPixels(viewport);
     const auto areas = changes.Compare(frame, whole.width, whole.height);
-    const bool mustDrawAll = textures.TakeNewPixels() || wholeFramesDue > 0;
+    const bool mustDrawAll = wholeFramesDue > 0;
+    // The screen may have changed its size.
+    if (mustDrawAll) backdrop = {};
+    const bool isSteady = changes.UnchangedBatches() == std::exchange(unchangedBefore, changes.UnchangedBatches());
     if (!mustDrawAll && areas.empty()) return;
 
     if (mustDrawAll || !renderer.KeepsFrame() || areas.front() == PixelRect{0, 0, whole.width, whole.height}) {
@@ -167,13 +184,45 @@ void Screen::DrawIfInvalid() {
         wholeFramesDue = std::max(0, wholeFramesDue - 1);
         pixelsPresented += std::int64_t{whole.width} * whole.height;
     } else {
+        PixelRect bounds = areas.front();
+        for (const PixelRect& area : areas) bounds = bounds.Union(area);
+        const Backdrop* under = BackdropFor(bounds, onlyDecoration && isSteady);
         for (const PixelRect& area : areas) {
-            frame.Redraw(renderer, area, ToPixel(background));
+            frame.Redraw(renderer, area, ToPixel(background), under);
             pixelsPresented += std::int64_t{area.width} * area.height;
         }
     }
     renderer.Present();
     ++framesPresented;
+}
+
+// Only a frame that a decoration alone has changed, with the same batches under it as the frame before, makes one.
+const Backdrop* Screen::BackdropFor(const PixelRect& bounds, bool mayMake) {
+    const bool isCurrent = backdrop.texture && backdrop.drawn.batches <= frame.Count() &&
+                           changes.DigestOfFirst(backdrop.drawn.batches) == backdrop.digest;
+    if (!isCurrent) backdrop = {};
+    if (isCurrent && Holds(backdrop.drawn.area, bounds)) {
+        backdrop.secondsUnused = 0;
+        return &backdrop.drawn;
+    }
+    const std::size_t count = changes.UnchangedBatches();
+    if (!mayMake || count == 0) return nullptr;
+
+    const PixelRect whole = ToPixels(viewport);
+    PixelRect area = PixelRect{bounds.x - kBackdropMargin, bounds.y - kBackdropMargin,
+                               bounds.width + 2 * kBackdropMargin, bounds.height + 2 * kBackdropMargin}
+                         .Intersection({0, 0, whole.width, whole.height});
+    if (isCurrent && backdrop.drawn.batches == count) area = area.Union(backdrop.drawn.area);
+    if (!backdrop.texture || backdrop.drawn.area.width != area.width || backdrop.drawn.area.height != area.height) {
+        backdrop.texture = renderer.CreateTarget(area.width, area.height);
+    }
+    renderer.SetTarget(backdrop.texture.get());
+    frame.DrawPart(renderer, count, area, ToPixel(background));
+    renderer.SetTarget(nullptr);
+    backdrop.drawn = {backdrop.texture.get(), area, count};
+    backdrop.digest = changes.DigestOfFirst(count);
+    backdrop.secondsUnused = 0;
+    return &backdrop.drawn;
 }
 
 Image Screen::Capture() {

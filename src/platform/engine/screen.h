@@ -38,7 +38,8 @@ public:
 
 // The surface that the player sees, and the stack of layers on it. It is drawn only after `Invalidate`, so whatever
 // changes the picture must call that. The layers then draw everything, and the screen passes on only what differs from
-// the last frame. What a layer throws is logged.
+// the last frame. While only a decoration moves, what lies under it is drawn once into a backdrop, and each of its
+// frames starts from a copy of that. What a layer throws is logged.
 class Screen {
 public:
     Screen(Renderer& renderer, Font& font);
@@ -65,6 +66,7 @@ public:
     // Of the frames that differed from the one before and were passed on: how many, and how many pixels they drew.
     [[nodiscard]] std::int64_t FramesPresented() const { return framesPresented; }
     [[nodiscard]] std::int64_t PixelsPresented() const { return pixelsPresented; }
+    [[nodiscard]] bool HoldsBackdrop() const { return backdrop.texture != nullptr; }
 
     // Turns the system's text entry on for a field at `area`, in pixels, or off.
     void StartTextInput(const Rect& area);
@@ -95,10 +97,19 @@ private:
     };
     enum class Direction { BottomUp, TopDown };
 
+    struct HeldBackdrop {
+        std::unique_ptr<TextureStorage> texture;
+        Backdrop drawn;
+        std::uint64_t digest = 0;
+        float secondsUnused = 0;
+    };
+
     template <class Visitor>
     void Visit(Direction direction, Visitor visitor);
     void Record();
     void DrawWhole();
+    // The backdrop for a partial frame that changes `bounds`, if there is one that fits or one may be made.
+    const Backdrop* BackdropFor(const PixelRect& bounds, bool mayMake);
 
     Renderer& renderer;
     Font& font;
@@ -108,6 +119,8 @@ private:
     std::unique_ptr<Painter> painter;
     std::vector<Entry> layers;
     std::vector<ScreenLayer*> visiting;
+    HeldBackdrop backdrop;
+    std::size_t unchangedBefore = 0;
     Rect viewport;
     Color background = kBlack;
     Vec2 pointer;

@@ -68,6 +68,10 @@ inline void Cover(Pixel source, Pixel& target) {
 }
 
 void Blend(BlendMode mode, Pixel source, Pixel& target) {
+    if (mode == BlendMode::Replace) {
+        target = source;
+        return;
+    }
     if (source.a == 0) return;
     if (mode == BlendMode::Normal) return Cover(source, target);
     target.r = BlendChannel(mode, source.r, source.a, target.r);
@@ -80,6 +84,7 @@ public:
     explicit SoftwareTexture(Image pixels) : image(std::move(pixels)) {}
 
     void Update(const Image& patch, int x, int y) override { image.Paste(patch, x, y); }
+    [[nodiscard]] Image& Pixels() { return image; }
 
     [[nodiscard]] Pixel Sample(float u, float v) const {
         const Taps x = TapsAt(u, image.Width());
@@ -239,6 +244,15 @@ public:
         return std::make_unique<SoftwareTexture>(std::move(image));
     }
 
+    std::unique_ptr<TextureStorage> CreateTarget(int width, int height) override {
+        return std::make_unique<SoftwareTexture>(Image(width, height));
+    }
+
+    void SetTarget(TextureStorage* target) override {
+        auto* texture = dynamic_cast<SoftwareTexture*>(target);
+        surface = texture ? &texture->Pixels() : &frame;
+    }
+
     void BeginFrame(const PixelRect& area, Pixel color) override {
         viewport = area;
         background = {color.r, color.g, color.b, SDL_ALPHA_OPAQUE};
@@ -250,7 +264,7 @@ public:
         const auto* texture = dynamic_cast<const SoftwareTexture*>(batch.texture);
         const auto corner = [&](std::size_t i) { return batch.vertices[batch.indices[i]]; };
         for (std::size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
-            Triangle({corner(i), corner(i + 1), corner(i + 2)}).Fill(frame, batch, texture);
+            Triangle({corner(i), corner(i + 1), corner(i + 2)}).Fill(*surface, batch, texture);
         }
     }
 
@@ -274,6 +288,7 @@ private:
     PixelRect viewport;
     Pixel background;
     Image frame;
+    Image* surface = &frame;
 };
 
 }  // namespace

@@ -28,7 +28,6 @@ Image Premultiplied(Image image) {
 }
 
 std::shared_ptr<TextureStorage> Upload(Image image) {
-    MainScreen().Textures().NoteNewPixels();
     return MainRenderer().CreateTexture(Premultiplied(std::move(image)));
 }
 
@@ -48,8 +47,8 @@ std::shared_ptr<Texture> Texture::Decode(std::string_view /*name*/, std::string 
 }
 
 void Texture::Update(Image patch, int x, int y) {
-    MainScreen().Textures().NoteNewPixels();
     storage->Update(Premultiplied(std::move(patch)), x, y);
+    storage->NotePixelsChanged();
 }
 
 TextureStorage& Texture::Storage() const {

@@ -19,10 +19,6 @@ public:
     void NoteShown(const DrawList& frame);
     void Advance(float deltaTime);
 
-    // Any texture that is made or updated says so, since a frame that looks like the last one may then differ.
-    void NoteNewPixels() { hasNewPixels = true; }
-    [[nodiscard]] bool TakeNewPixels() { return std::exchange(hasNewPixels, false); }
-
 private:
     struct Entry {
         std::shared_ptr<TextureStorage> storage;
@@ -31,7 +27,6 @@ private:
     };
 
     std::vector<Entry> entries;
-    bool hasNewPixels = false;
 };
 
 }  // namespace tessaly::engine
