@@ -10,13 +10,13 @@
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
-#include <functional>
 #include <stdexcept>
 
 #include "driver/catalog.h"
 #include "driver/game_driver.h"
 #include "figures.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/image.h"
 #include "platform/engine/renderer.h"
 #include "platform/engine/screen.h"
 #include "played_level.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "platform/engine/geometry.h"
 #include "platform/engine/image.h"
 #include "platform/engine/render_types.h"
 #include "platform/engine/renderer.h"

@@ -7,9 +7,11 @@
 #include <iterator>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/color.h"
+#include "platform/engine/draw_list.h"
 #include "platform/engine/geometry.h"
 #include "platform/engine/guarded.h"
 #include "platform/engine/image.h"
