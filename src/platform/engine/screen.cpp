@@ -124,7 +124,10 @@ void Screen::CancelPress() {
 
 void Screen::Advance(float deltaTime) {
     secondsSinceDrawn += deltaTime;
-    if (backdrop.texture && (backdrop.secondsUnused += deltaTime) > kBackdropSeconds) backdrop = {};
+    if (backdrop.texture) {
+        backdrop.secondsUnused += deltaTime;
+        if (backdrop.secondsUnused > kBackdropSeconds) backdrop = {};
+    }
     textures.Advance(deltaTime);
     Visit(Direction::BottomUp, [&](ScreenLayer& layer) {
         layer.Advance(deltaTime);
