@@ -1,8 +1,14 @@
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "allocation_counter.h"
+#include "platform/engine/color.h"
 #include "platform/skeleton/skeleton.h"
+#include "platform/skeleton/skeleton_data.h"
+#include "platform/skeleton/skeleton_template.h"
 #include "platform/toolkit/element.h"
+#include "platform/tween/tween.h"
 #include "ui/tweens.h"
 
 namespace tessaly {

@@ -1,13 +1,16 @@
 #include "desktop.h"
 
+#include <X11/X.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 #include <chrono>
+#include <memory>
 #include <set>
 #include <span>
 #include <stdexcept>
 
+#include "platform/engine/geometry.h"
 #include "process.h"
 
 namespace tessaly {

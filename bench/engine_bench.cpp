@@ -2,12 +2,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "allocation_counter.h"
+#include "app/app_launch.h"
 #include "app/default_bootstrap.h"
 #include "figures.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/core/app.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/routine.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/world.h"
 

@@ -4,11 +4,17 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include <functional>
 #include <span>
+#include <stdexcept>
+#include <vector>
 
 #include "figures.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/render_types.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/workers.h"
+#include "platform/http/client.h"
 #include "played_level.h"
 
 namespace tessaly {

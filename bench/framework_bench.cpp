@@ -1,9 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include <any>
 #include <stdexcept>
 
 #include "allocation_counter.h"
 #include "framework/core/app.h"
+#include "framework/events/event_define.h"
 #include "framework/events/event_manager.h"
 #include "framework/pools/object_pool_manager.h"
 #include "framework/process/process_manager.h"

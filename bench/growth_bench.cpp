@@ -5,13 +5,18 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <stdexcept>
+
 #include "driver/catalog.h"
+#include "driver/game_driver.h"
 #include "figures.h"
 #include "gameplay/game_mediator.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/screen.h"
 #include "played_level.h"
 #include "process.h"
 #include "soak/player.h"
+#include "ui/ui_manager.h"
 
 namespace tessaly {
 namespace {

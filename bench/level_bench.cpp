@@ -4,14 +4,25 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <numeric>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "allocation_counter.h"
 #include "bot/bot.h"
+#include "bot/sight.h"
 #include "devserver/tariff.h"
 #include "figures.h"
 #include "gameplay/game_mediator.h"
+#include "gameplay/rules/map_data.h"
+#include "gameplay/rules/map_setting.h"
 #include "platform/base/file.h"
+#include "platform/base/record.h"
+#include "platform/engine/engine.h"
 #include "played_level.h"
 
 namespace tessaly {

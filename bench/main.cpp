@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <exception>
+#include <string_view>
 
 #include "app/allocator.h"
 #include "figures.h"

@@ -1,13 +1,24 @@
 #include "played_level.h"
 
+#include <functional>
 #include <numeric>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
 
+#include "app/options.h"
 #include "bot/bot.h"
+#include "bot/sight.h"
+#include "devserver/player.h"
 #include "devserver/server.h"
+#include "driver/game_driver.h"
 #include "game/notice/view_util.h"
 #include "gameplay/game_mediator.h"
+#include "gameplay/rules/runtime_game_data.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/screen.h"
+#include "support/temp_dir.h"
 #include "ui/ui_manager.h"
 
 namespace tessaly {

@@ -5,6 +5,8 @@
 
 #include "devserver/tariff.h"
 #include "driver/game_driver.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/geometry.h"
 #include "support/temp_dir.h"
 
 namespace tessaly {

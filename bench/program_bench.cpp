@@ -5,11 +5,18 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "bot/bot.h"
+#include "bot/sight.h"
 #include "desktop.h"
 #include "figures.h"
 #include "gameplay/game_mediator.h"
+#include "gameplay/rules/map_setting.h"
 #include "platform/base/file.h"
 #include "played_level.h"
 #include "process.h"

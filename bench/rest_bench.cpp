@@ -4,20 +4,22 @@
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
+#include <time.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
-#include <functional>
 #include <stdexcept>
 
 #include "driver/catalog.h"
+#include "driver/game_driver.h"
 #include "figures.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/image.h"
 #include "platform/engine/renderer.h"
 #include "platform/engine/screen.h"
 #include "played_level.h"
-#include "process.h"
 
 namespace tessaly {
 namespace {

@@ -4,12 +4,21 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "allocation_counter.h"
 #include "figures.h"
-#include "platform/engine/asset_source.h"
+#include "platform/engine/asset_source.h"  // IWYU pragma: keep (a bundle is read through its pointer)
 #include "platform/engine/engine.h"
+#include "platform/engine/geometry.h"
+#include "platform/engine/image.h"
+#include "platform/engine/screen.h"
 #include "platform/toolkit/layout/description.h"
 #include "platform/toolkit/stage.h"
 #include "preview/built_packages.h"

@@ -1,9 +1,14 @@
 #include "app/app_launch.h"
 
+#include <vector>
+
 #include "flow/launcher.h"
 #include "framework/core/app.h"
 #include "framework/core/log_util.h"
+#include "framework/core/system.h"
+#include "framework/hotupdate/assembly.h"
 #include "framework/hotupdate/script_update_system.h"
+#include "platform/engine/clock.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/scene_object.h"
 

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "framework/core/launch.h"
+#include "framework/core/system.h"
+#include "platform/engine/component.h"
 
 namespace tessaly {
 

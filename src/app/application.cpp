@@ -1,9 +1,15 @@
 #include "app/application.h"
 
+#include <memory>
+#include <vector>
+
 #include "app/app_launch.h"
 #include "app/default_bootstrap.h"
+#include "app/options.h"
 #include "app/wiring.h"
 #include "framework/core/app.h"
+#include "platform/engine/color.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/world.h"
 

@@ -1,8 +1,12 @@
 #include "app/default_bootstrap.h"
 
+#include <memory>
+#include <vector>
+
 #include "framework/assets/asset_manager.h"
 #include "framework/audio/pooled_audio_manager.h"
 #include "framework/core/app.h"
+#include "framework/core/system.h"
 #include "framework/data/app_setting.h"
 #include "framework/data/data_manager.h"
 #include "framework/download/downloader.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/app_launch.h"
+#include "framework/core/system.h"
 
 namespace tessaly {
 

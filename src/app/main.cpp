@@ -1,10 +1,12 @@
 #include <CLI/CLI.hpp>
-
 #include <cstdlib>
+#include <exception>
 
 #include "app/allocator.h"
 #include "app/application.h"
+#include "app/options.h"
 #include "platform/base/log.h"
+#include "platform/engine/engine.h"
 
 int main(int argc, char** argv) try {
     tessaly::TuneAllocator();

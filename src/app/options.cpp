@@ -1,8 +1,13 @@
 #include "app/options.h"
 
 #include <CLI/CLI.hpp>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
 
 #include "platform/base/text.h"
+#include "platform/engine/geometry.h"
 
 namespace tessaly {
 namespace {

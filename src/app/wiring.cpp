@@ -1,8 +1,11 @@
 #include "app/wiring.h"
 
+#include <memory>
 #include <optional>
 #include <tuple>
+#include <utility>
 
+#include "app/options.h"
 #include "devserver/server.h"
 #include "economy/cash/cash_port.h"
 #include "economy/fly/win_fly_reward.h"
@@ -11,11 +14,20 @@
 #include "economy/red_packet/red_packet_port.h"
 #include "game/ads/ad_revenue_reporter.h"
 #include "game/notice/host_toasts.h"
+#include "game/ports/board_debug_port.h"
+#include "game/ports/economy_ports.h"
+#include "game/ports/guide_port.h"
+#include "game/ports/level_economy_ports.h"
+#include "game/ports/level_table_port.h"
 #include "gameplay/gameplay_ports.h"
 #include "platform/base/file.h"
 #include "platform/base/port.h"
+#include "platform/engine/clock.h"
 #include "platform/java/connection.h"
 #include "sdk/bridge/android/android_host.h"
+#include "sdk/bridge/toast_port.h"
+#include "sdk/rule/ad_revenue_port.h"
+#include "sdk/sdk_settings.h"
 #include "sdk/tavo.h"
 
 namespace tessaly {

@@ -1,6 +1,14 @@
+#include <iterator>
+#include <optional>
+#include <utility>
+
+#include "devserver/player.h"
 #include "devserver/routes.h"
+#include "devserver/tariff.h"
+#include "protocol/base_net_receive_data.h"
 #include "protocol/cash_replies.h"
 #include "protocol/message_type.h"
+#include "protocol/money.h"
 #include "protocol/requests.h"
 
 // Nothing here moves money or talks to a payment service: a pay-out is an entry in the player's record.

@@ -1,8 +1,14 @@
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
+#include "devserver/player.h"
 #include "devserver/routes.h"
+#include "devserver/tariff.h"
+#include "protocol/base_net_receive_data.h"
 #include "protocol/level_replies.h"
 #include "protocol/message_type.h"
+#include "protocol/money.h"
 #include "protocol/requests.h"
 
 namespace tessaly::devserver {

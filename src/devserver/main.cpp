@@ -1,6 +1,8 @@
-#include <CLI/CLI.hpp>
+#include <signal.h>
 
+#include <CLI/CLI.hpp>
 #include <csignal>
+#include <exception>
 
 #include "devserver/server.h"
 #include "platform/base/log.h"

@@ -10,6 +10,7 @@
 
 #include "devserver/tariff.h"
 #include "platform/base/record.h"
+#include "protocol/money.h"
 
 namespace tessaly::devserver {
 

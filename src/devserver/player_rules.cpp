@@ -1,5 +1,13 @@
+#include <algorithm>
+#include <utility>
+
+#include "devserver/player.h"
 #include "devserver/routes.h"
+#include "devserver/tariff.h"
+#include "protocol/base_net_receive_data.h"
 #include "protocol/message_type.h"
+#include "protocol/money.h"
+#include "protocol/player_replies.h"
 #include "protocol/requests.h"
 
 namespace tessaly::devserver {

@@ -3,7 +3,16 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "devserver/player.h"
+#include "platform/base/record.h"
 
 namespace tessaly::devserver {
 namespace {

@@ -1,5 +1,11 @@
+#include <iterator>
+#include <utility>
+
+#include "devserver/player.h"
 #include "devserver/routes.h"
+#include "devserver/tariff.h"
 #include "protocol/message_type.h"
+#include "protocol/money.h"
 #include "protocol/requests.h"
 #include "protocol/reward_replies.h"
 

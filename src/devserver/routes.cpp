@@ -1,6 +1,12 @@
 #include "devserver/routes.h"
 
 #include <ctime>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/base/json.h"
+#include "platform/base/record.h"
 
 namespace tessaly::devserver {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "devserver/player.h"
-#include "protocol/base_net_receive_data.h"
+#include "protocol/money.h"
 #include "protocol/player_replies.h"
 
 // The rules: one function for each path, over a player. They know neither HTTP nor the database.

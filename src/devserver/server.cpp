@@ -1,19 +1,34 @@
 #include "devserver/server.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstring>
+#include <exception>
+#include <functional>
+#include <map>
+#include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
 
+#include "devserver/player.h"
 #include "devserver/player_store.h"
 #include "devserver/routes.h"
 #include "devserver/serving_thread.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
+#include "platform/base/record.h"
 #include "platform/crypto/crypto.h"
-#include "protocol/crypto.h"
+#include "protocol/base_net_receive_data.h"
+#include "protocol/codec_error.h"
+#include "protocol/edcode_string.h"
 #include "protocol/message_type.h"
+#include "protocol/player_replies.h"
+#include "protocol/rsa_crypto.h"
 
 namespace tessaly::devserver {
 namespace {

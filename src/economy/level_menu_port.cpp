@@ -1,11 +1,15 @@
 #include "economy/level_menu_port.h"
 
+#include <functional>
+#include <utility>
+
 #include "economy/cash/cash_mediator.h"
 #include "economy/debug/win_gm.h"
 #include "economy/settings/win_setting.h"
 #include "economy/sign_in/sign_in_mediator.h"
 #include "economy/sign_in/win_sign_in.h"
 #include "economy/tasks/win_task.h"
+#include "ui/ui_manager.h"
 
 namespace tessaly {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/ports/level_economy_ports.h"
 
 namespace tessaly {

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "sdk/analytics/report_define.h"
 #include "sdk/analytics/report_util.h"
 
 // The two live analytics events that the economy's windows send.

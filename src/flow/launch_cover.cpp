@@ -1,8 +1,12 @@
 #include "flow/launch_cover.h"
 
+#include <utility>
+
 #include "framework/core/app.h"
+#include "platform/toolkit/element.h"
 #include "ui/bindings/fui_loadingscene.h"
 #include "ui/fgui_manager.h"
+#include "ui/ui_window.h"
 
 namespace tessaly::LaunchCover {
 namespace {

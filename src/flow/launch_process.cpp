@@ -1,10 +1,13 @@
 #include "flow/launch_process.h"
 
+#include <any>
 #include <utility>
 
 #include "flow/launch_cover.h"
 #include "flow/main_process.h"
+#include "framework/core/app.h"
 #include "framework/core/log_util.h"
+#include "framework/events/event_define.h"
 #include "framework/timers/time_manager.h"
 #include "game/net/http_net_setting.h"
 #include "game/notice/win_tip.h"
@@ -12,6 +15,7 @@
 #include "game/state/game_mgr.h"
 #include "game/util/services.h"
 #include "platform/base/text.h"
+#include "sdk/host_data.h"
 #include "sdk/tavo.h"
 
 namespace tessaly {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <any>
+
 #include "framework/process/process_manager.h"
 
 namespace tessaly {

@@ -5,6 +5,7 @@
 #include "economy/tasks/task_config.h"
 #include "flow/launch_process.h"
 #include "framework/config/config_manager.h"
+#include "framework/config/config_table.h"
 #include "framework/core/app.h"
 #include "game/net/http_net_manager.h"
 #include "platform/engine/engine.h"

@@ -1,15 +1,20 @@
 #include "flow/loading_scene.h"
 
+#include <cstdint>
 #include <optional>
 #include <utility>
 
 #include "flow/launch_cover.h"
+#include "framework/events/event_define.h"
 #include "framework/timers/time_manager.h"
 #include "game/ads/ab_group_mgr.h"
 #include "game/state/time_util.h"
 #include "game/util/services.h"
 #include "sdk/bridge/native_listener.h"
+#include "sdk/bridge/platform_bridge_interface.h"
 #include "sdk/tavo.h"
+#include "ui/animation_defines.h"
+#include "ui/base_fgui_window.h"
 #include "ui/spine_util.h"
 
 namespace tessaly {

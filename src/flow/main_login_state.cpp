@@ -1,17 +1,25 @@
 #include <fmt/core.h>
 
+#include <any>
+
 #include "flow/main_states.h"
+#include "framework/audio/audio_manager.h"
+#include "framework/core/app.h"
 #include "framework/core/log_util.h"
+#include "framework/events/event_define.h"
+#include "framework/net/net_result.h"
 #include "framework/timers/time_manager.h"
 #include "game/net/http_net_setting.h"
 #include "game/net/net.h"
 #include "game/notice/play_money_mark.h"
 #include "game/notice/win_tip.h"
 #include "game/ports/level_table_port.h"
-#include "game/util/audio_define.h"
 #include "game/util/services.h"
 #include "platform/base/text.h"
+#include "protocol/base_net_receive_data.h"
+#include "protocol/message_type.h"
 #include "protocol/player_replies.h"
+#include "protocol/requests.h"
 #include "sdk/tavo.h"
 
 namespace tessaly {

@@ -1,9 +1,13 @@
 #include "flow/main_states.h"
 
+#include <any>
+
 #include "economy/campaign/alipay_mgr.h"
 #include "economy/sign_in/sign_in_mediator.h"
 #include "flow/loading_scene.h"
+#include "framework/core/app.h"
 #include "framework/core/log_util.h"
+#include "framework/events/event_define.h"
 #include "framework/timers/coroutine_util.h"
 #include "game/ads/ad_manager.h"
 #include "game/notice/notice_mgr.h"
@@ -11,6 +15,8 @@
 #include "game/state/game_mgr.h"
 #include "game/util/services.h"
 #include "gameplay/game_mediator.h"
+#include "platform/engine/routine.h"
+#include "sdk/analytics/report_define.h"
 #include "sdk/analytics/report_util.h"
 #include "sdk/tavo.h"
 #include "ui/fgui_manager.h"

@@ -3,9 +3,16 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "framework/config/config_manager.h"
+#include "framework/core/app.h"
 #include "framework/core/log_util.h"
+#include "framework/events/event_define.h"
 #include "framework/timers/time_manager.h"
 #include "game/ads/ad_manager.h"
 #include "game/ads/auto_ad_mgr.h"
@@ -14,15 +21,26 @@
 #include "game/ports/level_economy_ports.h"
 #include "game/state/game_mgr.h"
 #include "game/util/services.h"
+#include "gameplay/board/table_listener.h"
 #include "gameplay/level/level_requests.h"
 #include "gameplay/level/map_tables.h"
 #include "gameplay/props/prop_effects.h"
+#include "gameplay/props/prop_shop.h"
 #include "gameplay/props/win_game_relife.h"
 #include "gameplay/rules/board_builder.h"
+#include "gameplay/rules/jewelry_box_data.h"
+#include "gameplay/rules/map_data.h"
+#include "gameplay/rules/map_setting.h"
+#include "gameplay/rules/moves.h"
+#include "gameplay/rules/props.h"
+#include "gameplay/rules/runtime_game_data.h"
 #include "gameplay/screen/game_scene.h"
 #include "gameplay/screen/screen_lock.h"
 #include "platform/base/port.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/geometry.h"
+#include "protocol/level_replies.h"
+#include "sdk/analytics/report_define.h"
 #include "sdk/analytics/report_util.h"
 #include "sdk/tavo.h"
 #include "ui/bindings/fui_ItemIcon.h"

@@ -11,7 +11,9 @@
 #include "gameplay/level/pass_level_settlement.h"
 #include "gameplay/props/prop_shop.h"
 #include "gameplay/rules/map_data.h"
+#include "gameplay/rules/runtime_game_data.h"
 #include "platform/engine/geometry.h"
+#include "protocol/level_replies.h"
 
 namespace tessaly {
 

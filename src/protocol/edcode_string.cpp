@@ -1,9 +1,13 @@
 #include "protocol/edcode_string.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "platform/base/log.h"
 #include "platform/base/text.h"
+#include "protocol/codec_error.h"
 #include "protocol/lz_string.h"
 
 namespace tessaly::EDcodeString {

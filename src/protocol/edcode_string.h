@@ -3,8 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "protocol/codec_error.h"
-
 // The scrambling of every payload after the login: each character becomes four digits in the alphabet of the login key,
 // and the result is compressed. It hides a text from a casual look and is no cipher.
 //

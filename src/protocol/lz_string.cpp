@@ -1,9 +1,15 @@
 #include "protocol/lz_string.h"
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
+
+#include "protocol/codec_error.h"
 
 namespace tessaly::LZString {
 namespace {

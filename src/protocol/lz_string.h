@@ -4,8 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "protocol/codec_error.h"
-
 // Dictionary compression of UTF-16 text into a bit stream, in five spellings of that stream. The wire uses the URI one.
 // Decompression throws CodecError for a damaged stream and for a text longer than kMaxTextSize.
 namespace tessaly::LZString {

@@ -1,10 +1,14 @@
 #include "sdk/account.h"
 
+#include <string>
 #include <utility>
 
 #include "framework/core/app.h"
 #include "framework/core/log_util.h"
+#include "framework/events/event_define.h"
 #include "framework/events/event_manager.h"
+#include "sdk/bridge/host_records.h"
+#include "sdk/host_data.h"
 #include "sdk/tavo.h"
 
 namespace tessaly {

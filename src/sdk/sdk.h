@@ -1,12 +1,14 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "framework/core/singleton.h"
 #include "platform/base/delegate.h"
 #include "protocol/crypto.h"
 #include "sdk/account.h"
 #include "sdk/bridge/platform_bridge.h"
+#include "sdk/host_data.h"
 #include "sdk/rule/tavo_rule.h"
 #include "sdk/sdk_settings.h"
 #include "sdk/tavo_config.h"

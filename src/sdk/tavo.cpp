@@ -1,8 +1,17 @@
 #include "sdk/tavo.h"
 
+#include <functional>
+#include <memory>
 #include <utility>
 
+#include "protocol/crypto.h"
+#include "sdk/account.h"
+#include "sdk/bridge/platform_bridge_interface.h"
+#include "sdk/host_data.h"
+#include "sdk/rule/rule.h"
 #include "sdk/sdk.h"
+#include "sdk/sdk_settings.h"
+#include "sdk/tavo_config.h"
 
 namespace tessaly::Tavo {
 

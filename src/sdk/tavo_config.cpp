@@ -1,13 +1,19 @@
 #include "sdk/tavo_config.h"
 
 #include <fmt/core.h>
-#include <nlohmann/json.hpp>
 
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "framework/core/app.h"
 #include "framework/core/log_util.h"
+#include "framework/events/event_define.h"
 #include "framework/events/event_manager.h"
+#include "platform/base/json.h"
 
 namespace tessaly {
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/json.h"
 #include "platform/base/record.h"
 
 namespace tessaly {

@@ -2,12 +2,23 @@
 
 #include <fmt/core.h>
 
+#include <any>
+#include <cstddef>
+#include <memory>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "framework/core/app.h"
 #include "framework/data/app_setting.h"
+#include "platform/engine/geometry.h"
+#include "platform/toolkit/component.h"
+#include "platform/toolkit/element.h"
 #include "platform/toolkit/stage.h"
 #include "ui/base_fgui_window.h"
+#include "ui/ui_manager.h"
+#include "ui/ui_window.h"
+#include "ui/window_owner.h"
 
 namespace tessaly {
 namespace {

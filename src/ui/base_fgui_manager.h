@@ -1,12 +1,18 @@
 #pragma once
 
+#include <any>
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/geometry.h"
 #include "platform/toolkit/component.h"
+#include "platform/toolkit/element.h"
 #include "platform/tween/tween.h"
+#include "ui/ui_manager.h"
+#include "ui/ui_window.h"
 #include "ui/window_owner.h"
 
 namespace tessaly {

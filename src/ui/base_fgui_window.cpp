@@ -2,12 +2,22 @@
 
 #include <fmt/core.h>
 
+#include <memory>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <variant>
 
 #include "framework/core/app.h"
+#include "framework/events/event_define.h"
+#include "framework/events/event_manager.h"
 #include "framework/timers/time_manager.h"
+#include "platform/engine/color.h"
+#include "platform/toolkit/component.h"
+#include "platform/toolkit/element.h"
 #include "platform/toolkit/graph.h"
 #include "ui/ui_manager.h"
+#include "ui/ui_window.h"
 
 namespace tessaly {
 namespace {

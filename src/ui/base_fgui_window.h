@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "framework/core/app.h"
+#include "framework/data/data_key.h"
 #include "framework/data/data_manager.h"
+#include "framework/data/rx_data.h"
 #include "framework/events/event_manager.h"
 #include "platform/base/lifetime.h"
 #include "platform/toolkit/component.h"

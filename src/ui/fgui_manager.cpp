@@ -2,14 +2,26 @@
 
 #include <fmt/core.h>
 
+#include <any>
 #include <chrono>
+#include <cstddef>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "framework/core/log_util.h"
 #include "framework/timers/coroutine_util.h"
+#include "platform/engine/routine.h"
 #include "platform/http/client.h"
+#include "platform/toolkit/component.h"
+#include "platform/toolkit/element.h"
 #include "platform/toolkit/stage.h"
+#include "ui/base_fgui_manager.h"
 #include "ui/base_fgui_window.h"
+#include "ui/ui_manager.h"
+#include "ui/ui_window.h"
 
 namespace tessaly {
 namespace {

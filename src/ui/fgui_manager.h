@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <functional>
 #include <memory>
 #include <set>
@@ -10,7 +11,10 @@
 #include "framework/core/async_operation.h"
 #include "platform/base/lifetime.h"
 #include "platform/engine/routine.h"
+#include "platform/toolkit/element.h"
 #include "ui/base_fgui_manager.h"
+#include "ui/ui_manager.h"
+#include "ui/ui_window.h"
 
 namespace tessaly {
 

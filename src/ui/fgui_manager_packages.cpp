@@ -1,13 +1,21 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "framework/assets/asset_path.h"
 #include "framework/assets/assets_manager.h"
 #include "framework/core/app.h"
 #include "framework/core/log_util.h"
+#include "framework/hotupdate/assembly.h"
 #include "framework/hotupdate/script_update_system.h"
+#include "platform/base/lifetime.h"
 #include "platform/base/text.h"
+#include "platform/engine/routine.h"
+#include "platform/toolkit/package.h"
 #include "platform/toolkit/stage.h"
 #include "ui/bindings/catalogue.h"
 #include "ui/fgui_manager.h"

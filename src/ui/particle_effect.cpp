@@ -1,10 +1,14 @@
 #include "ui/particle_effect.h"
 
+#include <memory>
+#include <string_view>
 #include <utility>
 
 #include "framework/assets/assets_manager.h"
 #include "framework/core/app.h"
 #include "platform/skeleton/skeleton.h"
+#include "platform/skeleton/skeleton_template.h"
+#include "platform/toolkit/animation_loader.h"
 
 namespace tessaly {
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/toolkit/animation_loader.h"
+#include "platform/toolkit/element.h"
 
 namespace tessaly {
 

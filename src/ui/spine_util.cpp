@@ -1,9 +1,12 @@
 #include "ui/spine_util.h"
 
 #include <memory>
+#include <string_view>
 
 #include "framework/core/log_util.h"
+#include "platform/engine/geometry.h"
 #include "ui/bindings/fui_effectContainer.h"
+#include "ui/ui_spine_container.h"
 
 namespace tessaly {
 namespace {

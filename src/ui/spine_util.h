@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "ui/animation_defines.h"
+#include "platform/toolkit/animation_loader.h"
 #include "ui/ui_spine_container.h"
 
 namespace tessaly {

@@ -3,6 +3,11 @@
 #include <stdexcept>
 
 #include "framework/core/app.h"
+#include "platform/engine/color.h"
+#include "platform/engine/geometry.h"
+#include "platform/toolkit/element.h"
+#include "platform/tween/step.h"
+#include "platform/tween/tween.h"
 #include "ui/base_fgui_manager.h"
 
 namespace tessaly {

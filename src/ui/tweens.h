@@ -1,6 +1,10 @@
 #pragma once
 
+#include "platform/engine/color.h"
+#include "platform/engine/geometry.h"
 #include "platform/toolkit/element.h"
+#include "platform/tween/ease.h"
+#include "platform/tween/step.h"
 #include "platform/tween/tween.h"
 
 // Tweens on the elements of the interface:

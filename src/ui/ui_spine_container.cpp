@@ -3,6 +3,9 @@
 #include <fmt/core.h>
 
 #include <cmath>
+#include <memory>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "framework/assets/assets_manager.h"
@@ -10,8 +13,11 @@
 #include "framework/core/log_util.h"
 #include "framework/timers/coroutine_util.h"
 #include "platform/engine/painter.h"
+#include "platform/engine/routine.h"
 #include "platform/engine/screen.h"
 #include "platform/skeleton/skeleton.h"
+#include "platform/skeleton/skeleton_data.h"
+#include "platform/toolkit/animation_loader.h"
 
 namespace tessaly {
 

@@ -5,12 +5,15 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/base/delegate.h"
 #include "platform/base/lifetime.h"
+#include "platform/engine/geometry.h"
 #include "platform/engine/routine.h"
 #include "platform/skeleton/track.h"
 #include "platform/toolkit/animation_loader.h"
+#include "platform/toolkit/element.h"
 
 namespace tessaly {
 

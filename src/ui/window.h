@@ -10,7 +10,6 @@
 
 #include "platform/base/type_name.h"
 #include "ui/base_fgui_window.h"
-#include "ui/ui_manager.h"
 
 namespace tessaly {
 

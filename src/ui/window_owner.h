@@ -6,6 +6,7 @@
 
 #include "framework/core/system.h"
 #include "ui/ui_manager.h"
+#include "ui/ui_window.h"
 
 namespace tessaly {
 

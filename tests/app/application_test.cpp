@@ -5,13 +5,17 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/app_launch.h"
+#include "app/options.h"
 #include "devserver/server.h"
 #include "framework/core/app.h"
 #include "framework/data/app_setting.h"
 #include "framework/hotupdate/hot_update_system.h"
+#include "framework/persistence/encryptor.h"
 #include "game/ports/board_debug_port.h"
 #include "game/ports/economy_ports.h"
 #include "game/ports/guide_port.h"
@@ -19,6 +23,8 @@
 #include "game/ports/level_table_port.h"
 #include "platform/base/file.h"
 #include "platform/base/port.h"
+#include "platform/base/type_name.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/workers.h"
 #include "platform/engine/world.h"
 #include "sdk/tavo.h"

@@ -1,16 +1,19 @@
 // The real program, in a process of its own.
 
+#include "app/program.h"
+
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <map>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json.hpp>  // IWYU pragma: keep (the tree is read through its alias)
+#include <string>
 #include <system_error>
 
-#include "app/program.h"
 #include "platform/base/file.h"
 #include "platform/base/json.h"
 #include "platform/crypto/crypto.h"

@@ -5,16 +5,21 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
 #include "platform/base/delegate.h"
 #include "platform/base/file.h"
+#include "platform/base/json.h"
 #include "platform/base/lifetime.h"
 #include "platform/base/port.h"
 #include "platform/base/record.h"
 #include "platform/base/text.h"
+#include "platform/base/type_name.h"
 #include "support/temp_dir.h"
 
 namespace tessaly {

@@ -2,15 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <stdexcept>
 
+#include "devserver/player.h"
+#include "devserver/tariff.h"
+#include "platform/base/record.h"
 #include "platform/base/text.h"
 #include "platform/http/client.h"
+#include "protocol/base_net_receive_data.h"
 #include "protocol/cash_replies.h"
-#include "protocol/crypto.h"
+#include "protocol/edcode_string.h"
 #include "protocol/level_replies.h"
 #include "protocol/message_type.h"
+#include "protocol/money.h"
 #include "protocol/player_replies.h"
+#include "protocol/rsa_crypto.h"
 #include "support/temp_dir.h"
 
 namespace tessaly::devserver {

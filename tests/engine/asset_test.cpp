@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "platform/base/file.h"
+#include "platform/engine/asset_source.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/bundle.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/geometry.h"
 #include "platform/engine/texture.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"

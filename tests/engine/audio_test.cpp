@@ -4,10 +4,14 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <memory>
+#include <string_view>
 #include <thread>
 
+#include "platform/engine/asset_source.h"
 #include "platform/engine/audio_output.h"
 #include "platform/engine/bundle.h"
 #include "platform/engine/engine.h"

@@ -2,10 +2,25 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <tuple>
+#include <utility>
 
 #include "engine/test_layer.h"
+#include "platform/engine/color.h"
+#include "platform/engine/draw_list.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/font.h"
+#include "platform/engine/geometry.h"
+#include "platform/engine/image.h"
+#include "platform/engine/painter.h"
+#include "platform/engine/render_types.h"
 #include "platform/engine/renderer.h"
+#include "platform/engine/screen.h"
+#include "platform/engine/texture.h"
+#include "platform/engine/texture_keeper.h"
 #include "support/log_capture.h"
 
 namespace tessaly::engine {

@@ -3,11 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <tuple>
 
+#include "platform/engine/clock.h"
+#include "platform/engine/component.h"
 #include "platform/engine/data_folder.h"
+#include "platform/engine/object.h"
+#include "platform/engine/routine.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/workers.h"
 #include "platform/engine/world.h"
 #include "support/log_capture.h"

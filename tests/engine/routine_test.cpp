@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "platform/engine/clock.h"
 #include "platform/engine/engine.h"
 #include "support/log_capture.h"
 

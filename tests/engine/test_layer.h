@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/image.h"
+#include "platform/engine/input.h"
 #include "platform/engine/painter.h"
 #include "platform/engine/screen.h"
 

@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/test_layer.h"
+#include "platform/engine/clock.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/geometry.h"
+#include "platform/engine/input.h"
+#include "platform/engine/screen.h"
 #include "support/temp_dir.h"
 
 namespace tessaly::engine {

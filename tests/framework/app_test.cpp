@@ -1,13 +1,28 @@
+#include "framework/core/app.h"
+
 #include <fmt/core.h>
+#include <gtest/gtest.h>
 
 #include <array>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
+#include "framework/core/app_static.h"
 #include "framework/core/component_singleton.h"
+#include "framework/core/singleton.h"
+#include "framework/core/system.h"
 #include "framework/events/event_manager.h"
 #include "framework/timers/coroutine_util.h"
 #include "framework/timers/time_manager.h"
+#include "platform/base/delegate.h"
+#include "platform/engine/asset_source.h"
+#include "platform/engine/routine.h"
+#include "platform/engine/world.h"
 #include "support/framework_fixture.h"
+#include "support/log_capture.h"
 
 namespace tessaly {
 namespace {

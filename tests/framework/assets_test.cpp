@@ -1,6 +1,19 @@
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "framework/assets/asset_path.h"
 #include "framework/assets/assets_manager.h"
+#include "framework/core/app.h"
 #include "framework/persistence/file_util.h"
+#include "platform/engine/asset_source.h"
+#include "platform/engine/bundle.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/world.h"
 #include "support/framework_fixture.h"
 
 namespace tessaly {

@@ -1,4 +1,17 @@
+#include "platform/engine/audio.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "framework/audio/audio_manager.h"
 #include "framework/audio/pooled_audio_manager.h"
+#include "platform/engine/asset_source.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/world.h"
 #include "support/framework_fixture.h"
 
 namespace tessaly {

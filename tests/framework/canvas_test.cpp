@@ -1,9 +1,27 @@
+#include <gtest/gtest.h>
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/core/app.h"
 #include "framework/data/app_setting.h"
 #include "framework/scenes/scene_util.h"
+#include "platform/engine/asset_source.h"
+#include "platform/engine/canvas_graphics.h"
+#include "platform/engine/geometry.h"
+#include "platform/engine/image.h"
+#include "platform/engine/input.h"
+#include "platform/engine/screen.h"
 #include "platform/engine/world.h"
 #include "support/framework_fixture.h"
 #include "ui/canvas/base_ui_manager.h"
 #include "ui/canvas/base_ui_window.h"
+#include "ui/ui_manager.h"
+#include "ui/ui_window.h"
 
 namespace tessaly {
 namespace {

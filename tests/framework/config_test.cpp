@@ -1,4 +1,12 @@
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
 #include "framework/config/config_manager.h"
+#include "framework/config/config_table.h"
+#include "framework/core/app.h"
+#include "platform/base/record.h"
 #include "platform/engine/asset_source.h"
 #include "support/framework_fixture.h"
 

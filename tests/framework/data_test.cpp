@@ -1,10 +1,17 @@
 #include <fmt/core.h>
+#include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "framework/data/app_setting.h"
+#include "framework/data/data_key.h"
 #include "framework/data/data_manager.h"
 #include "platform/base/file.h"
+#include "platform/base/record.h"
 #include "platform/crypto/crypto.h"
 #include "support/framework_fixture.h"
 

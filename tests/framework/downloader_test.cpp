@@ -1,7 +1,15 @@
-#include <future>
-#include <thread>
-
 #include "framework/download/downloader.h"
+
+#include <gtest/gtest.h>
+
+#include <future>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "framework/persistence/encryptor.h"
 #include "support/framework_fixture.h"
 #include "support/loopback_server.h"
 

@@ -1,11 +1,23 @@
+#include <gtest/gtest.h>
+
+#include <any>
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "framework/assets/asset_path.h"
+#include "framework/core/app.h"
+#include "framework/entities/entity.h"
 #include "framework/entities/entity_manager.h"
 #include "framework/scenes/scene_util.h"
+#include "platform/engine/asset_source.h"
 #include "platform/engine/bundle.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/world.h"
 #include "support/framework_fixture.h"
+#include "support/temp_dir.h"
 
 namespace tessaly {
 namespace {

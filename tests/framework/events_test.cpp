@@ -1,5 +1,10 @@
-#include <stdexcept>
+#include <gtest/gtest.h>
 
+#include <any>
+#include <stdexcept>
+#include <utility>
+
+#include "framework/events/event_define.h"
 #include "framework/events/event_manager.h"
 #include "support/framework_fixture.h"
 

@@ -1,10 +1,19 @@
+#include <gtest/gtest.h>
+
 #include <map>
+#include <optional>
 #include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "framework/extensions/collection_extension.h"
 #include "framework/extensions/string_extension.h"
 #include "framework/extensions/transform_extension.h"
+#include "framework/hotupdate/assembly.h"
 #include "framework/hotupdate/script_update_system.h"
+#include "platform/engine/component.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/world.h"
 #include "support/framework_fixture.h"
 

@@ -3,6 +3,13 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/core/app.h"
+#include "framework/core/system.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/world.h"
 #include "support/log_capture.h"

@@ -1,4 +1,17 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "framework/core/app.h"
+#include "framework/data/data_key.h"
+#include "framework/data/data_manager.h"
 #include "framework/net/net_manager.h"
+#include "framework/net/net_result.h"
+#include "platform/base/json.h"
+#include "platform/base/record.h"
+#include "protocol/base_net_receive_data.h"
 #include "support/framework_fixture.h"
 
 namespace tessaly {

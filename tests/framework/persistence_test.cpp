@@ -1,5 +1,14 @@
-#include <system_error>
+#include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "framework/persistence/encryptor.h"
 #include "framework/persistence/file_util.h"
 #include "framework/persistence/save_util.h"
 #include "platform/base/file.h"

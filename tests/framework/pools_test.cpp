@@ -1,5 +1,14 @@
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <utility>
+
+#include "framework/pools/object_pool.h"
 #include "framework/pools/object_pool_manager.h"
 #include "framework/pools/scene_object_pool.h"
+#include "platform/engine/asset_source.h"
+#include "platform/engine/component.h"
+#include "platform/engine/world.h"
 #include "support/framework_fixture.h"
 
 namespace tessaly {

@@ -1,6 +1,16 @@
-#include <stdexcept>
+#include <gtest/gtest.h>
 
+#include <any>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/core/app.h"
 #include "framework/core/app_static.h"
+#include "framework/process/finite_state_machine.h"
 #include "framework/process/process_manager.h"
 #include "support/framework_fixture.h"
 

@@ -1,4 +1,12 @@
+#include "platform/engine/scenes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
 #include "framework/scenes/scene_util.h"
+#include "platform/engine/asset_source.h"
 #include "platform/engine/world.h"
 #include "support/framework_fixture.h"
 

@@ -1,10 +1,18 @@
-#include <map>
-#include <mutex>
-#include <thread>
+#include <gtest/gtest.h>
 
+#include <cstdio>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "framework/config/config_table.h"
 #include "framework/config/server_config_manager.h"
+#include "framework/core/app.h"
 #include "framework/persistence/save_util.h"
 #include "platform/base/file.h"
+#include "platform/base/record.h"
 #include "support/framework_fixture.h"
 #include "support/loopback_server.h"
 

@@ -1,11 +1,20 @@
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <limits>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "framework/core/app.h"
 #include "framework/timers/coroutine_util.h"
 #include "framework/timers/coroutine_value.h"
 #include "framework/timers/id_pool.h"
 #include "framework/timers/time_manager.h"
+#include "platform/engine/routine.h"
 #include "support/framework_fixture.h"
+#include "support/log_capture.h"
 
 namespace tessaly {
 namespace {

@@ -1,5 +1,11 @@
 #include <fmt/core.h>
+#include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string_view>
+#include <utility>
+
+#include "framework/events/event_define.h"
 #include "game/ads/ab_group_mgr.h"
 #include "game/ads/ad_conditions.h"
 #include "game/ads/ad_manager.h"
@@ -10,6 +16,7 @@
 #include "game/util/services.h"
 #include "platform/base/port.h"
 #include "platform/toolkit/stage.h"
+#include "protocol/money.h"
 #include "sdk/sdk.h"
 
 namespace tessaly {

@@ -1,8 +1,18 @@
 #include "game/net/net.h"
 
-#include <future>
-#include <optional>
+#include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/net/net_result.h"
+#include "game/net/http_net_manager.h"
 #include "game/net/http_net_setting.h"
 #include "game/net/net_receive_data_collector.h"
 #include "game/net/reply_keys.h"
@@ -10,10 +20,15 @@
 #include "game/notice/win_tip.h"
 #include "game/services_fixture.h"
 #include "game/util/services.h"
+#include "platform/base/record.h"
+#include "platform/http/client.h"
+#include "protocol/base_net_receive_data.h"
 #include "protocol/cash_replies.h"
 #include "protocol/edcode_string.h"
 #include "protocol/level_replies.h"
-#include "protocol/reward_replies.h"
+#include "protocol/message_type.h"
+#include "protocol/requests.h"
+#include "ui/ui_manager.h"
 
 namespace tessaly {
 namespace {

@@ -1,11 +1,25 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "game/notice/notice_mgr.h"
 #include "game/notice/play_money_mark.h"
 #include "game/notice/spare_tips.h"
+#include "game/notice/view_util.h"
 #include "game/notice/win_notice.h"
 #include "game/notice/win_tip.h"
 #include "game/services_fixture.h"
 #include "game/state/game_def.h"
+#include "platform/base/delegate.h"
+#include "platform/engine/geometry.h"
 #include "platform/toolkit/stage.h"
+#include "protocol/money.h"
+#include "ui/base_fgui_window.h"
+#include "ui/bindings/A_Common.h"
+#include "ui/ui_manager.h"
+#include "ui/ui_window.h"
 
 namespace tessaly {
 namespace {

@@ -3,15 +3,32 @@
 #include <fmt/core.h>
 
 #include <cmath>
+#include <memory>
+#include <mutex>
+#include <utility>
 
+#include "framework/core/app.h"
+#include "framework/net/net_manager.h"
+#include "game/net/http_net_manager.h"
 #include "game/net/http_net_setting.h"
 #include "game/net/net.h"
 #include "game/notice/notice_mgr.h"
 #include "game/notice/win_notice.h"
 #include "game/notice/win_tip.h"
+#include "platform/http/client.h"
+#include "platform/toolkit/element.h"
 #include "platform/toolkit/stage.h"
+#include "protocol/edcode_string.h"
+#include "protocol/message_type.h"
+#include "protocol/player_replies.h"
+#include "protocol/rsa_crypto.h"
+#include "sdk/scripted_host.h"
 #include "sdk/sdk.h"
+#include "sdk/tavo.h"
+#include "support/framework_fixture.h"
+#include "ui/bindings/A_Common.h"
 #include "ui/fgui_manager.h"
+#include "ui/ui_manager.h"
 
 namespace tessaly {
 

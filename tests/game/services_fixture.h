@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -9,9 +10,13 @@
 #include "game/net/http_net_manager.h"
 #include "game/ports/economy_ports.h"
 #include "game/ports/guide_port.h"
+#include "game/state/game_data.h"
 #include "game/state/game_mgr.h"
 #include "platform/base/port.h"
 #include "platform/toolkit/element.h"
+#include "protocol/money.h"
+#include "sdk/bridge/ad_records.h"
+#include "sdk/bridge/platform_bridge_interface.h"
 #include "sdk/scripted_host.h"
 #include "support/framework_fixture.h"
 #include "support/loopback_server.h"

@@ -1,21 +1,40 @@
 #include <fmt/core.h>
+#include <gtest/gtest.h>
 
+#include <any>
+#include <array>
+#include <cstdint>
 #include <ctime>
+#include <iterator>
 #include <limits>
+#include <map>
 #include <optional>
+#include <stdexcept>
+#include <tuple>
+#include <utility>
+#include <vector>
 
+#include "framework/events/event_define.h"
+#include "framework/net/net_result.h"
 #include "game/net/http_net_setting.h"
 #include "game/net/net.h"
 #include "game/net/reply_keys.h"
 #include "game/ports/economy_ports.h"
 #include "game/services_fixture.h"
+#include "game/state/game_mgr.h"
 #include "game/state/time_util.h"
 #include "game/util/helpers.h"
 #include "game/util/math_util.h"
 #include "game/util/services.h"
 #include "platform/base/port.h"
+#include "platform/engine/color.h"
+#include "platform/http/client.h"
+#include "protocol/base_net_receive_data.h"
+#include "protocol/message_type.h"
+#include "protocol/money.h"
 #include "protocol/player_replies.h"
 #include "protocol/rsa_crypto.h"
+#include "sdk/tavo.h"
 
 namespace tessaly {
 namespace {

@@ -1,12 +1,19 @@
-#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include <utility>
 
 #include "game/ads/ad_conditions.h"
 #include "game/ads/ad_manager.h"
+#include "game/ads/show_video_context.h"
 #include "game/ads/win_video_loading_effect_container.h"
 #include "game/ports/economy_ports.h"
 #include "game/services_fixture.h"
 #include "platform/base/port.h"
+#include "platform/engine/clock.h"
 #include "protocol/message_type.h"
+#include "protocol/money.h"
+#include "sdk/bridge/ad_records.h"
+#include "ui/ui_manager.h"
 
 namespace tessaly {
 namespace {

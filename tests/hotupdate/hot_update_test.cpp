@@ -1,14 +1,32 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "framework/assets/asset_path.h"
+#include "framework/core/app.h"
+#include "framework/hotupdate/assembly.h"
 #include "framework/hotupdate/hot_update_system.h"
 #include "framework/hotupdate/script_manifest.h"
+#include "framework/hotupdate/script_update_system.h"
 #include "framework/persistence/save_util.h"
 #include "platform/base/file.h"
+#include "platform/base/record.h"
+#include "platform/crypto/crypto.h"
+#include "platform/engine/asset_source.h"
 #include "platform/engine/bundle.h"
+#include "platform/engine/runtime_platform.h"
+#include "platform/engine/screen.h"
 #include "platform/toolkit/elements.h"
 #include "platform/toolkit/stage.h"
 #include "support/framework_fixture.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <latch>
+#include <utility>
 
 #include "support/loopback_server.h"
 

@@ -2,9 +2,18 @@
 
 #include <fmt/core.h>
 
+#include <concepts>
+#include <utility>
+
 #include "java/java_host.h"
+#include "protocol/ad_play_info.h"
+#include "sdk/bridge/ad_records.h"
 #include "sdk/bridge/android/android_host.h"
+#include "sdk/bridge/host_records.h"
+#include "sdk/bridge/platform_bridge_interface.h"
+#include "sdk/host_data.h"
 #include "sdk/sdk_test.h"
+#include "sdk/tavo.h"
 
 namespace tessaly {
 

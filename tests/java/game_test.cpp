@@ -1,12 +1,22 @@
-#include <algorithm>
+#include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "devserver/player.h"
 #include "economy/cash/cash_mediator.h"
 #include "economy/member/quan_yi_mediator.h"
 #include "game/ads/ad_manager.h"
+#include "game/ads/show_video_context.h"
 #include "game/state/game_mgr.h"
 #include "java/java_host.h"
+#include "platform/base/record.h"
 #include "protocol/message_type.h"
 #include "protocol/requests.h"
+#include "sdk/host_data.h"
 #include "sdk/tavo.h"
 #include "support/level_fixture.h"
 

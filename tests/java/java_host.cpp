@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 #include <jni.h>
+#include <jni_md.h>
 
 #include <array>
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/base/file.h"
 #include "platform/base/text.h"

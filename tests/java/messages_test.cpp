@@ -1,5 +1,17 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "gtest/gtest.h"
 #include "java/bridge_test.h"
+#include "platform/base/record.h"
+#include "protocol/ad_play_info.h"
+#include "sdk/bridge/ad_records.h"
 #include "sdk/bridge/android/platform_bridge_for_android_no_ad.h"
+#include "sdk/host_data.h"
+#include "sdk/tavo.h"
 
 namespace tessaly {
 namespace {

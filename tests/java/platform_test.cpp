@@ -1,9 +1,17 @@
 #include <fmt/core.h>
+#include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <string>
 #include <thread>
+#include <utility>
 
 #include "java/java_host.h"
 #include "platform/base/text.h"
+#include "platform/java/connection.h"
 #include "sdk/bridge/native_listener.h"
 #include "support/framework_fixture.h"
 

@@ -1,7 +1,19 @@
 #include <fmt/core.h>
+#include <gtest/gtest.h>
 
+#include <any>
+#include <functional>
+#include <utility>
+
+#include "framework/events/event_define.h"
+#include "framework/events/event_manager.h"
 #include "java/bridge_test.h"
+#include "java/java_host.h"
+#include "sdk/bridge/ad_records.h"
 #include "sdk/bridge/android/platform_bridge_for_android.h"
+#include "sdk/bridge/host_records.h"
+#include "sdk/sdk_test.h"
+#include "sdk/tavo.h"
 
 namespace tessaly {
 namespace {

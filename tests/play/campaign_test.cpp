@@ -1,11 +1,20 @@
 // The campaign for new players, and the sign-in that shares its switch and its account.
 
 #include <fmt/core.h>
+#include <gtest/gtest.h>
 
+#include <cstddef>
+#include <vector>
+
+#include "economy/cash/cash_record.h"
 #include "economy/cash/win_cash_main_record.h"
 #include "economy/sign_in/sign_in_mediator.h"
 #include "platform/base/file.h"
+#include "platform/engine/geometry.h"
+#include "protocol/message_type.h"
+#include "protocol/money.h"
 #include "reward_fixture.h"
+#include "ui/ui_manager.h"
 
 namespace tessaly {
 namespace {

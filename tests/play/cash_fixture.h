@@ -1,14 +1,19 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "devserver/player.h"
+#include "devserver/server.h"
 #include "economy/cash/cash_record.h"
+#include "economy/member/member_terms.h"
 #include "economy/member/win_quan_yi.h"
-#include "game/state/game_mgr.h"
 #include "sdk/scripted_host.h"
 #include "support/game_fixture.h"
+#include "ui/ui_manager.h"
 
 namespace tessaly {
 

@@ -1,18 +1,38 @@
 #include <fmt/core.h>
+#include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <map>
+#include <optional>
 #include <regex>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "devserver/player.h"
+#include "devserver/server.h"
 #include "economy/cash/cash_mediator.h"
+#include "economy/cash/cash_record.h"
 #include "economy/cash/win_cash_main.h"
 #include "economy/cash/win_cash_main_record.h"
+#include "economy/member/win_quan_yi.h"
 #include "framework/data/local_data_key.h"
 #include "framework/persistence/save_util.h"
 #include "game/ads/ad_manager.h"
 #include "game/net/http_net_setting.h"
+#include "game/state/game_mgr.h"
+#include "platform/base/record.h"
+#include "platform/engine/geometry.h"
+#include "platform/toolkit/component.h"
 #include "platform/toolkit/image.h"
+#include "platform/toolkit/list.h"
 #include "play/cash_fixture.h"
 #include "protocol/message_type.h"
+#include "protocol/player_replies.h"
+#include "ui/ui_manager.h"
 
 namespace tessaly {
 namespace {

@@ -1,15 +1,27 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
+#include <string>
 
 #include "driver/commands.h"
 #include "platform/base/file.h"
 #include "platform/base/json.h"
+#include "platform/engine/clock.h"
+#include "platform/engine/geometry.h"
 #include "platform/engine/image.h"
 #include "play/bound_members.h"
 #include "support/game_fixture.h"
+#include "ui/base_fgui_window.h"
 #include "ui/bindings/fui_winTip.h"
+#include "ui/ui_manager.h"
+#include "ui/ui_window.h"
 #include "ui/window.h"
 
 namespace tessaly {

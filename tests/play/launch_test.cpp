@@ -1,14 +1,28 @@
 #include <fmt/core.h>
-#include <csignal>
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <signal.h>
+#include <stdio.h>
 
 #include <array>
 #include <bit>
 #include <cmath>
+#include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "devserver/player.h"
+#include "devserver/server.h"
+#include "devserver/tariff.h"
+#include "framework/core/app.h"
+#include "framework/events/event_define.h"
 #include "game/ads/ad_manager.h"
+#include "game/ads/show_video_context.h"
 #include "game/net/http_net_setting.h"
 #include "game/net/reply_keys.h"
 #include "game/notice/notice_mgr.h"
@@ -19,17 +33,23 @@
 #include "game/state/game_mgr.h"
 #include "game/util/services.h"
 #include "platform/base/file.h"
+#include "platform/engine/clock.h"
+#include "platform/engine/image.h"
 #include "platform/engine/screen.h"
 #include "platform/toolkit/stage.h"
 #include "protocol/message_type.h"
 #include "sdk/bridge/native_listener.h"
+#include "sdk/bridge/platform_bridge_for_editor.h"
 #include "sdk/bridge/tavo_common_config.h"
+#include "sdk/host_data.h"
 #include "sdk/scripted_host.h"
 #include "sdk/sdk.h"
+#include "sdk/tavo.h"
 #include "support/game_fixture.h"
 #include "support/loopback_server.h"
 #include "ui/base_fgui_manager.h"
 #include "ui/bindings/fui_loadingscene.h"
+#include "ui/ui_window.h"
 
 namespace tessaly {
 namespace {

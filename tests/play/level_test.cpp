@@ -1,16 +1,32 @@
 #include <fmt/core.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
+#include <any>
 #include <atomic>
+#include <cstddef>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
+#include "devserver/server.h"
+#include "devserver/tariff.h"
+#include "driver/game_driver.h"
 #include "game/ports/board_debug_port.h"
 #include "game/state/game_mgr.h"
+#include "gameplay/rules/map_setting.h"
+#include "gtest/gtest.h"
 #include "platform/base/file.h"
 #include "platform/base/json.h"
 #include "platform/base/port.h"
 #include "platform/crypto/crypto.h"
+#include "platform/engine/geometry.h"
+#include "platform/engine/screen.h"
+#include "platform/toolkit/component.h"
+#include "platform/toolkit/element.h"
 #include "platform/toolkit/progress_bar.h"
 #include "platform/toolkit/stage.h"
 #include "protocol/message_type.h"

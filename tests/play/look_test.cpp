@@ -1,20 +1,29 @@
 #include <fmt/core.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
 
 #include "driver/catalog.h"
+#include "gtest/gtest.h"
 #include "platform/base/file.h"
+#include "platform/engine/geometry.h"
 #include "platform/engine/image.h"
 #include "platform/engine/screen.h"
+#include "platform/toolkit/component.h"
+#include "platform/toolkit/element.h"
 #include "platform/toolkit/inspection.h"
 #include "platform/toolkit/stage.h"
 #include "platform/toolkit/text_field.h"
+#include "platform/toolkit/text_layout.h"
 #include "support/game_fixture.h"
+#include "ui/ui_manager.h"
 
 namespace tessaly {
 namespace {

@@ -1,11 +1,34 @@
-#include <set>
+#include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <ostream>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "devserver/player.h"
+#include "devserver/server.h"
+#include "devserver/tariff.h"
 #include "driver/catalog.h"
+#include "economy/cash/cash_rates.h"
+#include "economy/member/level_early_config.h"
+#include "economy/member/member_terms.h"
 #include "economy/member/quan_yi_mediator.h"
 #include "game/ports/board_debug_port.h"
+#include "game/state/game_mgr.h"
+#include "gtest/gtest.h"
 #include "platform/base/file.h"
 #include "platform/base/port.h"
+#include "platform/toolkit/component.h"
+#include "platform/toolkit/text_field.h"
 #include "play/cash_fixture.h"
+#include "protocol/message_type.h"
+#include "protocol/money.h"
+#include "sdk/tavo.h"
+#include "support/game_fixture.h"
+#include "ui/ui_manager.h"
 
 namespace tessaly {
 namespace {

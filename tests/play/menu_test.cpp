@@ -1,17 +1,33 @@
 // The tasks, the settings and the debug panel.
 
 #include <fmt/core.h>
+#include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "devserver/server.h"
+#include "devserver/tariff.h"
 #include "economy/cash/cash_mediator.h"
+#include "economy/cash/cash_record.h"
 #include "economy/cash/win_cash_main_record.h"
 #include "economy/debug/win_gm_message.h"
 #include "economy/sign_in/cash_sign.h"
 #include "economy/tasks/task_config.h"
 #include "framework/config/config_manager.h"
+#include "framework/core/app.h"
 #include "game/util/audio_define.h"
-
+#include "gameplay/rules/jewelry_box_data.h"
+#include "platform/toolkit/list.h"
+#include "protocol/message_type.h"
+#include "protocol/money.h"
 #include "reward_fixture.h"
 #include "support/level_fixture.h"
+#include "ui/ui_manager.h"
 
 namespace tessaly {
 namespace {

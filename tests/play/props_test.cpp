@@ -1,13 +1,27 @@
+#include "gameplay/rules/props.h"
+
 #include <fmt/core.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "bot/sight.h"
+#include "devserver/player.h"
+#include "devserver/server.h"
+#include "devserver/tariff.h"
 #include "game/state/game_mgr.h"
 #include "gameplay/props/prop_shop.h"
-#include "gameplay/rules/moves.h"
+#include "gameplay/rules/map_setting.h"
+#include "gameplay/rules/runtime_game_data.h"
 #include "gameplay/rules/soundness.h"
+#include "platform/base/random.h"
+#include "platform/toolkit/component.h"
 #include "protocol/message_type.h"
 #include "support/level_fixture.h"
 

@@ -1,15 +1,30 @@
 #include <fmt/core.h>
+#include <gtest/gtest.h>
 
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "devserver/tariff.h"
+#include "driver/game_driver.h"
 #include "economy/fly/win_fly_reward.h"
 #include "economy/red_packet/red_bag_mgr.h"
 #include "economy/red_packet/win_apple_red.h"
 #include "economy/red_packet/win_inter_action_red.h"
 #include "economy/red_packet/win_quan_yi_video_red.h"
+#include "game/notice/view_util.h"
 #include "gameplay/level/level_requests.h"
 #include "platform/base/file.h"
 #include "platform/http/client.h"
+#include "protocol/message_type.h"
+#include "protocol/money.h"
 #include "reward_fixture.h"
+#include "sdk/bridge/ad_records.h"
 #include "sdk/tavo.h"
+#include "ui/bindings/A_Common.h"
+#include "ui/ui_manager.h"
 
 namespace tessaly {
 namespace {

@@ -1,12 +1,22 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cash_fixture.h"
-#include "game/net/net.h"
+#include "devserver/server.h"
+#include "driver/game_driver.h"
+#include "game/state/game_mgr.h"
+#include "platform/base/record.h"
+#include "platform/engine/geometry.h"
+#include "protocol/money.h"
+#include "sdk/bridge/ad_records.h"
+#include "sdk/bridge/host_records.h"
+#include "sdk/scripted_host.h"
 
 namespace tessaly {
 

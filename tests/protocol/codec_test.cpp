@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+
 #include "platform/base/random.h"
 #include "platform/base/text.h"
 #include "platform/crypto/crypto.h"
+#include "protocol/codec_error.h"
 #include "protocol/crypto.h"
+#include "protocol/edcode_string.h"
 #include "protocol/lz_string.h"
+#include "protocol/rsa_crypto.h"
 #include "support/log_capture.h"
 
 namespace tessaly {

@@ -1,11 +1,14 @@
+#include "protocol/money.h"
+
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
 
+#include "platform/base/json.h"
 #include "platform/base/record.h"
-#include "protocol/money.h"
 
 namespace tessaly {
 namespace {

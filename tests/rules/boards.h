@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "gameplay/rules/covering.h"
+#include "gameplay/rules/jewelry_box_data.h"
 #include "gameplay/rules/map_data.h"
+#include "gameplay/rules/map_setting.h"
 #include "gameplay/rules/runtime_game_data.h"
 #include "platform/base/file.h"
+#include "platform/base/record.h"
 
 namespace tessaly {
 

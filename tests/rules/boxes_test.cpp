@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
+#include "gameplay/rules/jewelry_box_data.h"
+#include "gameplay/rules/map_setting.h"
+#include "platform/base/random.h"
 #include "rules/boards.h"
 #include "support/log_capture.h"
 

@@ -1,12 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdlib>
 #include <functional>
+#include <map>
+#include <optional>
 #include <span>
+#include <string>
+#include <utility>
+#include <vector>
 
-#include "bot/bot.h"
+#include "bot/sight.h"
 #include "gameplay/rules/board_builder.h"
+#include "gameplay/rules/map_data.h"
+#include "gameplay/rules/map_setting.h"
+#include "gameplay/rules/runtime_game_data.h"
 #include "gameplay/rules/soundness.h"
+#include "platform/base/random.h"
 #include "rules/boards.h"
 
 namespace tessaly {

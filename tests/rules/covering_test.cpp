@@ -1,6 +1,10 @@
+#include "gameplay/rules/covering.h"
+
 #include <gtest/gtest.h>
 
+#include "gameplay/rules/map_setting.h"
 #include "gameplay/rules/moves.h"
+#include "gameplay/rules/runtime_game_data.h"
 #include "rules/boards.h"
 
 namespace tessaly {

@@ -2,7 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <tuple>
+#include <utility>
+
+#include "gameplay/rules/jewelry_box_data.h"
+#include "gameplay/rules/map_setting.h"
 #include "gameplay/rules/moves.h"
+#include "gameplay/rules/runtime_game_data.h"
+#include "platform/base/random.h"
 #include "rules/boards.h"
 
 namespace tessaly {

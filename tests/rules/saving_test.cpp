@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "bot/instant_game.h"
+#include "gameplay/rules/map_setting.h"
 #include "gameplay/rules/moves.h"
 #include "gameplay/rules/props.h"
+#include "gameplay/rules/runtime_game_data.h"
 #include "gameplay/rules/soundness.h"
+#include "platform/base/json.h"
+#include "platform/base/random.h"
+#include "platform/base/record.h"
 #include "rules/boards.h"
 #include "support/log_capture.h"
 

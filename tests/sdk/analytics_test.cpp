@@ -1,3 +1,6 @@
+#include <gtest/gtest.h>
+
+#include "sdk/analytics/report_define.h"
 #include "sdk/analytics/report_util.h"
 #include "sdk/scripted_host.h"
 #include "sdk/sdk_test.h"

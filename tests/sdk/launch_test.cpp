@@ -1,11 +1,23 @@
-#include <filesystem>
-#include <string>
+#include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/events/event_define.h"
 #include "platform/base/file.h"
+#include "platform/base/record.h"
 #include "platform/base/text.h"
-#include "sdk/bridge/platform_bridge_for_editor.h"
+#include "sdk/bridge/ad_records.h"
+#include "sdk/bridge/platform_bridge_interface.h"
+#include "sdk/host_data.h"
 #include "sdk/scripted_host.h"
 #include "sdk/sdk_test.h"
+#include "sdk/tavo.h"
+#include "sdk/tavo_config.h"
 
 namespace tessaly {
 namespace {

@@ -1,6 +1,11 @@
 #include "sdk/bridge/native_listener.h"
 
+#include <gtest/gtest.h>
+
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "platform/base/random.h"
 #include "sdk/sdk_test.h"

@@ -1,5 +1,22 @@
+#include "sdk/rule/rule.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/core/app.h"
+#include "framework/events/event_define.h"
+#include "platform/base/record.h"
+#include "protocol/ad_play_info.h"
+#include "protocol/player_replies.h"  // IWYU pragma: keep (the reply is built in place)
+#include "sdk/bridge/ad_records.h"
+#include "sdk/bridge/platform_bridge_interface.h"
+#include "sdk/rule/tavo_rule.h"
 #include "sdk/scripted_host.h"
 #include "sdk/sdk_test.h"
+#include "sdk/tavo.h"
 
 namespace tessaly {
 namespace {

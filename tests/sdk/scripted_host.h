@@ -5,7 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "sdk/bridge/ad_records.h"
 #include "sdk/bridge/platform_bridge_for_editor.h"
+#include "sdk/bridge/platform_bridge_interface.h"
 #include "sdk/tavo.h"
 
 namespace tessaly {

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "framework/events/event_define.h"
 #include "framework/events/event_manager.h"
 #include "platform/base/port.h"
-#include "protocol/player_replies.h"
 #include "protocol/requests.h"
 #include "sdk/rule/ad_revenue_port.h"
 #include "sdk/sdk.h"

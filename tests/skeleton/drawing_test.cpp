@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <exception>
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "animation/compiler.h"
 #include "platform/base/file.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/geometry.h"
+#include "platform/engine/image.h"
 #include "platform/engine/painter.h"
 #include "platform/engine/screen.h"
 #include "platform/skeleton/skeleton.h"
+#include "platform/skeleton/skeleton_template.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/skeleton/skeleton_data.h"
 #include "platform/skeleton/track.h"

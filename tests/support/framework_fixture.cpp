@@ -1,13 +1,24 @@
 #include "support/framework_fixture.h"
 
+#include <functional>
+#include <memory>
+
 #include "framework/assets/asset_manager.h"
 #include "framework/audio/pooled_audio_manager.h"
+#include "framework/core/app.h"
 #include "framework/data/app_setting.h"
 #include "framework/data/data_manager.h"
 #include "framework/download/downloader.h"
 #include "framework/events/event_manager.h"
 #include "framework/pools/object_pool_manager.h"
 #include "framework/process/process_manager.h"
+#include "platform/engine/clock.h"
+#include "platform/engine/component.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/workers.h"
+#include "platform/engine/world.h"
+#include "platform/http/client.h"
 
 namespace tessaly {
 namespace {

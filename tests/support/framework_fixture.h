@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <memory>
-#include <string>
 
 #include "framework/core/app.h"
 #include "platform/engine/engine.h"

@@ -1,13 +1,29 @@
 #include "support/game_fixture.h"
 
 #include <fmt/core.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
+#include "devserver/server.h"
 #include "driver/catalog.h"
+#include "driver/game_driver.h"
 #include "platform/engine/audio.h"
+#include "platform/engine/clock.h"
+#include "platform/http/client.h"
+#include "platform/toolkit/component.h"
+#include "platform/toolkit/element.h"
 #include "platform/toolkit/inspection.h"
 #include "platform/toolkit/text_field.h"
 

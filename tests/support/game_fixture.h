@@ -8,10 +8,13 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "app/options.h"
 #include "devserver/server.h"
 #include "driver/game_driver.h"
+#include "platform/toolkit/element.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 

@@ -2,10 +2,18 @@
 
 #include <algorithm>
 #include <numeric>
+#include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "bot/bot.h"
+#include "bot/sight.h"
+#include "devserver/player.h"
 #include "game/notice/view_util.h"
+#include "gameplay/rules/jewelry_box_data.h"
+#include "gameplay/rules/map_setting.h"
 #include "gameplay/rules/moves.h"
+#include "gameplay/rules/runtime_game_data.h"
 #include "ui/ui_manager.h"
 
 namespace tessaly {

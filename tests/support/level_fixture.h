@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "gameplay/game_mediator.h"
+#include "gameplay/rules/runtime_game_data.h"
 #include "support/game_fixture.h"
 
 namespace tessaly {

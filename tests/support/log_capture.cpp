@@ -4,6 +4,13 @@
 
 #include <algorithm>
 #include <iostream>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/base/log.h"
 
 namespace tessaly {
 

@@ -2,8 +2,12 @@
 
 #include <httplib.h>
 
+#include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "devserver/serving_thread.h"
 

@@ -1,5 +1,7 @@
 #include "support/temp_dir.h"
 
+#include <stdlib.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>

@@ -1,8 +1,20 @@
+#include "layout/compiler.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstddef>
 #include <filesystem>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "layout/atlas_plan.h"
 #include "layout/bindings.h"
+#include "layout/sources.h"
 #include "platform/base/file.h"
+#include "platform/toolkit/layout/description.h"
+#include "support/temp_dir.h"
 #include "toolkit/fixture.h"
 
 namespace tessaly::toolkit {
@@ -157,7 +169,7 @@ TEST(LayoutCompiler, BindsOnlyWhatIsExported) {
     EXPECT_FALSE(files.contains("fui_Frame.h"));
     EXPECT_FALSE(files.contains("fui_Tab.h"));
     EXPECT_NE(files.at("Demo.h").find("class fui_Row : public toolkit::Button"), std::string::npos);
-    EXPECT_NE(files.at("bindings.cpp")
+    EXPECT_NE(files.at("Demo.cpp")
                   .find("    state = BindController(0);\n"
                         "    row = BindChild<fui_Row>(3);\n"
                         "    extra = BindChild<toolkit::Button>(4);\n}"),

@@ -1,7 +1,20 @@
 #include "toolkit/fixture.h"
 
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
 #include "layout/compiler.h"
+#include "layout/sources.h"
 #include "platform/base/file.h"
+#include "platform/engine/geometry.h"
+#include "platform/engine/input.h"
+#include "platform/engine/screen.h"
+#include "platform/toolkit/component.h"
+#include "platform/toolkit/element.h"
+#include "platform/toolkit/layout/description.h"
+#include "support/temp_dir.h"
 
 namespace tessaly::toolkit {
 

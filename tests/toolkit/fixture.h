@@ -2,8 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
 #include "platform/engine/asset_source.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/geometry.h"
+#include "platform/engine/image.h"
+#include "platform/toolkit/element.h"
 #include "platform/toolkit/elements.h"
 #include "platform/toolkit/stage.h"
 #include "support/log_capture.h"

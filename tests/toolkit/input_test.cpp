@@ -1,3 +1,18 @@
+#include "platform/engine/input.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/screen.h"
+#include "platform/toolkit/click.h"
+#include "platform/toolkit/element.h"
+#include "platform/toolkit/stage.h"
+#include "platform/toolkit/text_input.h"
 #include "toolkit/fixture.h"
 
 namespace tessaly::toolkit {

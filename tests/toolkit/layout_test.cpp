@@ -1,4 +1,20 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/color.h"
+#include "platform/engine/image.h"
+#include "platform/engine/screen.h"
+#include "platform/toolkit/component.h"
+#include "platform/toolkit/element.h"
+#include "platform/toolkit/graph.h"
+#include "platform/toolkit/image.h"
 #include "platform/toolkit/layout/description.h"
+#include "platform/toolkit/progress_bar.h"
+#include "platform/toolkit/stage.h"
 #include "toolkit/fixture.h"
 
 namespace tessaly::toolkit {

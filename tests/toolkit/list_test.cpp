@@ -1,3 +1,13 @@
+#include "platform/toolkit/list.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include "platform/engine/input.h"
+#include "platform/engine/screen.h"
+#include "platform/toolkit/element.h"
 #include "toolkit/fixture.h"
 
 namespace tessaly::toolkit {

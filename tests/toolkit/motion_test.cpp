@@ -1,3 +1,11 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+
+#include "platform/engine/screen.h"
+#include "platform/toolkit/animation_loader.h"
+#include "platform/toolkit/transition.h"
 #include "toolkit/fixture.h"
 
 namespace tessaly::toolkit {

@@ -1,3 +1,11 @@
+#include "platform/toolkit/package.h"
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+#include <utility>
+#include <vector>
+
 #include "platform/toolkit/binding.h"
 #include "platform/toolkit/inspection.h"
 #include "platform/toolkit/layout/description.h"

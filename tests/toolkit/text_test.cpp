@@ -1,4 +1,14 @@
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "platform/toolkit/component.h"
+#include "platform/toolkit/element.h"
 #include "platform/toolkit/inspection.h"
+#include "platform/toolkit/text_field.h"
+#include "platform/toolkit/text_layout.h"
 #include "toolkit/fixture.h"
 
 namespace tessaly::toolkit {

@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <stdexcept>
+#include <vector>
 
+#include "platform/base/lifetime.h"
+#include "platform/tween/ease.h"
+#include "platform/tween/step.h"
 #include "support/log_capture.h"
 
 namespace tessaly::tween {

@@ -1,8 +1,20 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "framework/timers/coroutine_util.h"
-#include "platform/toolkit/stage.h"
+#include "platform/base/file.h"
+#include "ui/base_fgui_window.h"
 #include "ui/bindings/fui_WinTipForDifficulty.h"
 #include "ui/bindings/fui_flyRed.h"
 #include "ui/fgui_object_pool.h"
+#include "ui/ui_manager.h"
+#include "ui/ui_window.h"
 #include "ui/window.h"
 #include "ui_fixture.h"
 

@@ -1,9 +1,22 @@
 #include <fmt/core.h>
+#include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "platform/base/file.h"
+#include "platform/engine/geometry.h"
+#include "platform/engine/image.h"
 #include "platform/engine/screen.h"
 #include "platform/skeleton/skeleton.h"
+#include "platform/skeleton/skeleton_template.h"
+#include "platform/toolkit/animation_loader.h"
+#include "ui/animation_defines.h"
 #include "ui/particle_effect.h"
 #include "ui/spine_util.h"
+#include "ui/ui_spine_container.h"
+#include "ui/ui_window.h"
 #include "ui_fixture.h"
 
 namespace tessaly {

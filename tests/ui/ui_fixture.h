@@ -1,9 +1,12 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <map>
 #include <string>
 
+#include "framework/core/app.h"
 #include "platform/base/file.h"
 #include "platform/engine/bundle.h"
 #include "support/framework_fixture.h"

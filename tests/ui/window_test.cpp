@@ -1,10 +1,26 @@
 #include "ui/window.h"
 
+#include <gtest/gtest.h>
+
+#include <any>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <variant>
+
 #include "framework/data/app_setting.h"
+#include "framework/events/event_define.h"
+#include "platform/engine/geometry.h"
+#include "platform/engine/input.h"
 #include "platform/engine/screen.h"
+#include "platform/toolkit/element.h"
 #include "platform/toolkit/stage.h"
+#include "ui/base_fgui_window.h"
 #include "ui/bindings/fui_winTip.h"
 #include "ui/tweens.h"
+#include "ui/ui_manager.h"
+#include "ui/ui_window.h"
 #include "ui_fixture.h"
 
 namespace tessaly {

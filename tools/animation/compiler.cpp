@@ -2,10 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "layout/atlas_drawing.h"
+#include "layout/atlas_plan.h"
+#include "layout/sources.h"
 #include "platform/base/file.h"
+#include "platform/engine/geometry.h"
+#include "platform/skeleton/skeleton_data.h"
 #include "platform/skeleton/skeleton_template.h"
+#include "platform/toolkit/layout/description.h"
 
 namespace tessaly::animation_tools {
 namespace {

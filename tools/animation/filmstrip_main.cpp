@@ -6,14 +6,24 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cstdlib>
+#include <exception>
+#include <filesystem>
 #include <iostream>
+#include <memory>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "animation/compiler.h"
+#include "platform/engine/color.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/geometry.h"
 #include "platform/engine/painter.h"
 #include "platform/engine/screen.h"
 #include "platform/skeleton/skeleton.h"
+#include "platform/skeleton/skeleton_data.h"
+#include "platform/skeleton/skeleton_template.h"
 
 namespace tessaly::animation_tools {
 namespace {

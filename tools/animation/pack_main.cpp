@@ -1,6 +1,10 @@
 // Compiles the animations of one bundle, for the build.
 
+#include <cstddef>
+#include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "animation/compiler.h"
 #include "layout/tool.h"

@@ -1,9 +1,15 @@
 #include "bot/bot.h"
 
-#include <algorithm>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "bot/instant_game.h"
+#include "bot/sight.h"
+#include "gameplay/rules/map_data.h"
+#include "gameplay/rules/map_setting.h"
+#include "gameplay/rules/props.h"
+#include "platform/base/random.h"
 
 namespace tessaly::bot {
 namespace {

@@ -1,11 +1,17 @@
 #include "bot/instant_game.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "gameplay/rules/board_builder.h"
+#include "gameplay/rules/jewelry_box_data.h"
+#include "gameplay/rules/map_data.h"
+#include "gameplay/rules/map_setting.h"
 #include "gameplay/rules/moves.h"
 #include "gameplay/rules/props.h"
+#include "gameplay/rules/runtime_game_data.h"
+#include "platform/base/random.h"
 
 namespace tessaly::bot {
 

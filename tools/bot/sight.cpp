@@ -1,10 +1,16 @@
 #include "bot/sight.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <vector>
+
+#include "gameplay/rules/jewelry_box_data.h"
+#include "gameplay/rules/map_setting.h"
+#include "gameplay/rules/runtime_game_data.h"
 
 namespace tessaly::bot {
 namespace {

@@ -4,10 +4,17 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "bot/bot.h"
+#include "bot/sight.h"
 #include "driver/game_driver.h"
 #include "gameplay/game_mediator.h"
+#include "gameplay/rules/jewelry_box_data.h"
+#include "gameplay/rules/map_setting.h"
+#include "gameplay/rules/runtime_game_data.h"
+#include "platform/base/json.h"
+#include "platform/engine/geometry.h"
 
 namespace tessaly::driver {
 namespace {

@@ -1,8 +1,11 @@
 // The windows of the cash-out and the membership, with their sample data.
 
+#include <cstdint>
+
 #include "driver/catalog.h"
 #include "economy/cash/binding_windows.h"
 #include "economy/cash/cash_dialogs.h"
+#include "economy/cash/cash_record.h"
 #include "economy/cash/result_windows.h"
 #include "economy/cash/win_cash_main.h"
 #include "economy/cash/win_cash_main_record.h"
@@ -11,6 +14,7 @@
 #include "economy/member/win_quan_yi.h"
 #include "game/state/game_mgr.h"
 #include "game/state/time_util.h"
+#include "protocol/money.h"
 
 namespace tessaly::driver {
 namespace {

@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
+
+#include "ui/ui_manager.h"
 
 namespace tessaly::driver {
 

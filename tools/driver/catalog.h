@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ui/ui_manager.h"
+#include "ui/ui_window.h"
 
 namespace tessaly::driver {
 

@@ -4,20 +4,31 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <istream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "driver/board_report.h"
 #include "driver/catalog.h"
+#include "driver/game_driver.h"
 #include "framework/core/app.h"
 #include "platform/base/json.h"
 #include "platform/base/text.h"
+#include "platform/engine/geometry.h"
+#include "platform/toolkit/component.h"
+#include "platform/toolkit/controller.h"
+#include "platform/toolkit/element.h"
 #include "platform/toolkit/inspection.h"
 #include "platform/toolkit/text_field.h"
 #include "ui/bindings/catalogue.h"
 #include "ui/fgui_manager.h"
+#include "ui/ui_manager.h"
 
 namespace tessaly::driver {
 namespace {

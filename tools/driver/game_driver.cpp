@@ -1,11 +1,26 @@
 #include "driver/game_driver.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "app/options.h"
 #include "framework/core/app.h"
 #include "platform/base/text.h"
+#include "platform/engine/clock.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/geometry.h"
+#include "platform/engine/input.h"
+#include "platform/engine/screen.h"
 #include "platform/engine/workers.h"
+#include "platform/http/client.h"
+#include "platform/toolkit/component.h"
+#include "platform/toolkit/element.h"
 #include "platform/toolkit/list.h"
 #include "platform/toolkit/stage.h"
 #include "ui/base_fgui_manager.h"

@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "app/application.h"
+#include "app/options.h"
+#include "platform/engine/geometry.h"
 #include "platform/engine/input.h"
 #include "platform/http/client.h"
 #include "platform/toolkit/component.h"
+#include "platform/toolkit/element.h"
 
 namespace tessaly::driver {
 

@@ -1,5 +1,7 @@
 // The windows of the launch, the notices and the ads, with their sample data.
 
+#include <vector>
+
 #include "driver/catalog.h"
 #include "flow/loading_scene.h"
 #include "framework/timers/time_manager.h"
@@ -8,6 +10,8 @@
 #include "game/notice/spare_tips.h"
 #include "game/notice/win_notice.h"
 #include "game/notice/win_tip.h"
+#include "protocol/money.h"
+#include "ui/ui_window.h"
 
 namespace tessaly::driver {
 namespace {

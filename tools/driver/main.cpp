@@ -2,9 +2,12 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdlib>
+#include <exception>
 #include <iostream>
 
+#include "app/options.h"
 #include "driver/commands.h"
+#include "driver/game_driver.h"
 
 int main(int argc, char** argv) {
     tessaly::AppOptions options;

@@ -1,9 +1,9 @@
 // The windows of the rewards, the settings and the debug panel, with their sample data.
 
 #include <memory>
+#include <string>
 
 #include "driver/catalog.h"
-#include "economy/campaign/alipay_mgr.h"
 #include "economy/campaign/win_alipay_rta.h"
 #include "economy/debug/win_gm.h"
 #include "economy/debug/win_gm_message.h"
@@ -17,7 +17,11 @@
 #include "economy/sign_in/win_sign_in.h"
 #include "economy/tasks/win_task.h"
 #include "game/net/reply_keys.h"
+#include "game/ports/economy_ports.h"
 #include "game/util/services.h"
+#include "protocol/level_replies.h"
+#include "protocol/money.h"
+#include "ui/ui_window.h"
 
 namespace tessaly::driver {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <string_view>
 
 #include "fuzz/fuzzer.h"
 #include "platform/base/log.h"

@@ -1,15 +1,23 @@
 // The host's messages, one to a line, on their way through the Android bridge while it awaits every kind of reply.
 
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "framework/core/app.h"
 #include "framework/data/data_manager.h"
 #include "framework/events/event_manager.h"
 #include "fuzz/fuzzer.h"
 #include "platform/base/text.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/geometry.h"
 #include "platform/java/static_class.h"
+#include "sdk/bridge/ad_records.h"
 #include "sdk/bridge/android/platform_bridge_for_android.h"
 #include "sdk/bridge/android/platform_bridge_for_android_no_ad.h"
 #include "sdk/bridge/native_listener.h"
+#include "sdk/bridge/platform_bridge_interface.h"
 #include "sdk/tavo.h"
 
 // A Java host that takes every call. The linker prefers these to the platform's own, which need a virtual machine.

@@ -1,10 +1,14 @@
 // A reply's way from the wire to its record. The input serves both as the scrambled text and as the JSON inside one.
 
 #include <array>
+#include <string>
+#include <string_view>
 
+#include "fuzz/fuzzer.h"
 #include "fuzz/records.h"
 #include "platform/base/text.h"
 #include "protocol/cash_replies.h"
+#include "protocol/codec_error.h"
 #include "protocol/edcode_string.h"
 #include "protocol/level_replies.h"
 #include "protocol/lz_string.h"

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "fuzz/fuzzer.h"
+#include "platform/base/json.h"
 #include "platform/base/record.h"
 
 namespace tessaly::fuzz {

@@ -2,8 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "platform/base/file.h"
 

@@ -1,11 +1,22 @@
 // A saved board is either refused or can be played to its end.
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "bot/instant_game.h"
 #include "bot/sight.h"
+#include "fuzz/fuzzer.h"
 #include "fuzz/records.h"
+#include "gameplay/rules/map_setting.h"
+#include "gameplay/rules/runtime_game_data.h"
 #include "gameplay/rules/soundness.h"
+#include "platform/base/json.h"
+#include "platform/base/random.h"
 #include "platform/base/text.h"
 
 namespace tessaly::fuzz {

@@ -1,14 +1,24 @@
 #include "layout/atlas_drawing.h"
 
 #include <spawn.h>
+#include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "layout/atlas_plan.h"
+#include "layout/sources.h"
 #include "platform/base/argument_vector.h"
 #include "platform/base/file.h"
 #include "platform/engine/image.h"
+#include "platform/toolkit/layout/description.h"
 
 namespace tessaly::layout_tools {
 namespace {

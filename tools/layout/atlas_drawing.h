@@ -1,6 +1,10 @@
 #pragma once
 
+#include <filesystem>
+#include <string>
+
 #include "layout/atlas_plan.h"
+#include "layout/sources.h"
 
 namespace tessaly::layout_tools {
 

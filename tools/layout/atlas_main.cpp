@@ -1,6 +1,10 @@
 // Rasterises the pictures of one package and puts them together as its atlas, for the build.
 
+#include <string>
+#include <vector>
+
 #include "layout/atlas_drawing.h"
+#include "layout/sources.h"
 #include "layout/tool.h"
 
 namespace tessaly::layout_tools {

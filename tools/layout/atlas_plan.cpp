@@ -1,7 +1,13 @@
 #include "layout/atlas_plan.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
+
+#include "layout/sources.h"
+#include "platform/toolkit/layout/description.h"
 
 namespace tessaly::layout_tools {
 namespace {

@@ -3,6 +3,16 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "layout/compiler.h"
+#include "layout/sources.h"
+#include "platform/toolkit/layout/description.h"
 
 namespace tessaly::layout_tools {
 namespace {
@@ -85,9 +95,12 @@ protected:
 }
 
 std::string PackageHeader(const layout::Package& package, const std::vector<Class>& classes) {
-    std::string text = fmt::format("{}#pragma once\n\n#include \"platform/toolkit/elements.h\"\n", kNotice);
+    // A window that uses the classes sees the elements and the classes of the packages that they come from.
+    std::string text = fmt::format(
+        "{}#pragma once\n\n// IWYU pragma: begin_exports\n#include \"platform/toolkit/elements.h\"\n", kNotice);
     for (const std::string& other : package.dependencies) text += fmt::format("#include \"ui/bindings/{}.h\"\n", other);
-    text += "\nnamespace tessaly {\n\n";
+    text += fmt::format("#include \"ui/bindings/{}Binder.h\"\n// IWYU pragma: end_exports\n\nnamespace tessaly {{\n\n",
+                        package.name);
     std::set<std::string> mentioned;
     for (const Class& bound : classes) {
         for (const Member& member : bound.members) {
@@ -96,9 +109,30 @@ std::string PackageHeader(const layout::Package& package, const std::vector<Clas
     }
     for (const std::string& name : mentioned) text += fmt::format("class {};\n", name);
     for (const Class& bound : classes) text += Declaration(package, bound);
-    return text +
-           fmt::format("\nclass {}Binder {{\npublic:\n    static void BindAll();\n}};\n\n}}  // namespace tessaly\n",
-                       package.name);
+    return text + "\n}  // namespace tessaly\n";
+}
+
+// Apart from the classes, so that the catalogue, which names every binder, does not change with a layout.
+std::string BinderHeader(const layout::Package& package) {
+    return fmt::format(R"({0}#pragma once
+
+#include <vector>
+
+namespace tessaly {{
+
+struct BindingClass;
+
+class {1}Binder {{
+public:
+    // Registers the package's classes with the toolkit, by their URLs.
+    static void BindAll();
+    // Appends the package's classes, in the order of their URLs.
+    static void ListClasses(std::vector<BindingClass>& classes);
+}};
+
+}}  // namespace tessaly
+)",
+                       kNotice, package.name);
 }
 
 std::string Definition(const layout::Package& package, const Class& bound) {
@@ -126,66 +160,89 @@ static bool Inspect_{0}(MemberPositions& found) {{
                        bound.name, bound.base, package.name, bound.component, assignments, positions);
 }
 
-// The parts of bindings.cpp, gathered package by package.
-struct Bodies {
-    std::string includes;
+// The bodies of a package's classes and of its binder: the one unit that a change to the package's layouts rebuilds.
+std::string PackageUnit(const layout::Package& package, const std::vector<Class>& classes) {
     std::string definitions;
-    std::string binders;
-    std::string catalogue;
-
-    void Add(const layout::Package& package, const std::vector<Class>& classes) {
-        includes += fmt::format("#include \"ui/bindings/{}.h\"\n", package.name);
-        binders += fmt::format("        {{\"{0}\", \"Game.UI.{0}Binder\", &{0}Binder::BindAll}},\n", package.name);
-        std::string registrations;
-        for (const Class& bound : classes) {
-            definitions += Definition(package, bound);
-            registrations +=
-                fmt::format("    toolkit::RegisterClass({0}::URL, &toolkit::MakeComponent<{0}>);\n", bound.name);
-            catalogue += fmt::format("        {{\"{0}\", \"{1}\", &Inspect_{0}}},\n", bound.name, package.name);
-        }
-        definitions += fmt::format("\nvoid {}Binder::BindAll() {{\n{}}}\n", package.name, registrations);
+    std::string registrations;
+    std::string listing;
+    for (const Class& bound : classes) {
+        definitions += Definition(package, bound);
+        registrations +=
+            fmt::format("    toolkit::RegisterClass({0}::URL, &toolkit::MakeComponent<{0}>);\n", bound.name);
+        listing +=
+            fmt::format("    classes.push_back({{\"{0}\", \"{1}\", &Inspect_{0}}});\n", bound.name, package.name);
     }
+    return fmt::format(R"({0}#include "ui/bindings/{1}.h"
 
-    [[nodiscard]] std::string Text() const {
-        return fmt::format(R"({}#include "platform/toolkit/binding.h"
+#include "platform/toolkit/binding.h"
 #include "ui/bindings/catalogue.h"
+
+namespace tessaly {{
+{2}
+void {1}Binder::BindAll() {{
+{3}}}
+
+void {1}Binder::ListClasses([[maybe_unused]] std::vector<BindingClass>& classes) {{
+{4}}}
+
+}}  // namespace tessaly
+)",
+                       kNotice, package.name, definitions, registrations, listing);
+}
+
+// The tables of catalogue.h. It sees only the binders, never the classes.
+std::string CatalogueSource(const std::vector<layout::Package>& packages) {
+    std::string includes;
+    std::string binders;
+    std::string listings;
+    for (const layout::Package& package : packages) {
+        includes += fmt::format("#include \"ui/bindings/{}Binder.h\"\n", package.name);
+        binders += fmt::format("        {{\"{0}\", \"Game.UI.{0}Binder\", &{0}Binder::BindAll}},\n", package.name);
+        listings += fmt::format("    {}Binder::ListClasses(classes);\n", package.name);
+    }
+    return fmt::format(R"({}#include "ui/bindings/catalogue.h"
 {}
 namespace tessaly {{
-{}
+
 std::vector<PackageBinder> PackageBinders() {{
     return {{
 {}    }};
 }}
 
 std::vector<BindingClass> BindingClasses() {{
-    return {{
-{}    }};
+    std::vector<BindingClass> classes;
+{}    return classes;
 }}
 
 }}  // namespace tessaly
 )",
-                           kNotice, includes, definitions, binders, catalogue);
-    }
-};
+                       kNotice, includes, binders, listings);
+}
 
 }  // namespace
 
 std::map<std::string, std::string> GenerateBindings(Compiler& compiler) {
     std::map<std::string, std::string> files;
-    Bodies bodies;
+    std::vector<layout::Package> packages;
+    const auto add = [&files](const std::string& name, std::string text, const auto& where) {
+        if (!files.emplace(name, std::move(text)).second)
+            throw Error(fmt::format("{}: the file {} would be written twice", where, name));
+    };
     for (const auto& [name, source] : compiler.Source().Packages()) {
-        const layout::Package package = compiler.Package(name);
+        const layout::Package& package = packages.emplace_back(compiler.Package(name));
         const std::vector<Class> classes = BoundClasses(compiler, package);
-        files[name + ".h"] = PackageHeader(package, classes);
-        bodies.Add(package, classes);
+        add(name + ".h", PackageHeader(package, classes), "package " + name);
+        add(name + "Binder.h", BinderHeader(package), "package " + name);
+        add(name + ".cpp", PackageUnit(package, classes), "package " + name);
         for (const Class& bound : classes) {
-            const auto header = fmt::format("{}#pragma once\n\n#include \"ui/bindings/{}.h\"\n", kNotice, name);
+            const auto header =
+                fmt::format("{}#pragma once\n\n#include \"ui/bindings/{}.h\"  // IWYU pragma: export\n", kNotice, name);
             if (files.emplace(bound.name + ".h", header).second) continue;
             throw Error(fmt::format("{}: another package already has a class {}",
                                     source.components.at(bound.component).file.string(), bound.name));
         }
     }
-    files["bindings.cpp"] = bodies.Text();
+    add("catalogue.cpp", CatalogueSource(packages), "the catalogue");
     return files;
 }
 

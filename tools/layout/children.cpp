@@ -4,10 +4,18 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <optional>
+#include <set>
+#include <string_view>
+#include <utility>
+#include <vector>
 
+#include "layout/compiler.h"
 #include "layout/expand.h"
 #include "layout/properties.h"
+#include "layout/sources.h"
+#include "platform/toolkit/layout/description.h"
 
 namespace tessaly::layout_tools {
 namespace {

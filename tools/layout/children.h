@@ -1,6 +1,8 @@
 #pragma once
 
 #include "layout/compiler.h"
+#include "layout/sources.h"
+#include "platform/toolkit/layout/description.h"
 
 namespace tessaly::layout_tools {
 

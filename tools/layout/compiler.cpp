@@ -3,13 +3,17 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 
 #include "layout/atlas_plan.h"
 #include "layout/children.h"
 #include "layout/expand.h"
 #include "layout/properties.h"
+#include "layout/sources.h"
 #include "layout/transitions.h"
 #include "layout/values.h"
+#include "platform/toolkit/layout/description.h"
 
 namespace tessaly::layout_tools {
 namespace {

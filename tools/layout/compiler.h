@@ -1,8 +1,11 @@
 #pragma once
 
+#include <map>
 #include <set>
+#include <string>
 
 #include "layout/sources.h"
+#include "platform/toolkit/layout/description.h"
 
 namespace tessaly::layout_tools {
 

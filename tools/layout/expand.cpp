@@ -1,6 +1,13 @@
 #include "layout/expand.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "layout/sources.h"
 
 namespace tessaly::layout_tools {
 namespace {

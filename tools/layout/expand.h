@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "layout/sources.h"
 
 // The shorthands of the layout format, written out.

@@ -1,7 +1,14 @@
 // Compiles the layouts, for the build: into binding classes, or into the packages' descriptions.
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "layout/bindings.h"
+#include "layout/compiler.h"
+#include "layout/sources.h"
 #include "layout/tool.h"
+#include "platform/toolkit/layout/description.h"
 
 namespace tessaly::layout_tools {
 namespace {

@@ -3,9 +3,18 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "layout/compiler.h"
 #include "layout/expand.h"
+#include "layout/sources.h"
 #include "layout/values.h"
+#include "platform/toolkit/layout/description.h"
 
 namespace tessaly::layout_tools {
 namespace {

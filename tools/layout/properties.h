@@ -1,6 +1,12 @@
 #pragma once
 
+#include <array>
+#include <string>
+#include <vector>
+
 #include "layout/compiler.h"
+#include "layout/sources.h"
+#include "platform/toolkit/layout/description.h"
 
 namespace tessaly::layout_tools {
 

@@ -1,8 +1,13 @@
 #include "layout/transitions.h"
 
+#include <cstddef>
+#include <string>
+
 #include "layout/compiler.h"
 #include "layout/expand.h"
+#include "layout/sources.h"
 #include "layout/values.h"
+#include "platform/toolkit/layout/description.h"
 #include "platform/tween/ease.h"
 
 namespace tessaly::layout_tools {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "layout/sources.h"
+#include "platform/toolkit/layout/description.h"
 
 namespace tessaly::layout_tools {
 

@@ -3,8 +3,18 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "layout/expand.h"
+#include "layout/sources.h"
+#include "platform/toolkit/layout/description.h"
 
 namespace tessaly::layout_tools {
 namespace {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "layout/sources.h"
+#include "platform/toolkit/layout/description.h"
 
 // The properties of the layout format that mean the same wherever they stand: their names, values and defaults.
 namespace tessaly::layout_tools {

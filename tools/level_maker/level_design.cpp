@@ -2,11 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <numeric>
+#include <utility>
+#include <vector>
 
 #include "bot/bot.h"
 #include "gameplay/rules/board_builder.h"
+#include "gameplay/rules/map_data.h"
+#include "gameplay/rules/map_setting.h"
 #include "level_maker/pile.h"
+#include "level_maker/shapes.h"
+#include "platform/base/random.h"
 
 namespace tessaly::levels {
 namespace {

@@ -3,10 +3,16 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cstdint>
 #include <exception>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "gameplay/rules/board_builder.h"
+#include "gameplay/rules/map_data.h"
 #include "level_maker/level_design.h"
+#include "level_maker/shapes.h"
 #include "platform/base/file.h"
 
 namespace tessaly::levels {

@@ -4,8 +4,12 @@
 #include <array>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 #include "gameplay/rules/board_builder.h"
+#include "gameplay/rules/map_data.h"
+#include "gameplay/rules/map_setting.h"
+#include "level_maker/shapes.h"
 
 namespace tessaly::levels {
 namespace {

@@ -1,8 +1,14 @@
 #include "preview/built_packages.h"
 
+#include <memory>
+#include <stdexcept>
+#include <string>
+
 #include "platform/base/text.h"
+#include "platform/engine/asset_source.h"
 #include "platform/engine/bundle.h"
 #include "platform/engine/engine.h"
+#include "platform/toolkit/package.h"
 #include "platform/toolkit/stage.h"
 
 namespace tessaly::preview {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "platform/toolkit/package.h"
 
 namespace tessaly::preview {

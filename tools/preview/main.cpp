@@ -4,10 +4,23 @@
 
 #include <CLI/CLI.hpp>
 #include <cmath>
+#include <cstddef>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "platform/engine/color.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/screen.h"
+#include "platform/toolkit/controller.h"
+#include "platform/toolkit/element.h"
 #include "platform/toolkit/elements.h"
 #include "platform/toolkit/inspection.h"
+#include "platform/toolkit/package.h"
 #include "platform/toolkit/stage.h"
 #include "preview/built_packages.h"
 #include "preview/sheet.h"

@@ -1,10 +1,19 @@
 #include "preview/sheet.h"
 
 #include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "platform/toolkit/element.h"
 #include "platform/toolkit/elements.h"
-#include "platform/toolkit/picture.h"
+#include "platform/toolkit/package.h"
+#include "platform/toolkit/picture.h"  // IWYU pragma: keep (a picture is read through its pointer)
+#include "platform/toolkit/scroll_pane.h"
 #include "platform/toolkit/stage.h"
+#include "platform/toolkit/text_layout.h"
 
 namespace tessaly::preview {
 namespace {

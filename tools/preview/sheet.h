@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "platform/toolkit/component.h"
 #include "platform/toolkit/package.h"
 
 namespace tessaly::preview {

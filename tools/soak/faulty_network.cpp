@@ -2,7 +2,13 @@
 
 #include <fmt/core.h>
 
+#include <cstdint>
 #include <functional>
+#include <mutex>
+#include <string>
+
+#include "devserver/server.h"
+#include "platform/http/client.h"
 
 namespace tessaly::soak {
 namespace {

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <thread>
+#include <vector>
 
+#include "app/options.h"
 #include "devserver/tariff.h"
 #include "platform/base/file.h"
 #include "soak/child_process.h"

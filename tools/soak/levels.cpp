@@ -1,9 +1,18 @@
 #include <fmt/core.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
+#include "app/options.h"
+#include "devserver/server.h"
 #include "driver/game_driver.h"
-#include "game/state/game_mgr.h"
+#include "platform/engine/clock.h"
+#include "platform/http/client.h"
 #include "platform/toolkit/text_field.h"
 #include "soak/faulty_network.h"
 #include "soak/log_watch.h"

@@ -3,9 +3,17 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <exception>
 #include <functional>
+#include <mutex>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/base/log.h"
 
 namespace tessaly::soak {
 namespace {

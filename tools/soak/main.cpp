@@ -3,9 +3,12 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
+#include <exception>
 
+#include "app/options.h"
 #include "soak/runs.h"
 
 namespace {

@@ -3,15 +3,31 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "bot/bot.h"
+#include "bot/sight.h"
 #include "driver/game_driver.h"
 #include "game/notice/view_util.h"
 #include "gameplay/game_mediator.h"
+#include "gameplay/props/prop_shop.h"
+#include "gameplay/rules/jewelry_box_data.h"
+#include "gameplay/rules/map_setting.h"
 #include "gameplay/rules/moves.h"
+#include "gameplay/rules/props.h"
+#include "gameplay/rules/runtime_game_data.h"
 #include "gameplay/rules/soundness.h"
 #include "platform/base/log.h"
 #include "platform/base/text.h"
+#include "platform/engine/geometry.h"
+#include "platform/toolkit/component.h"
+#include "platform/toolkit/element.h"
 #include "platform/toolkit/inspection.h"
 #include "platform/toolkit/stage.h"
 #include "soak/runs.h"

@@ -4,10 +4,11 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/base/random.h"
-#include "platform/toolkit/element.h"
+#include "platform/engine/geometry.h"
 
 namespace tessaly::soak {
 

@@ -1,23 +1,35 @@
 #include <fmt/core.h>
 #include <poll.h>
+#include <sys/poll.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
 
+#include "app/options.h"
+#include "devserver/player.h"
 #include "devserver/server.h"
 #include "driver/game_driver.h"
 #include "economy/cash/cash_mediator.h"
 #include "economy/cash/cash_record.h"
+#include "framework/core/app.h"
 #include "framework/data/local_data_key.h"
+#include "framework/persistence/encryptor.h"
 #include "framework/persistence/save_util.h"
 #include "game/ads/ad_manager.h"
 #include "game/state/game_data.h"
 #include "game/util/services.h"
 #include "gameplay/game_mediator.h"
-#include "gameplay/rules/runtime_game_data.h"
+#include "platform/base/random.h"
+#include "platform/base/record.h"
+#include "platform/crypto/crypto.h"
 #include "platform/engine/workers.h"
+#include "protocol/money.h"
 #include "soak/log_watch.h"
 #include "soak/player.h"
 #include "soak/runs.h"

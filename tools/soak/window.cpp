@@ -3,7 +3,9 @@
 #include <exception>
 
 #include "app/application.h"
+#include "app/options.h"
 #include "framework/core/app.h"
+#include "platform/engine/engine.h"
 #include "soak/log_watch.h"
 #include "soak/player.h"
 #include "soak/runs.h"

@@ -1,11 +1,21 @@
 #include "economy/campaign/alipay_mgr.h"
 
+#include <utility>
+
 #include "economy/campaign/win_alipay_rta.h"
+#include "framework/events/event_define.h"
 #include "framework/timers/time_manager.h"
+#include "game/net/net.h"
 #include "game/notice/view_util.h"
 #include "game/state/game_mgr.h"
 #include "game/util/services.h"
+#include "protocol/cash_replies.h"
+#include "protocol/message_type.h"
+#include "protocol/requests.h"
+#include "sdk/bridge/host_records.h"
+#include "sdk/host_data.h"
 #include "sdk/tavo.h"
+#include "ui/ui_manager.h"
 
 namespace tessaly {
 namespace {

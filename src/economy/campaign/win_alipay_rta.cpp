@@ -4,14 +4,20 @@
 
 #include "economy/campaign/alipay_mgr.h"
 #include "economy/cash/cash_mediator.h"
+#include "economy/cash/cash_record.h"
 #include "economy/reports.h"
 #include "game/net/reply_keys.h"
 #include "game/notice/notice_mgr.h"
-#include "game/state/game_mgr.h"
 #include "game/util/audio_define.h"
 #include "game/util/services.h"
+#include "platform/toolkit/click.h"
+#include "protocol/cash_replies.h"
+#include "protocol/money.h"
 #include "sdk/tavo.h"
+#include "ui/animation_defines.h"
 #include "ui/spine_util.h"
+#include "ui/ui_spine_container.h"
+#include "ui/window.h"
 
 namespace tessaly {
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/toolkit/click.h"
 #include "ui/bindings/fui_WinAlipayRTA.h"
 #include "ui/window.h"
 

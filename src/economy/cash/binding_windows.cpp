@@ -1,8 +1,12 @@
 #include "economy/cash/binding_windows.h"
 
 #include "economy/cash/cash_mediator.h"
+#include "economy/cash/cash_record.h"
 #include "game/ads/ad_manager.h"
+#include "sdk/bridge/platform_bridge_interface.h"
 #include "sdk/tavo.h"
+#include "ui/ui_manager.h"
+#include "ui/window.h"
 
 namespace tessaly {
 namespace {

@@ -3,7 +3,10 @@
 #include "economy/cash/cash_mediator.h"
 #include "economy/cash/win_cash_main.h"
 #include "economy/reports.h"
+#include "sdk/bridge/platform_bridge_interface.h"
 #include "sdk/tavo.h"
+#include "ui/ui_manager.h"
+#include "ui/window.h"
 
 namespace tessaly {
 

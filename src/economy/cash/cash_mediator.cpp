@@ -3,10 +3,14 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
+#include "economy/cash/cash_record.h"
 #include "economy/cash/result_windows.h"
 #include "economy/member/win_quan_yi.h"
+#include "framework/events/event_define.h"
+#include "framework/net/net_result.h"
 #include "game/net/net.h"
 #include "game/net/reply_keys.h"
 #include "game/notice/notice_mgr.h"
@@ -14,9 +18,15 @@
 #include "game/state/game_def.h"
 #include "game/state/game_mgr.h"
 #include "game/util/services.h"
+#include "protocol/ad_play_info.h"
 #include "protocol/cash_replies.h"
+#include "protocol/message_type.h"
+#include "protocol/requests.h"
+#include "sdk/analytics/report_define.h"
 #include "sdk/analytics/report_util.h"
+#include "sdk/bridge/platform_bridge_interface.h"
 #include "sdk/tavo.h"
+#include "ui/ui_manager.h"
 
 namespace tessaly {
 namespace {

@@ -7,6 +7,7 @@
 #include "economy/cash/cash_record.h"
 #include "framework/core/singleton.h"
 #include "protocol/cash_replies.h"
+#include "protocol/money.h"
 
 namespace tessaly {
 

@@ -4,13 +4,21 @@
 
 #include "economy/cash/binding_windows.h"
 #include "economy/cash/cash_mediator.h"
+#include "economy/cash/cash_record.h"
 #include "economy/member/quan_yi_mediator.h"
+#include "framework/events/event_define.h"
 #include "game/net/http_net_setting.h"
 #include "game/net/net.h"
 #include "game/notice/notice_mgr.h"
 #include "game/state/game_mgr.h"
 #include "game/util/services.h"
+#include "protocol/message_type.h"
+#include "protocol/player_replies.h"
+#include "protocol/requests.h"
+#include "sdk/bridge/host_records.h"
+#include "sdk/host_data.h"
 #include "sdk/tavo.h"
+#include "ui/ui_manager.h"
 
 namespace tessaly {
 namespace {

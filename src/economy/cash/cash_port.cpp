@@ -1,6 +1,7 @@
 #include "economy/cash/cash_port.h"
 
 #include "economy/cash/cash_mediator.h"
+#include "protocol/money.h"
 
 namespace tessaly {
 

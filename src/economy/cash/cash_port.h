@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ports/economy_ports.h"
+#include "protocol/money.h"
 
 namespace tessaly {
 

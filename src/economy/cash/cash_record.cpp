@@ -1,6 +1,7 @@
 #include "economy/cash/cash_record.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "game/util/services.h"
 

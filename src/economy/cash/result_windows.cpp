@@ -3,7 +3,10 @@
 #include "economy/reports.h"
 #include "framework/timers/time_manager.h"
 #include "game/ads/ad_manager.h"
-#include "game/state/game_mgr.h"
+#include "game/util/audio_define.h"
+#include "sdk/bridge/ad_records.h"
+#include "ui/base_fgui_window.h"
+#include "ui/bindings/CashSuccess.h"
 
 namespace tessaly {
 namespace {

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "game/util/audio_define.h"
+#include "platform/base/lifetime.h"
 #include "protocol/money.h"
 #include "ui/bindings/fui_winSuccessDrawCash.h"
 #include "ui/bindings/fui_winSuccessDrawCashAlipay.h"

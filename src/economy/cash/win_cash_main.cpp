@@ -2,18 +2,25 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "economy/cash/cash_dialogs.h"
 #include "economy/cash/cash_rates.h"
+#include "economy/cash/cash_record.h"
 #include "economy/cash/win_cash_main_record.h"
 #include "economy/reports.h"
 #include "framework/timers/time_manager.h"
 #include "game/notice/notice_mgr.h"
+#include "game/state/game_data.h"
 #include "game/state/game_mgr.h"
 #include "game/util/audio_define.h"
 #include "platform/engine/engine.h"
 #include "ui/bindings/fui_CashRateItem.h"
+#include "ui/ui_manager.h"
+#include "ui/window.h"
 
 namespace tessaly {
 namespace {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "protocol/money.h"
 #include "protocol/player_replies.h"
 #include "ui/bindings/fui_WinCash.h"
 #include "ui/window.h"

@@ -3,11 +3,17 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
+#include "economy/cash/cash_record.h"
 #include "economy/reports.h"
+#include "game/state/game_data.h"
 #include "game/state/game_mgr.h"
 #include "game/state/time_util.h"
+#include "protocol/money.h"
 #include "ui/bindings/fui_CashMainRecordItem.h"
+#include "ui/window.h"
 
 namespace tessaly {
 namespace {

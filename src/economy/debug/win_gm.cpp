@@ -2,16 +2,30 @@
 
 #include <fmt/core.h>
 
+#include <functional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "economy/cash/cash_mediator.h"
+#include "economy/cash/cash_record.h"
 #include "economy/fly/win_get_virtual_reward.h"
 #include "economy/member/offer_windows.h"
 #include "economy/member/quan_yi_mediator.h"
 #include "economy/member/win_level_turn_table.h"
 #include "economy/member/win_quan_yi.h"
 #include "framework/core/log_util.h"
+#include "game/net/net.h"
 #include "game/ports/board_debug_port.h"
 #include "platform/base/port.h"
+#include "protocol/base_net_receive_data.h"
+#include "protocol/cash_replies.h"
+#include "protocol/message_type.h"
+#include "protocol/money.h"
+#include "protocol/requests.h"
 #include "ui/bindings/fui_GMButton.h"
+#include "ui/ui_manager.h"
+#include "ui/window.h"
 
 namespace tessaly {
 namespace {

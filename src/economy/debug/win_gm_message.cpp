@@ -1,6 +1,7 @@
 #include "economy/debug/win_gm_message.h"
 
 #include "ui/bindings/fui_GMMessageItem.h"
+#include "ui/window.h"
 
 namespace tessaly {
 

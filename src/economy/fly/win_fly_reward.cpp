@@ -1,14 +1,27 @@
 #include "economy/fly/win_fly_reward.h"
 
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "framework/events/event_define.h"
 #include "game/net/http_net_setting.h"
+#include "game/ports/economy_ports.h"
 #include "game/state/game_mgr.h"
 #include "game/util/audio_define.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/geometry.h"
+#include "platform/tween/step.h"
+#include "platform/tween/tween.h"
+#include "protocol/money.h"
+#include "ui/bindings/A_Common.h"
 #include "ui/tweens.h"
+#include "ui/ui_manager.h"
+#include "ui/ui_window.h"
+#include "ui/window.h"
 
 namespace tessaly {
 namespace {

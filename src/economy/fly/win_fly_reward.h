@@ -1,12 +1,16 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <vector>
 
 #include "game/notice/view_util.h"
 #include "game/ports/economy_ports.h"
+#include "platform/base/lifetime.h"
+#include "platform/engine/geometry.h"
+#include "platform/toolkit/transition.h"
 #include "ui/bindings/fui_flyRed.h"
 #include "ui/bindings/fui_flyRedCoin.h"
 #include "ui/window.h"

@@ -1,7 +1,9 @@
 #include "economy/fly/win_get_virtual_reward.h"
 
-#include "game/state/game_mgr.h"
+#include <string>
+
 #include "sdk/tavo.h"
+#include "ui/window.h"
 
 namespace tessaly {
 

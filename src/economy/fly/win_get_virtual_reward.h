@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/engine/geometry.h"
 #include "protocol/money.h"
 #include "ui/bindings/fui_winGetRewardOld.h"
 #include "ui/window.h"

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "framework/config/config_table.h"
+#include "platform/base/record.h"
 #include "protocol/money.h"
 
 namespace tessaly {

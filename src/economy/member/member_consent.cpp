@@ -1,8 +1,11 @@
 #include "economy/member/member_consent.h"
 
+#include <functional>
+#include <optional>
 #include <utility>
 
 #include "economy/cash/cash_mediator.h"
+#include "economy/member/member_terms.h"
 #include "economy/member/quan_yi_mediator.h"
 #include "game/notice/notice_mgr.h"
 #include "platform/toolkit/elements.h"

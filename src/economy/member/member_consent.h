@@ -7,6 +7,7 @@
 #include "economy/member/member_terms.h"
 #include "platform/base/lifetime.h"
 #include "platform/toolkit/component.h"
+#include "platform/toolkit/element.h"
 #include "platform/toolkit/text_field.h"
 
 namespace tessaly {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/ports/economy_ports.h"
 #include "game/ports/level_economy_ports.h"
 

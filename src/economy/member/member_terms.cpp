@@ -2,6 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <optional>
+#include <string>
+
+#include "platform/base/record.h"
 #include "platform/base/text.h"
 #include "protocol/money.h"
 #include "sdk/tavo.h"

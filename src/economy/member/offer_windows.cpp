@@ -1,9 +1,15 @@
 #include "economy/member/offer_windows.h"
 
+#include "economy/member/member_consent.h"
+#include "economy/member/member_terms.h"
 #include "economy/member/quan_yi_mediator.h"
+#include "framework/net/net_result.h"
 #include "game/notice/notice_mgr.h"
 #include "game/state/game_mgr.h"
+#include "platform/toolkit/component.h"
+#include "protocol/cash_replies.h"
 #include "ui/tweens.h"
+#include "ui/window.h"
 
 namespace tessaly {
 namespace {

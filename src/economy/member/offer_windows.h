@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "economy/member/member_consent.h"
 #include "ui/bindings/fui_InflateRed.h"
 #include "ui/bindings/fui_Vip.h"

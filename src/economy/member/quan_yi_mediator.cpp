@@ -1,14 +1,30 @@
 #include "economy/member/quan_yi_mediator.h"
 
+#include <functional>
+#include <iterator>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "economy/cash/cash_mediator.h"
+#include "economy/member/level_early_config.h"
+#include "economy/member/member_terms.h"
 #include "economy/member/offer_windows.h"
 #include "economy/red_packet/win_quan_yi_video_red.h"
 #include "game/ads/ad_manager.h"
+#include "game/ads/show_video_context.h"
+#include "game/net/net.h"
 #include "game/state/game_mgr.h"
 #include "game/util/services.h"
+#include "platform/base/record.h"
+#include "protocol/base_net_receive_data.h"
+#include "protocol/cash_replies.h"
+#include "protocol/message_type.h"
+#include "protocol/requests.h"
+#include "protocol/reward_replies.h"
+#include "sdk/bridge/platform_bridge_interface.h"
 #include "sdk/tavo.h"
+#include "ui/ui_manager.h"
 
 namespace tessaly {
 namespace {

@@ -8,6 +8,7 @@
 #include "framework/data/data_key.h"
 #include "framework/data/local_data_key.h"
 #include "game/net/net.h"
+#include "platform/base/record.h"
 #include "protocol/cash_replies.h"
 #include "protocol/reward_replies.h"
 

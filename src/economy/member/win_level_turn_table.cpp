@@ -1,13 +1,21 @@
 #include "economy/member/win_level_turn_table.h"
 
+#include <array>
 #include <string>
+#include <string_view>
 
+#include "economy/member/member_terms.h"
 #include "economy/member/offer_windows.h"
 #include "framework/timers/time_manager.h"
 #include "game/notice/notice_mgr.h"
 #include "game/util/audio_define.h"
 #include "platform/engine/engine.h"
+#include "ui/animation_defines.h"
+#include "ui/bindings/A_Common.h"
+#include "ui/bindings/LevelTurnTable.h"
 #include "ui/spine_util.h"
+#include "ui/ui_manager.h"
+#include "ui/window.h"
 
 namespace tessaly {
 namespace {

@@ -4,14 +4,24 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <functional>
+#include <string>
 
 #include "economy/cash/cash_mediator.h"
+#include "economy/cash/cash_rates.h"
+#include "economy/cash/cash_record.h"
 #include "economy/cash/win_cash_main_record.h"
+#include "economy/member/member_terms.h"
 #include "economy/member/quan_yi_mediator.h"
 #include "economy/red_packet/win_apple_red.h"
 #include "framework/core/log_util.h"
 #include "game/notice/notice_mgr.h"
 #include "game/state/game_mgr.h"
+#include "protocol/money.h"
+#include "protocol/reward_replies.h"
+#include "ui/ui_manager.h"
+#include "ui/window.h"
 
 namespace tessaly {
 namespace {

@@ -2,14 +2,26 @@
 
 #include <fmt/core.h>
 
-#include <nlohmann/json.hpp>
+#include <cstddef>
+#include <exception>
+#include <nlohmann/json.hpp>  // IWYU pragma: keep (the tree is read through its alias)
 #include <stdexcept>
+#include <string_view>
+#include <utility>
 
 #include "economy/red_packet/win_eliminate_red.h"
 #include "framework/core/log_util.h"
+#include "game/net/net.h"
 #include "game/state/game_mgr.h"
+#include "platform/base/json.h"
+#include "platform/base/record.h"
 #include "platform/base/text.h"
+#include "protocol/level_replies.h"
+#include "protocol/message_type.h"
+#include "protocol/requests.h"
+#include "protocol/reward_replies.h"
 #include "sdk/tavo.h"
+#include "ui/ui_manager.h"
 
 namespace tessaly {
 namespace {

@@ -1,8 +1,15 @@
 #include "economy/red_packet/red_packet_port.h"
 
+#include <functional>
+#include <utility>
+
 #include "economy/red_packet/red_bag_mgr.h"
 #include "economy/red_packet/win_apple_red.h"
 #include "economy/red_packet/win_inter_action_red.h"
+#include "protocol/level_replies.h"
+#include "protocol/money.h"
+#include "protocol/reward_replies.h"
+#include "ui/ui_manager.h"
 
 namespace tessaly {
 

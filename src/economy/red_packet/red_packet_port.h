@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include "game/ports/level_economy_ports.h"
+#include "protocol/money.h"
 
 namespace tessaly {
 

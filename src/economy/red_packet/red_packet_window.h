@@ -1,11 +1,13 @@
 #pragma once
 
-#include <functional>
 #include <utility>
+#include <variant>
 
+#include "framework/events/event_define.h"
 #include "game/notice/notice_mgr.h"
 #include "game/state/game_mgr.h"
 #include "platform/base/lifetime.h"
+#include "ui/animation_defines.h"
 #include "ui/bindings/fui_effectContainer.h"
 #include "ui/spine_util.h"
 #include "ui/tweens.h"

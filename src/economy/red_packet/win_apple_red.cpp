@@ -1,10 +1,15 @@
 #include "economy/red_packet/win_apple_red.h"
 
-#include <algorithm>
-
 #include "game/ads/ad_manager.h"
 #include "game/net/net.h"
+#include "game/state/game_mgr.h"
+#include "protocol/message_type.h"
 #include "protocol/reward_replies.h"
+#include "ui/animation_defines.h"
+#include "ui/bindings/RedBag.h"
+#include "ui/spine_util.h"
+#include "ui/ui_spine_container.h"
+#include "ui/window.h"
 
 namespace tessaly {
 namespace {

@@ -5,6 +5,7 @@
 #include "economy/red_packet/red_packet_window.h"
 #include "protocol/money.h"
 #include "ui/bindings/fui_WinAppleRed.h"
+#include "ui/ui_spine_container.h"
 
 namespace tessaly {
 

@@ -4,10 +4,15 @@
 
 #include <string>
 
+#include "economy/red_packet/red_bag_mgr.h"
 #include "economy/reports.h"
 #include "game/ads/ad_manager.h"
+#include "game/ads/show_video_context.h"
 #include "game/state/game_mgr.h"
+#include "protocol/level_replies.h"
+#include "protocol/reward_replies.h"
 #include "sdk/tavo.h"
+#include "ui/window.h"
 
 namespace tessaly {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "economy/red_packet/red_bag_mgr.h"
 #include "economy/red_packet/red_packet_window.h"
+#include "protocol/level_replies.h"
 #include "ui/bindings/fui_WinEliminateRed.h"
 
 namespace tessaly {

@@ -3,7 +3,11 @@
 #include <string>
 
 #include "game/net/net.h"
+#include "game/state/game_mgr.h"
+#include "protocol/message_type.h"
+#include "protocol/money.h"
 #include "protocol/reward_replies.h"
+#include "ui/window.h"
 
 namespace tessaly {
 

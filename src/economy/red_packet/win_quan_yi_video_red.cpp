@@ -1,9 +1,12 @@
 #include "economy/red_packet/win_quan_yi_video_red.h"
 
-#include <fmt/core.h>
+#include <string>
 
 #include "economy/cash/cash_mediator.h"
 #include "economy/member/quan_yi_mediator.h"
+#include "game/state/game_mgr.h"
+#include "protocol/cash_replies.h"
+#include "ui/window.h"
 
 namespace tessaly {
 namespace {

@@ -6,11 +6,16 @@
 #include "game/ads/ad_manager.h"
 #include "game/net/http_net_setting.h"
 #include "game/notice/notice_mgr.h"
+#include "game/state/game_data.h"
 #include "game/state/game_def.h"
 #include "game/state/game_mgr.h"
 #include "game/util/audio_define.h"
+#include "sdk/analytics/report_define.h"
 #include "sdk/analytics/report_util.h"
+#include "sdk/bridge/platform_bridge_interface.h"
 #include "sdk/tavo.h"
+#include "ui/bindings/Setting.h"
+#include "ui/window.h"
 
 namespace tessaly {
 namespace {

@@ -1,15 +1,21 @@
 #include "economy/sign_in/sign_in_mediator.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "economy/campaign/alipay_mgr.h"
 #include "economy/sign_in/win_sign_in.h"
 #include "framework/timers/time_manager.h"
+#include "game/net/net.h"
 #include "game/net/reply_keys.h"
 #include "game/notice/view_util.h"
 #include "game/state/game_mgr.h"
 #include "game/state/time_util.h"
 #include "game/util/services.h"
+#include "protocol/cash_replies.h"
+#include "protocol/message_type.h"
+#include "protocol/money.h"
+#include "ui/ui_manager.h"
 
 namespace tessaly {
 namespace {

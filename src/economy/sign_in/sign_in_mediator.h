@@ -6,6 +6,7 @@
 #include "framework/core/singleton.h"
 #include "game/net/net.h"
 #include "protocol/cash_replies.h"
+#include "protocol/money.h"
 
 namespace tessaly {
 

@@ -3,15 +3,27 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
+#include <vector>
 
 #include "economy/cash/cash_mediator.h"
+#include "economy/cash/cash_record.h"
 #include "economy/cash/win_cash_main_record.h"
 #include "economy/reports.h"
 #include "economy/sign_in/sign_in_mediator.h"
+#include "framework/events/event_define.h"
 #include "game/notice/notice_mgr.h"
 #include "game/state/game_mgr.h"
 #include "game/util/audio_define.h"
+#include "platform/toolkit/component.h"
+#include "protocol/cash_replies.h"
+#include "protocol/money.h"
+#include "sdk/analytics/report_define.h"
+#include "sdk/analytics/report_util.h"
+#include "ui/bindings/SignIn.h"
+#include "ui/ui_manager.h"
+#include "ui/window.h"
 
 namespace tessaly {
 namespace {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/config/config_table.h"
+#include "platform/base/record.h"
 
 namespace tessaly {
 

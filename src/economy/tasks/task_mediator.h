@@ -4,6 +4,8 @@
 
 #include "framework/core/singleton.h"
 #include "game/net/net.h"
+#include "protocol/message_type.h"
+#include "protocol/requests.h"
 #include "protocol/reward_replies.h"
 
 namespace tessaly {

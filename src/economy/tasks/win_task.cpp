@@ -3,13 +3,19 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <string>
 
+#include "economy/tasks/task_config.h"
+#include "economy/tasks/task_mediator.h"
 #include "framework/config/config_manager.h"
+#include "framework/core/app.h"
 #include "game/net/reply_keys.h"
 #include "game/net/server_heart_beat_mgr.h"
 #include "game/notice/notice_mgr.h"
 #include "game/state/game_mgr.h"
+#include "protocol/reward_replies.h"
 #include "ui/bindings/fui_ListPassItem.h"
+#include "ui/window.h"
 
 namespace tessaly {
 namespace {

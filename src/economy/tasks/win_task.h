@@ -7,6 +7,8 @@
 
 #include "economy/tasks/task_config.h"
 #include "economy/tasks/task_mediator.h"
+#include "framework/config/config_table.h"
+#include "protocol/reward_replies.h"
 #include "ui/bindings/fui_WinTask.h"
 #include "ui/window.h"
 

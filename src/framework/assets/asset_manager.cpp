@@ -2,13 +2,23 @@
 
 #include <fmt/core.h>
 
+#include <cstddef>
+#include <functional>
+#include <memory>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "framework/assets/asset_path.h"
+#include "framework/assets/assets_manager.h"
 #include "framework/core/log_util.h"
 #include "framework/timers/coroutine_util.h"
 #include "platform/base/text.h"
+#include "platform/engine/asset_source.h"
+#include "platform/engine/bundle.h"
+#include "platform/engine/routine.h"
 
 namespace tessaly {
 namespace {

@@ -9,6 +9,8 @@
 
 #include "framework/assets/assets_manager.h"
 #include "platform/base/lifetime.h"
+#include "platform/engine/bundle.h"
+#include "platform/engine/routine.h"
 
 namespace tessaly {
 

@@ -1,5 +1,7 @@
 #include "framework/assets/asset_path.h"
 
+#include <string>
+
 #include "platform/engine/engine.h"
 
 namespace tessaly::AssetPath {

@@ -8,7 +8,9 @@
 
 #include "framework/core/async_operation.h"
 #include "framework/core/system.h"
+#include "platform/engine/asset_source.h"
 #include "platform/engine/bundle.h"
+#include "platform/engine/object.h"
 #include "platform/engine/world.h"
 
 namespace tessaly {

@@ -1,8 +1,10 @@
 #include "framework/audio/audio_player.h"
 
+#include <memory>
 #include <utility>
 
 #include "framework/core/app.h"
+#include "platform/engine/audio.h"
 
 namespace tessaly {
 namespace {

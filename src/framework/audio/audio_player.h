@@ -6,6 +6,7 @@
 #include "framework/pools/object_pool.h"
 #include "framework/pools/scene_object_pool.h"
 #include "platform/engine/audio.h"
+#include "platform/engine/scene_object.h"
 
 namespace tessaly {
 

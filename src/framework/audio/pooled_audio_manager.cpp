@@ -2,16 +2,26 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "framework/assets/asset_path.h"
+#include "framework/assets/assets_manager.h"
+#include "framework/audio/audio_manager.h"
+#include "framework/audio/audio_player.h"
 #include "framework/core/app.h"
 #include "framework/core/log_util.h"
+#include "framework/data/app_setting.h"
+#include "framework/pools/object_pool_manager.h"
+#include "framework/pools/scene_object_pool.h"
+#include "platform/engine/audio.h"
 #include "platform/engine/audio_output.h"
-#include "platform/engine/bundle.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/routine.h"
+#include "platform/engine/world.h"
 
 namespace tessaly {
 namespace {

@@ -6,10 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/assets/assets_manager.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/audio/audio_player.h"
 #include "framework/data/app_setting.h"
 #include "framework/pools/object_pool_manager.h"
+#include "platform/engine/audio.h"
+#include "platform/engine/object.h"
 #include "platform/engine/routine.h"
 
 namespace tessaly {

@@ -2,9 +2,16 @@
 
 #include <fmt/core.h>
 
+#include <cstddef>
+#include <memory>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "framework/assets/assets_manager.h"
+#include "framework/config/config_table.h"
 #include "framework/core/app.h"
 #include "framework/core/failure.h"
 #include "framework/core/log_util.h"

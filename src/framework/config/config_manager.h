@@ -3,12 +3,13 @@
 #include <map>
 #include <memory>
 #include <set>
-#include <string>
 #include <string_view>
+#include <typeindex>
 #include <utility>
 #include <vector>
 
 #include "framework/config/config_lookup.h"
+#include "framework/config/config_table.h"
 #include "framework/core/system.h"
 
 namespace tessaly {

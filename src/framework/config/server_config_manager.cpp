@@ -3,15 +3,24 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstddef>
+#include <memory>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "framework/config/config_table.h"
 #include "framework/core/failure.h"
 #include "framework/core/log_util.h"
 #include "framework/extensions/collection_extension.h"
 #include "framework/persistence/save_util.h"
 #include "framework/timers/coroutine_value.h"
 #include "platform/base/file.h"
+#include "platform/engine/routine.h"
+#include "platform/engine/workers.h"
 #include "platform/http/client.h"
 
 namespace tessaly {

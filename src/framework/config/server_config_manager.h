@@ -4,10 +4,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <utility>
 #include <vector>
 
 #include "framework/config/config_lookup.h"
+#include "framework/config/config_table.h"
 #include "framework/core/system.h"
 #include "platform/base/concurrent_map.h"
 #include "platform/base/lifetime.h"

@@ -3,11 +3,19 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <typeindex>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "framework/core/failure.h"
 #include "framework/core/log_util.h"
+#include "framework/core/system.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/workers.h"

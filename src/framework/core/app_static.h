@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "framework/core/app.h"
 
 namespace tessaly {

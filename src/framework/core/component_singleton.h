@@ -4,9 +4,13 @@
 #include <string_view>
 #include <typeinfo>
 
+#include "framework/core/app_static.h"
 #include "framework/core/singleton.h"
 #include "platform/base/type_name.h"
 #include "platform/engine/asset_source.h"
+#include "platform/engine/component.h"
+#include "platform/engine/object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/world.h"
 
 namespace tessaly {

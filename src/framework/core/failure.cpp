@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <string>
+#include <typeinfo>
 
 namespace tessaly {
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "framework/core/app.h"
+#include "framework/core/system.h"
 #include "platform/engine/component.h"
 
 namespace tessaly {

@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <string>
+#include <string_view>
+
 #include "platform/base/log.h"
 #include "platform/engine/scene_object.h"
 

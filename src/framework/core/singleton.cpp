@@ -1,5 +1,7 @@
 #include "framework/core/singleton.h"
 
+#include <typeinfo>
+
 #include "framework/core/component_singleton.h"
 #include "framework/core/failure.h"
 #include "framework/core/log_util.h"

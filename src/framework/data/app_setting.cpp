@@ -1,11 +1,15 @@
 #include "framework/data/app_setting.h"
 
+#include <string_view>
+
 #include "framework/assets/assets_manager.h"
 #include "framework/core/app.h"
 #include "framework/core/failure.h"
 #include "framework/core/log_util.h"
 #include "framework/persistence/save_util.h"
 #include "platform/base/file.h"
+#include "platform/base/record.h"
+#include "platform/engine/asset_source.h"
 
 namespace tessaly {
 namespace {

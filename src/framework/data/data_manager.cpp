@@ -1,19 +1,26 @@
 #include "framework/data/data_manager.h"
 
 #include <fmt/core.h>
-#include <fmt/ranges.h>
+#include <fmt/format.h>
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "framework/core/app.h"
 #include "framework/core/failure.h"
 #include "framework/core/log_util.h"
+#include "framework/data/data_type.h"
 #include "framework/persistence/save_util.h"
 #include "platform/base/file.h"
+#include "platform/base/json.h"
+#include "platform/base/record.h"
 
 namespace tessaly {
 namespace {

@@ -9,7 +9,6 @@
 #include "framework/core/system.h"
 #include "framework/data/data_key.h"
 #include "framework/data/data_type.h"
-#include "framework/data/local_data_key.h"
 #include "framework/data/rx_data.h"
 
 namespace tessaly {

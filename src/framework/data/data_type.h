@@ -4,6 +4,7 @@
 #include <string_view>
 #include <typeindex>
 
+#include "platform/base/json.h"
 #include "platform/base/record.h"
 #include "platform/base/type_name.h"
 

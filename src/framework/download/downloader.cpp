@@ -2,10 +2,16 @@
 
 #include <fmt/core.h>
 
+#include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 
+#include "framework/core/async_operation.h"
 #include "framework/core/log_util.h"
+#include "framework/persistence/encryptor.h"
 #include "platform/engine/workers.h"
+#include "platform/http/client.h"
 
 namespace tessaly {
 namespace {

@@ -1,5 +1,7 @@
 #include "framework/entities/entity.h"
 
+#include <any>
+#include <string>
 #include <utility>
 
 #include "framework/core/app.h"

@@ -1,9 +1,17 @@
 #include "framework/entities/entity_manager.h"
 
+#include <any>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "framework/assets/assets_manager.h"
 #include "framework/core/app.h"
+#include "framework/entities/entity.h"
+#include "framework/pools/object_pool_manager.h"
+#include "platform/engine/scene_object.h"
 
 namespace tessaly {
 

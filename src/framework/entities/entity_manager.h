@@ -12,6 +12,7 @@
 
 #include "framework/core/system.h"
 #include "framework/entities/entity.h"
+#include "framework/pools/object_pool.h"
 #include "framework/pools/object_pool_manager.h"
 #include "platform/base/delegate.h"
 

@@ -2,14 +2,19 @@
 
 #include <fmt/core.h>
 
+#include <any>
 #include <cstddef>
+#include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "framework/core/app.h"
 #include "framework/core/failure.h"
 #include "framework/core/log_util.h"
+#include "framework/pools/object_pool.h"
 #include "framework/pools/object_pool_manager.h"
+#include "platform/base/delegate.h"
 
 namespace tessaly {
 namespace {

@@ -1,6 +1,9 @@
 #include "framework/hotupdate/assembly.h"
 
 #include <algorithm>
+#include <span>
+#include <string_view>
+#include <vector>
 
 namespace tessaly {
 

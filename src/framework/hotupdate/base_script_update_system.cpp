@@ -5,20 +5,29 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "framework/core/app.h"
+#include "framework/core/async_operation.h"
 #include "framework/core/failure.h"
 #include "framework/core/log_util.h"
 #include "framework/download/downloader.h"
 #include "framework/hotupdate/script_manifest.h"
+#include "framework/persistence/encryptor.h"
 #include "framework/persistence/file_util.h"
 #include "framework/persistence/save_util.h"
 #include "framework/timers/coroutine_util.h"
 #include "framework/timers/coroutine_value.h"
 #include "platform/base/file.h"
+#include "platform/base/json.h"
+#include "platform/base/record.h"
 #include "platform/engine/asset_source.h"
+#include "platform/engine/routine.h"
 
 namespace tessaly {
 namespace {

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "framework/core/async_operation.h"
+#include "framework/core/system.h"
 #include "framework/hotupdate/script_update_system.h"
 #include "framework/persistence/encryptor.h"
+#include "platform/engine/routine.h"
 #include "platform/engine/runtime_platform.h"
 
 namespace tessaly {

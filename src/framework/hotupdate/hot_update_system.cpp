@@ -2,15 +2,27 @@
 
 #include <fmt/core.h>
 
+#include <cstddef>
+#include <memory>
 #include <stdexcept>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "framework/assets/assets_manager.h"
 #include "framework/core/app.h"
+#include "framework/core/async_operation.h"
 #include "framework/core/failure.h"
 #include "framework/core/log_util.h"
+#include "framework/hotupdate/assembly.h"
+#include "framework/hotupdate/base_script_update_system.h"
+#include "framework/hotupdate/module_loader.h"
+#include "framework/persistence/encryptor.h"
 #include "platform/base/text.h"
+#include "platform/engine/asset_source.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/runtime_platform.h"
+#include "platform/engine/workers.h"
 
 namespace tessaly {
 namespace {

@@ -1,12 +1,17 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "framework/hotupdate/assembly.h"
 #include "framework/hotupdate/base_script_update_system.h"
 #include "framework/hotupdate/module_loader.h"
+#include "framework/hotupdate/script_update_system.h"
+#include "framework/persistence/encryptor.h"
 #include "platform/base/lifetime.h"
+#include "platform/engine/runtime_platform.h"
 
 namespace tessaly {
 

@@ -2,7 +2,11 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
+#include "framework/hotupdate/assembly.h"
+#include "framework/persistence/encryptor.h"
+#include "platform/base/json.h"
 #include "platform/base/record.h"
 #include "platform/crypto/crypto.h"
 #include "platform/engine/shared_library.h"

@@ -1,7 +1,11 @@
 #include "framework/hotupdate/script_manifest.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "framework/persistence/encryptor.h"
 #include "platform/base/record.h"
 #include "platform/base/text.h"
 #include "platform/crypto/crypto.h"

@@ -1,6 +1,9 @@
 #include "framework/hotupdate/script_update_system.h"
 
+#include <string_view>
+
 #include "framework/core/app.h"
+#include "framework/hotupdate/assembly.h"
 
 namespace tessaly {
 

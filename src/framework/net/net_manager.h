@@ -9,9 +9,12 @@
 #include <utility>
 
 #include "framework/core/system.h"
+#include "framework/data/data_key.h"
 #include "framework/data/data_manager.h"
 #include "framework/net/net_result.h"
+#include "platform/base/json.h"
 #include "platform/base/record.h"
+#include "protocol/base_net_receive_data.h"
 
 namespace tessaly {
 

@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "protocol/base_net_receive_data.h"
-
 namespace tessaly {
 
 // The statuses of a NetResult that the client itself gives meaning to. Any other is the server's HTTP status.

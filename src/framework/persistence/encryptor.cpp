@@ -1,6 +1,10 @@
 #include "framework/persistence/encryptor.h"
 
+#include <string>
+#include <string_view>
+
 #include "framework/core/app_static.h"
+#include "platform/crypto/crypto.h"
 
 namespace tessaly {
 

@@ -1,7 +1,11 @@
 #include "framework/persistence/file_util.h"
 
 #include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
 
+#include "framework/persistence/encryptor.h"
 #include "platform/base/file.h"
 #include "platform/crypto/crypto.h"
 

@@ -1,21 +1,29 @@
 #include "framework/persistence/save_util.h"
 
 #include <fmt/core.h>
-#include <fmt/ranges.h>
+#include <fmt/format.h>
 #include <fnmatch.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "framework/core/app_static.h"
 #include "framework/core/failure.h"
 #include "framework/core/log_util.h"
+#include "framework/persistence/encryptor.h"
 #include "platform/base/file.h"
+#include "platform/base/record.h"
 #include "platform/base/text.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/workers.h"

@@ -1,5 +1,10 @@
 #include "framework/pools/object_pool_manager.h"
 
+#include <memory>
+#include <utility>
+
+#include "framework/pools/object_pool.h"
+
 namespace tessaly {
 
 void BaseObjectPoolManager::Clear() {

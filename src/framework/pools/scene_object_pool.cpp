@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <string_view>
+
 #include "framework/core/log_util.h"
 
 namespace tessaly::pool_detail {

@@ -10,6 +10,7 @@
 #include "framework/core/app.h"
 #include "framework/pools/object_pool.h"
 #include "platform/base/type_name.h"
+#include "platform/engine/asset_source.h"
 #include "platform/engine/world.h"
 
 namespace tessaly {

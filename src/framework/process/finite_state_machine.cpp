@@ -1,8 +1,11 @@
 #include "framework/process/finite_state_machine.h"
 
+#include <any>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace tessaly {
 

@@ -1,10 +1,14 @@
 #include "framework/scenes/scene_util.h"
 
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "framework/core/app_static.h"
 #include "framework/timers/coroutine_util.h"
 #include "framework/timers/time_manager.h"
+#include "platform/engine/routine.h"
+#include "platform/engine/scenes.h"
 
 namespace tessaly::SceneUtil {
 namespace {

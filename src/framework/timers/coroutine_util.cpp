@@ -5,6 +5,7 @@
 
 #include "framework/core/app_static.h"
 #include "framework/timers/id_pool.h"
+#include "platform/engine/routine.h"
 #include "platform/engine/world.h"
 
 namespace tessaly {

@@ -3,10 +3,14 @@
 #include <array>
 #include <cstddef>
 #include <list>
+#include <memory>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 
+#include "framework/core/app.h"
 #include "framework/core/app_static.h"
+#include "framework/pools/object_pool.h"
 #include "framework/timers/id_pool.h"
 #include "framework/timers/timer.h"
 

@@ -3,8 +3,11 @@
 #include <fmt/core.h>
 
 #include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
 
 #include "framework/core/log_util.h"
+#include "platform/base/json.h"
 #include "sdk/tavo.h"
 
 namespace tessaly {

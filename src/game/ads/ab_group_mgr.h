@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "framework/core/singleton.h"
+#include "platform/base/json.h"
 #include "platform/base/record.h"
 
 namespace tessaly {

@@ -2,10 +2,14 @@
 
 #include <fmt/core.h>
 
+#include <cstdint>
+
 #include "framework/core/log_util.h"
+#include "game/ads/show_video_context.h"
 #include "game/notice/notice_mgr.h"
 #include "game/state/game_mgr.h"
 #include "game/state/time_util.h"
+#include "platform/base/record.h"
 #include "sdk/tavo.h"
 #include "ui/ui_manager.h"
 

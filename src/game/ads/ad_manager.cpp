@@ -1,11 +1,21 @@
 #include "game/ads/ad_manager.h"
 
+#include <string>
+#include <utility>
+
+#include "framework/core/app_static.h"
+#include "framework/events/event_define.h"
 #include "game/ads/ab_group_mgr.h"
+#include "game/ads/ad_conditions.h"
 #include "game/ads/rewarded_video.h"
+#include "game/ads/show_video_context.h"
 #include "game/ports/economy_ports.h"
+#include "game/state/game_data.h"
 #include "game/state/game_mgr.h"
 #include "game/util/services.h"
 #include "platform/base/port.h"
+#include "protocol/money.h"
+#include "sdk/bridge/ad_records.h"
 #include "sdk/tavo.h"
 #include "ui/ui_manager.h"
 

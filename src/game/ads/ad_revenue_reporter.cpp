@@ -3,6 +3,9 @@
 #include "game/net/http_net_setting.h"
 #include "game/net/net.h"
 #include "game/state/game_mgr.h"
+#include "protocol/message_type.h"
+#include "protocol/player_replies.h"
+#include "protocol/requests.h"
 
 namespace tessaly {
 

@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "framework/core/log_util.h"
 #include "framework/timers/time_manager.h"
 #include "game/ads/ab_group_mgr.h"
 #include "game/ads/ad_manager.h"
 #include "game/state/game_mgr.h"
+#include "platform/base/json.h"
+#include "platform/base/record.h"
 #include "platform/toolkit/stage.h"
 #include "sdk/tavo.h"
 

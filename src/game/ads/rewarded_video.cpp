@@ -1,8 +1,17 @@
 #include "game/ads/rewarded_video.h"
 
 #include <algorithm>
+#include <any>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
+#include "framework/events/event_define.h"
 #include "framework/timers/time_manager.h"
+#include "game/ads/ad_conditions.h"
+#include "game/ads/show_video_context.h"
 #include "game/ads/win_video_loading_effect_container.h"
 #include "game/net/net.h"
 #include "game/ports/economy_ports.h"
@@ -10,9 +19,15 @@
 #include "game/state/time_util.h"
 #include "game/util/services.h"
 #include "platform/base/port.h"
+#include "protocol/ad_play_info.h"
+#include "protocol/message_type.h"
+#include "protocol/player_replies.h"
+#include "protocol/requests.h"
 #include "sdk/analytics/report_util.h"
+#include "sdk/bridge/ad_records.h"
 #include "sdk/tavo.h"
 #include "ui/ui_manager.h"
+#include "ui/ui_window.h"
 
 namespace tessaly {
 namespace {

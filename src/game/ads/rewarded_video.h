@@ -6,6 +6,8 @@
 
 #include "game/ads/ad_conditions.h"
 #include "game/ads/show_video_context.h"
+#include "protocol/ad_play_info.h"
+#include "sdk/bridge/ad_records.h"
 
 namespace tessaly {
 

@@ -1,10 +1,14 @@
 #include "game/ads/win_video_loading_effect_container.h"
 
+#include "framework/events/event_define.h"
 #include "framework/timers/time_manager.h"
 #include "game/notice/notice_mgr.h"
 #include "game/util/services.h"
 #include "sdk/tavo.h"
+#include "ui/animation_defines.h"
 #include "ui/spine_util.h"
+#include "ui/ui_spine_container.h"
+#include "ui/window.h"
 
 namespace tessaly {
 namespace {

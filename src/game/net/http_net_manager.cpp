@@ -3,18 +3,34 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
+#include <chrono>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <future>
+#include <memory>
+#include <nlohmann/json.hpp>  // IWYU pragma: keep (the tree is read through its alias)
+#include <optional>
+#include <ratio>
+#include <string>
+#include <string_view>
+#include <utility>
 
+#include "framework/core/app.h"
 #include "framework/core/failure.h"
 #include "framework/core/log_util.h"
+#include "framework/data/data_manager.h"
+#include "framework/net/net_manager.h"
+#include "framework/net/net_result.h"
 #include "game/net/http_net_setting.h"
 #include "game/net/reply_keys.h"
 #include "game/net/request_query.h"
 #include "game/notice/win_tip.h"
 #include "game/state/game_mgr.h"
-#include "platform/engine/engine.h"
+#include "platform/base/json.h"
 #include "platform/engine/workers.h"
-#include "protocol/message_type.h"
+#include "platform/http/client.h"
+#include "protocol/base_net_receive_data.h"
 #include "protocol/player_replies.h"
 #include "sdk/tavo.h"
 

@@ -7,9 +7,9 @@
 #include <future>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "framework/net/net_manager.h"
 #include "platform/http/client.h"

@@ -6,7 +6,8 @@
 
 #include "framework/core/app.h"
 #include "framework/net/net_manager.h"
-#include "protocol/message_type.h"
+#include "framework/net/net_result.h"
+#include "platform/base/record.h"
 #include "protocol/requests.h"
 
 // Requests to the game server, in one line:

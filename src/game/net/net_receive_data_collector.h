@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "framework/net/net_manager.h"
+#include "protocol/base_net_receive_data.h"
 
 namespace tessaly {
 

@@ -2,9 +2,12 @@
 
 #include <fmt/core.h>
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "game/net/http_net_setting.h"
+#include "platform/base/json.h"
 #include "platform/base/text.h"
 #include "sdk/tavo.h"
 

@@ -1,8 +1,13 @@
 #include "game/net/server_heart_beat_mgr.h"
 
+#include <memory>
+#include <utility>
+
+#include "framework/core/app.h"
 #include "framework/timers/time_manager.h"
 #include "game/net/net.h"
 #include "game/net/reply_keys.h"
+#include "protocol/message_type.h"
 
 namespace tessaly {
 namespace {

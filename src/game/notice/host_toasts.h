@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/notice/notice_mgr.h"
 #include "sdk/bridge/toast_port.h"
 

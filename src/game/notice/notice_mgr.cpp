@@ -1,7 +1,14 @@
 #include "game/notice/notice_mgr.h"
 
+#include <string>
+#include <utility>
+
+#include "framework/events/event_define.h"
 #include "game/notice/win_notice.h"
 #include "game/util/services.h"
+#include "protocol/money.h"
+#include "ui/ui_manager.h"
+#include "ui/ui_window.h"
 
 namespace tessaly {
 

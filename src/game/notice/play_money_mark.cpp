@@ -1,5 +1,7 @@
 #include "game/notice/play_money_mark.h"
 
+#include <string_view>
+
 #include "framework/core/app.h"
 #include "platform/toolkit/stage.h"
 #include "ui/fgui_manager.h"

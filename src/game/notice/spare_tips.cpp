@@ -2,8 +2,13 @@
 
 #include <fmt/core.h>
 
+#include <cstddef>
+#include <vector>
+
 #include "game/ads/ad_manager.h"
+#include "sdk/analytics/report_define.h"
 #include "sdk/analytics/report_util.h"
+#include "ui/window.h"
 
 namespace tessaly {
 namespace {

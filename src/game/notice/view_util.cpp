@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <deque>
+#include <utility>
 
+#include "framework/core/app.h"
 #include "framework/core/app_static.h"
+#include "framework/events/event_define.h"
 #include "framework/timers/time_manager.h"
 #include "game/util/services.h"
+#include "platform/base/delegate.h"
 #include "ui/base_fgui_window.h"
 #include "ui/fgui_manager.h"
 #include "ui/ui_manager.h"
+#include "ui/ui_window.h"
 
 namespace tessaly::ViewUtil {
 namespace {

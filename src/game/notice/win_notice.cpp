@@ -3,12 +3,22 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <any>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "framework/core/app.h"
+#include "framework/events/event_define.h"
 #include "game/notice/notice_mgr.h"
 #include "game/state/game_def.h"
-#include "game/state/game_mgr.h"
+#include "platform/engine/geometry.h"
+#include "platform/toolkit/component.h"
+#include "platform/toolkit/element.h"
 #include "platform/toolkit/inspection.h"
 #include "ui/base_fgui_manager.h"
+#include "ui/bindings/A_Common.h"
 #include "ui/tweens.h"
 
 namespace tessaly {

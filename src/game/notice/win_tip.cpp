@@ -2,10 +2,15 @@
 
 #include <fmt/core.h>
 
+#include <string>
+#include <utility>
+
 #include "framework/core/app_static.h"
 #include "framework/core/log_util.h"
 #include "game/ads/ad_manager.h"
 #include "sdk/tavo.h"
+#include "ui/ui_manager.h"
+#include "ui/window.h"
 
 namespace tessaly {
 namespace {

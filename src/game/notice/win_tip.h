@@ -3,7 +3,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <utility>
 
 #include "ui/bindings/fui_winTip.h"
 #include "ui/window.h"

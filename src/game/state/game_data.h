@@ -6,6 +6,8 @@
 
 #include "framework/data/data_key.h"
 #include "framework/data/local_data_key.h"
+#include "platform/base/record.h"
+#include "protocol/money.h"
 #include "protocol/player_replies.h"
 
 namespace tessaly {

@@ -1,5 +1,8 @@
 #include "game/state/game_def.h"
 
+#include <string>
+#include <utility>
+
 #include "framework/core/app_static.h"
 
 namespace tessaly::GameDef {

@@ -3,9 +3,16 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
+#include <string>
+#include <utility>
 
 #include "framework/core/log_util.h"
+#include "framework/data/data_key.h"
+#include "framework/data/data_manager.h"
+#include "framework/events/event_define.h"
+#include "framework/net/net_result.h"
 #include "framework/timers/time_manager.h"
 #include "game/net/http_net_setting.h"
 #include "game/net/net.h"
@@ -13,11 +20,13 @@
 #include "game/ports/economy_ports.h"
 #include "game/ports/guide_port.h"
 #include "game/ports/level_table_port.h"
+#include "game/state/game_data.h"
 #include "game/state/game_def.h"
 #include "game/state/time_util.h"
 #include "game/util/services.h"
 #include "platform/base/port.h"
 #include "platform/engine/clock.h"
+#include "protocol/message_type.h"
 #include "sdk/tavo.h"
 
 namespace tessaly {

@@ -8,6 +8,8 @@
 #include "framework/core/singleton.h"
 #include "framework/net/net_result.h"
 #include "game/state/game_data.h"
+#include "protocol/money.h"
+#include "protocol/player_replies.h"
 
 namespace tessaly {
 

@@ -1,9 +1,13 @@
 #include "game/util/helpers.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "platform/base/text.h"
 #include "platform/crypto/crypto.h"
+#include "platform/engine/color.h"
+#include "protocol/ad_play_info.h"
 #include "sdk/bridge/platform_bridge_interface.h"
 
 namespace tessaly {

@@ -1,7 +1,11 @@
 #include "gameplay/board/block_item.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
+#include "platform/engine/color.h"
+#include "platform/toolkit/element.h"
 #include "ui/bindings/fui_ItemIcon.h"
 
 namespace tessaly {

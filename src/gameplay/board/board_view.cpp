@@ -3,9 +3,17 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
+#include <vector>
 
+#include "gameplay/board/block_item.h"
 #include "gameplay/rules/board_builder.h"
 #include "gameplay/rules/covering.h"
+#include "gameplay/rules/map_setting.h"
+#include "gameplay/rules/runtime_game_data.h"
+#include "platform/engine/geometry.h"
+#include "platform/toolkit/click.h"
 #include "platform/toolkit/stage.h"
 #include "ui/bindings/fui_GameScene.h"
 #include "ui/bindings/fui_ItemIcon.h"

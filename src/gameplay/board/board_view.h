@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gameplay/board/block_item.h"
+#include "gameplay/rules/map_setting.h"
 #include "gameplay/rules/runtime_game_data.h"
 #include "platform/engine/geometry.h"
 #include "platform/toolkit/click.h"

@@ -1,10 +1,16 @@
 #include "gameplay/board/box_views.h"
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "gameplay/board/effects.h"
+#include "gameplay/rules/jewelry_box_data.h"
+#include "gameplay/rules/map_setting.h"
+#include "platform/engine/geometry.h"
+#include "ui/animation_defines.h"
 #include "ui/bindings/fui_GameScene.h"
-#include "ui/spine_util.h"
+#include "ui/ui_spine_container.h"  // IWYU pragma: keep (its animations are driven through the views)
 
 namespace tessaly {
 namespace {

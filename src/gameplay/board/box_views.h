@@ -3,6 +3,7 @@
 #include <array>
 
 #include "gameplay/rules/jewelry_box_data.h"
+#include "gameplay/rules/map_setting.h"
 #include "platform/engine/geometry.h"
 
 namespace tessaly {

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "framework/timers/time_manager.h"
 #include "game/util/audio_define.h"
+#include "ui/animation_defines.h"
 #include "ui/bindings/fui_effectContainer.h"
 #include "ui/spine_util.h"
 

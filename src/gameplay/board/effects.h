@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/base/lifetime.h"
+#include "platform/toolkit/animation_loader.h"
 #include "ui/particle_effect.h"
 
 namespace tessaly {

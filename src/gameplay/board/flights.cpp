@@ -2,7 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
+#include "gameplay/board/block_item.h"
+#include "gameplay/board/board_view.h"
+#include "gameplay/rules/map_setting.h"
+#include "gameplay/rules/runtime_game_data.h"
+#include "platform/engine/geometry.h"
 #include "ui/bindings/fui_GameScene.h"
 #include "ui/bindings/fui_ItemIcon.h"
 

@@ -6,7 +6,9 @@
 #include "framework/pools/object_pool.h"
 #include "gameplay/board/board_view.h"
 #include "gameplay/board/effects.h"
+#include "gameplay/rules/runtime_game_data.h"
 #include "platform/base/delegate.h"
+#include "platform/engine/geometry.h"
 
 namespace tessaly::toolkit {
 class Component;

@@ -1,11 +1,20 @@
 #include "gameplay/board/table.h"
 
 #include <algorithm>
+#include <any>
+#include <optional>
 #include <utility>
 
 #include "framework/timers/time_manager.h"
 #include "game/util/audio_define.h"
+#include "gameplay/board/box_views.h"
+#include "gameplay/board/table_listener.h"
+#include "gameplay/rules/jewelry_box_data.h"
+#include "gameplay/rules/map_setting.h"
+#include "gameplay/rules/moves.h"
+#include "gameplay/rules/runtime_game_data.h"
 #include "platform/engine/engine.h"
+#include "platform/toolkit/click.h"
 #include "ui/bindings/fui_GameScene.h"
 
 namespace tessaly {

@@ -4,8 +4,11 @@
 #include "gameplay/board/box_views.h"
 #include "gameplay/board/flights.h"
 #include "gameplay/board/table_listener.h"
+#include "gameplay/rules/jewelry_box_data.h"
 #include "gameplay/rules/moves.h"
+#include "gameplay/rules/runtime_game_data.h"
 #include "platform/base/lifetime.h"
+#include "platform/toolkit/click.h"
 
 namespace tessaly {
 

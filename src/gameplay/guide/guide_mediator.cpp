@@ -1,5 +1,9 @@
 #include "gameplay/guide/guide_mediator.h"
 
+#include "framework/core/app.h"
+#include "framework/data/data_key.h"
+#include "framework/data/local_data_key.h"
+#include "framework/events/event_define.h"
 #include "game/util/services.h"
 
 namespace tessaly {

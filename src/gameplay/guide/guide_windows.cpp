@@ -6,9 +6,14 @@
 #include "game/util/audio_define.h"
 #include "gameplay/game_mediator.h"
 #include "gameplay/guide/guide_mediator.h"
+#include "gameplay/rules/map_setting.h"
 #include "gameplay/screen/screen_lock.h"
+#include "platform/engine/geometry.h"
+#include "sdk/analytics/report_define.h"
 #include "sdk/analytics/report_util.h"
+#include "ui/animation_defines.h"
 #include "ui/spine_util.h"
+#include "ui/window.h"
 
 namespace tessaly {
 namespace {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <vector>
 
+#include "platform/engine/geometry.h"
 #include "ui/bindings/fui_GameGuide.h"
 #include "ui/bindings/fui_WinMask.h"
 #include "ui/window.h"

@@ -3,7 +3,12 @@
 #include <fmt/core.h>
 
 #include <cmath>
-#include <stdexcept>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "framework/core/log_util.h"
 #include "framework/timers/time_manager.h"
@@ -14,6 +19,8 @@
 #include "gameplay/level/settlement_windows.h"
 #include "gameplay/screen/screen_lock.h"
 #include "platform/base/port.h"
+#include "protocol/level_replies.h"
+#include "protocol/money.h"
 #include "ui/ui_manager.h"
 
 namespace tessaly {

@@ -4,13 +4,19 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "framework/core/log_util.h"
 #include "game/ads/auto_ad_mgr.h"
+#include "game/net/net.h"
 #include "game/ports/level_economy_ports.h"
 #include "game/ports/level_table_port.h"
 #include "game/state/game_mgr.h"
 #include "platform/base/port.h"
+#include "protocol/level_replies.h"
+#include "protocol/message_type.h"
+#include "protocol/requests.h"
+#include "sdk/analytics/report_define.h"
 #include "sdk/analytics/report_util.h"
 
 namespace tessaly {

@@ -1,5 +1,6 @@
 #include "gameplay/level/pass_level_settlement.h"
 
+#include <memory>
 #include <utility>
 
 #include "framework/core/log_util.h"
@@ -8,6 +9,8 @@
 #include "gameplay/level/level_requests.h"
 #include "gameplay/rules/board_builder.h"
 #include "gameplay/screen/screen_lock.h"
+#include "protocol/level_replies.h"
+#include "sdk/analytics/report_define.h"
 #include "sdk/analytics/report_util.h"
 
 namespace tessaly {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gameplay/level/game_over_chain.h"
+#include "protocol/level_replies.h"
 
 namespace tessaly {
 

@@ -1,9 +1,12 @@
 #include "gameplay/level/settlement_windows.h"
 
+#include <string>
+
 #include "framework/timers/time_manager.h"
 #include "game/net/http_net_setting.h"
 #include "game/state/game_def.h"
 #include "game/state/game_mgr.h"
+#include "ui/window.h"
 
 namespace tessaly {
 namespace {

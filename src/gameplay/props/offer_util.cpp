@@ -2,7 +2,9 @@
 
 #include "game/notice/notice_mgr.h"
 #include "game/state/game_mgr.h"
+#include "sdk/analytics/report_define.h"
 #include "sdk/analytics/report_util.h"
+#include "ui/animation_defines.h"
 #include "ui/bindings/fui_effectContainer.h"
 #include "ui/spine_util.h"
 

@@ -1,12 +1,24 @@
 #include "gameplay/props/prop_effects.h"
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "framework/core/log_util.h"
 #include "framework/timers/time_manager.h"
+#include "gameplay/board/block_item.h"
+#include "gameplay/board/effects.h"
+#include "gameplay/board/table.h"
+#include "gameplay/rules/map_setting.h"
+#include "gameplay/rules/moves.h"
 #include "gameplay/rules/props.h"
+#include "gameplay/rules/runtime_game_data.h"
 #include "gameplay/screen/screen_lock.h"
+#include "platform/base/lifetime.h"
 #include "platform/engine/engine.h"
+#include "ui/animation_defines.h"
 #include "ui/bindings/fui_GameScene.h"
-#include "ui/spine_util.h"
+#include "ui/ui_spine_container.h"
 
 namespace tessaly {
 namespace {

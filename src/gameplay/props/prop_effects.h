@@ -1,9 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include "gameplay/board/board_view.h"
+#include "gameplay/board/box_views.h"
 #include "gameplay/board/table.h"
+#include "gameplay/rules/jewelry_box_data.h"
+#include "gameplay/rules/runtime_game_data.h"
 
 namespace tessaly {
 

@@ -1,16 +1,25 @@
 #include "gameplay/props/prop_shop.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
 
 #include "framework/core/log_util.h"
+#include "framework/events/event_define.h"
 #include "game/ads/ad_manager.h"
+#include "game/ads/show_video_context.h"
 #include "game/net/net.h"
 #include "game/net/reply_keys.h"
 #include "game/ports/economy_ports.h"
 #include "game/state/game_mgr.h"
 #include "game/util/services.h"
+#include "gameplay/rules/props.h"
 #include "platform/base/port.h"
+#include "protocol/base_net_receive_data.h"
 #include "protocol/level_replies.h"
+#include "protocol/message_type.h"
+#include "protocol/requests.h"
 #include "sdk/analytics/report_define.h"
 
 namespace tessaly {

@@ -2,10 +2,16 @@
 
 #include <fmt/core.h>
 
+#include <string>
+
 #include "game/ads/ad_manager.h"
 #include "gameplay/game_mediator.h"
 #include "gameplay/props/offer_util.h"
+#include "gameplay/props/prop_shop.h"
+#include "sdk/analytics/report_define.h"
 #include "sdk/analytics/report_util.h"
+#include "sdk/bridge/ad_records.h"
+#include "ui/window.h"
 
 namespace tessaly {
 namespace {

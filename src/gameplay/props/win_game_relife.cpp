@@ -1,13 +1,21 @@
 #include "gameplay/props/win_game_relife.h"
 
+#include <string>
+
 #include "framework/timers/time_manager.h"
 #include "game/ads/ab_group_mgr.h"
 #include "game/ads/ad_manager.h"
 #include "game/notice/notice_mgr.h"
 #include "gameplay/game_mediator.h"
 #include "gameplay/props/offer_util.h"
+#include "gameplay/rules/props.h"
+#include "sdk/analytics/report_define.h"
 #include "sdk/analytics/report_util.h"
+#include "ui/animation_defines.h"
+#include "ui/bindings/GameScene.h"
 #include "ui/spine_util.h"
+#include "ui/ui_spine_container.h"
+#include "ui/window.h"
 
 namespace tessaly {
 namespace {

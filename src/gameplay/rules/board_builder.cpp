@@ -3,11 +3,20 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <numeric>
+#include <optional>
 #include <ranges>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "gameplay/rules/covering.h"
+#include "gameplay/rules/jewelry_box_data.h"
+#include "gameplay/rules/map_data.h"
+#include "gameplay/rules/map_setting.h"
+#include "gameplay/rules/runtime_game_data.h"
+#include "platform/base/random.h"
 
 namespace tessaly {
 namespace {

@@ -6,6 +6,7 @@
 
 #include "gameplay/rules/map_data.h"
 #include "gameplay/rules/runtime_game_data.h"
+#include "platform/base/random.h"
 
 namespace tessaly {
 

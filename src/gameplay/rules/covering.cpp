@@ -1,5 +1,12 @@
 #include "gameplay/rules/covering.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+#include "gameplay/rules/map_setting.h"
+#include "gameplay/rules/runtime_game_data.h"
+
 namespace tessaly {
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gameplay/rules/map_setting.h"
 #include "gameplay/rules/runtime_game_data.h"
 
 // The covering rule. A tile is lit, and may be tapped, while it is the top of its cell and no tile of a higher layer

@@ -3,9 +3,14 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <utility>
+#include <vector>
 
+#include "gameplay/rules/map_setting.h"
 #include "platform/base/log.h"
+#include "platform/base/random.h"
 
 namespace tessaly {
 namespace {

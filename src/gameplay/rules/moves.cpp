@@ -1,8 +1,14 @@
 #include "gameplay/rules/moves.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "gameplay/rules/covering.h"
+#include "gameplay/rules/jewelry_box_data.h"
+#include "gameplay/rules/map_setting.h"
+#include "gameplay/rules/runtime_game_data.h"
+#include "platform/base/random.h"
 
 namespace tessaly {
 

@@ -3,7 +3,9 @@
 #include <optional>
 #include <vector>
 
+#include "gameplay/rules/jewelry_box_data.h"
 #include "gameplay/rules/runtime_game_data.h"
+#include "platform/base/random.h"
 
 // How tiles get from the grid into the bar and the boxes, and how boxes open.
 

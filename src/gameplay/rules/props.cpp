@@ -1,8 +1,16 @@
 #include "gameplay/rules/props.h"
 
+#include <cstddef>
+#include <iterator>
+#include <optional>
 #include <ranges>
+#include <vector>
 
 #include "gameplay/rules/covering.h"
+#include "gameplay/rules/jewelry_box_data.h"
+#include "gameplay/rules/map_setting.h"
+#include "gameplay/rules/runtime_game_data.h"
+#include "platform/base/random.h"
 
 namespace tessaly {
 namespace {

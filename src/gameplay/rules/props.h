@@ -4,7 +4,10 @@
 #include <optional>
 #include <vector>
 
+#include "gameplay/rules/jewelry_box_data.h"
+#include "gameplay/rules/map_setting.h"
 #include "gameplay/rules/runtime_game_data.h"
+#include "platform/base/random.h"
 
 // What the three props do to a board.
 

@@ -1,10 +1,17 @@
 // The stored form of RuntimeGameData.
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "gameplay/rules/covering.h"
+#include "gameplay/rules/jewelry_box_data.h"
+#include "gameplay/rules/map_setting.h"
 #include "gameplay/rules/runtime_game_data.h"
 #include "gameplay/rules/soundness.h"
 #include "platform/base/log.h"

@@ -4,6 +4,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <string>
+
+#include "gameplay/rules/jewelry_box_data.h"
+#include "gameplay/rules/map_setting.h"
+#include "gameplay/rules/runtime_game_data.h"
 
 namespace tessaly {
 namespace {

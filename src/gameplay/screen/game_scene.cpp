@@ -2,8 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <optional>
+#include <string>
 #include <utility>
 
+#include "framework/events/event_define.h"
 #include "framework/timers/time_manager.h"
 #include "game/net/http_net_setting.h"
 #include "game/net/reply_keys.h"
@@ -11,17 +14,19 @@
 #include "game/ports/level_economy_ports.h"
 #include "game/state/game_mgr.h"
 #include "game/util/audio_define.h"
-#include "game/util/services.h"
 #include "gameplay/game_mediator.h"
 #include "gameplay/guide/guide_windows.h"
 #include "gameplay/level/settlement_windows.h"
 #include "gameplay/rules/board_builder.h"
 #include "gameplay/screen/screen_lock.h"
 #include "platform/base/port.h"
+#include "platform/toolkit/element.h"
 #include "protocol/cash_replies.h"
-#include "protocol/message_type.h"
+#include "sdk/analytics/report_define.h"
 #include "sdk/analytics/report_util.h"
 #include "sdk/tavo.h"
+#include "ui/ui_manager.h"
+#include "ui/window.h"
 
 namespace tessaly {
 namespace {

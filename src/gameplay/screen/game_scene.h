@@ -1,7 +1,5 @@
 #pragma once
 
-#include <any>
-
 #include "gameplay/screen/game_scene_level_star.h"
 #include "gameplay/screen/interstitial_button.h"
 #include "gameplay/screen/prop_buttons.h"

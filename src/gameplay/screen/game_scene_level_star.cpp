@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <string>
 
+#include "framework/events/event_define.h"
 #include "game/state/game_mgr.h"
 #include "game/util/services.h"
+#include "platform/toolkit/scroll_pane.h"
+#include "protocol/player_replies.h"
 #include "ui/bindings/fui_LobbyRedProg.h"
 #include "ui/bindings/fui_StatisticsComponent.h"
 

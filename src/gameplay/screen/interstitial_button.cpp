@@ -1,5 +1,7 @@
 #include "gameplay/screen/interstitial_button.h"
 
+#include <string>
+
 #include "framework/timers/time_manager.h"
 #include "game/ads/ad_manager.h"
 #include "game/net/reply_keys.h"
@@ -7,8 +9,9 @@
 #include "game/util/services.h"
 #include "platform/base/port.h"
 #include "platform/toolkit/element.h"
-#include "protocol/message_type.h"
+#include "protocol/money.h"
 #include "protocol/reward_replies.h"
+#include "sdk/bridge/ad_records.h"
 #include "sdk/tavo.h"
 
 namespace tessaly {

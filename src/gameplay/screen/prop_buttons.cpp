@@ -2,15 +2,20 @@
 
 #include <fmt/core.h>
 
+#include <any>
 #include <array>
 
 #include "framework/timers/time_manager.h"
 #include "game/notice/notice_mgr.h"
 #include "gameplay/game_mediator.h"
+#include "gameplay/props/prop_shop.h"
 #include "gameplay/props/win_game_prop.h"
+#include "gameplay/rules/props.h"
+#include "ui/animation_defines.h"
 #include "ui/bindings/fui_GameScene.h"
 #include "ui/spine_util.h"
 #include "ui/tweens.h"
+#include "ui/ui_manager.h"
 
 namespace tessaly {
 namespace {

@@ -1,5 +1,6 @@
 #include "platform/base/file.h"
 
+#include <stdio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -7,6 +8,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <system_error>
 
 #include "platform/base/text.h"

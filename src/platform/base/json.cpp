@@ -1,7 +1,10 @@
 #include "platform/base/json.h"
 
 #include <fmt/core.h>
+
 #include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
 
 namespace tessaly {
 namespace {

@@ -1,9 +1,12 @@
 #include "platform/base/log.h"
 
+#include <spdlog/common.h>
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
+#include <memory>
 #include <mutex>
+#include <string_view>
 #include <utility>
 
 namespace tessaly::Log {

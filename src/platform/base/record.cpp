@@ -1,10 +1,19 @@
 #include "platform/base/record.h"
 
+#include <fmt/core.h>
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 
+#include "platform/base/json.h"
 #include "platform/base/text.h"
 
 namespace tessaly::record_detail {

@@ -3,6 +3,8 @@
 #include <openssl/err.h>
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "platform/crypto/crypto.h"
 

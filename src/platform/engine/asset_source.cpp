@@ -3,7 +3,15 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <exception>
 #include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <typeindex>
+#include <utility>
 
 #include "platform/base/file.h"
 #include "platform/base/log.h"

@@ -10,6 +10,7 @@
 #include <typeindex>
 #include <utility>
 
+#include "platform/engine/component.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/workers.h"

@@ -2,9 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
+#include "platform/base/json.h"
 #include "platform/engine/audio_output.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/scene_object.h"

@@ -4,9 +4,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/base/delegate.h"
+#include "platform/base/json.h"
 #include "platform/engine/component.h"
 
 namespace tessaly::engine {

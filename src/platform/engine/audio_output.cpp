@@ -8,9 +8,11 @@
 #include <atomic>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <thread>
 
 #include "platform/base/log.h"
+#include "platform/engine/audio.h"
 #include "platform/engine/sdl.h"
 
 namespace tessaly::engine {

@@ -1,13 +1,24 @@
 #include "platform/engine/bundle.h"
 
 #include <zip.h>
+#include <zipconf.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
 #include <set>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "platform/base/record.h"
 #include "platform/base/text.h"
+#include "platform/engine/asset_source.h"
 
 namespace tessaly::engine {
 namespace {

@@ -2,9 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
+#include <vector>
 
+#include "platform/engine/canvas_graphics.h"
+#include "platform/engine/geometry.h"
+#include "platform/engine/input.h"
 #include "platform/engine/painter.h"
+#include "platform/engine/screen.h"
 
 namespace tessaly::engine {
 

@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "platform/engine/canvas_graphics.h"
+#include "platform/engine/component.h"
+#include "platform/engine/geometry.h"
+#include "platform/engine/input.h"
+#include "platform/engine/object.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/screen.h"
 

@@ -1,9 +1,14 @@
 #include "platform/engine/canvas_graphics.h"
 
 #include <array>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json.hpp>  // IWYU pragma: keep (the tree is read through its alias)
 #include <stdexcept>
+#include <string>
+#include <utility>
 
+#include "platform/base/json.h"
+#include "platform/engine/color.h"
+#include "platform/engine/font.h"
 #include "platform/engine/painter.h"
 #include "platform/engine/screen.h"
 

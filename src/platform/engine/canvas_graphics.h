@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/base/delegate.h"
+#include "platform/base/json.h"
 #include "platform/engine/color.h"
 #include "platform/engine/component.h"
 #include "platform/engine/geometry.h"

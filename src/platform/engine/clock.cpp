@@ -1,7 +1,9 @@
 #include "platform/engine/clock.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdint>
 
 namespace tessaly::engine {
 

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/object.h"
+#include "platform/engine/routine.h"
 #include "platform/engine/world.h"
 
 namespace tessaly::engine {

@@ -1,6 +1,7 @@
 #include "platform/engine/data_folder.h"
 
 #include <fcntl.h>
+#include <stdlib.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -9,6 +10,10 @@
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <system_error>
+
+#include "platform/engine/engine.h"
 
 namespace tessaly::engine {
 namespace {

@@ -1,6 +1,12 @@
 #include "platform/engine/draw_list.h"
 
 #include <algorithm>
+#include <cstddef>
+
+#include "platform/engine/geometry.h"
+#include "platform/engine/image.h"
+#include "platform/engine/render_types.h"
+#include "platform/engine/renderer.h"
 
 namespace tessaly::engine {
 namespace {

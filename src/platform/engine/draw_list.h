@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/engine/image.h"
+#include "platform/engine/render_types.h"
 #include "platform/engine/renderer.h"
 
 namespace tessaly::engine {

@@ -3,16 +3,24 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
+#include "platform/base/delegate.h"
 #include "platform/base/file.h"
 #include "platform/engine/asset_source.h"
+#include "platform/engine/audio.h"
 #include "platform/engine/audio_output.h"
+#include "platform/engine/clock.h"
 #include "platform/engine/data_folder.h"
 #include "platform/engine/font.h"
+#include "platform/engine/geometry.h"
 #include "platform/engine/renderer.h"
+#include "platform/engine/routine.h"
 #include "platform/engine/scenes.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/window.h"

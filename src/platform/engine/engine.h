@@ -6,7 +6,6 @@
 #include <string>
 
 #include "platform/base/random.h"
-#include "platform/engine/clock.h"
 #include "platform/engine/geometry.h"
 
 namespace tessaly::engine {

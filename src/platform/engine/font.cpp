@@ -5,13 +5,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "platform/base/log.h"
 #include "platform/base/text.h"
+#include "platform/engine/geometry.h"
+#include "platform/engine/image.h"
 #include "platform/engine/sdl.h"
 #include "platform/engine/texture.h"
 

@@ -2,8 +2,14 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <span>
 
 #include "platform/engine/draw_list.h"
+#include "platform/engine/render_types.h"
+#include "platform/engine/renderer.h"
 
 namespace tessaly::engine {
 namespace {

@@ -1,11 +1,13 @@
 #include <SDL_opengl.h>
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <utility>
 
+#include "platform/engine/image.h"
+#include "platform/engine/render_types.h"
 #include "platform/engine/renderer.h"
 #include "platform/engine/sdl.h"
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <exception>
+#include <string_view>
 
 #include "platform/base/log.h"
 

@@ -5,8 +5,12 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
+#include "platform/engine/geometry.h"
 #include "platform/engine/sdl.h"
 
 namespace tessaly::engine {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/base/lifetime.h"
 #include "platform/base/ref.h"
 
 namespace tessaly::engine {

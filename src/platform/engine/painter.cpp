@@ -1,10 +1,21 @@
 #include "platform/engine/painter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <span>
+#include <string_view>
 
 #include "platform/base/text.h"
 #include "platform/engine/draw_list.h"
+#include "platform/engine/font.h"
+#include "platform/engine/geometry.h"
+#include "platform/engine/image.h"
+#include "platform/engine/render_types.h"
+#include "platform/engine/texture.h"
 
 namespace tessaly::engine {
 namespace {

@@ -8,6 +8,7 @@
 #include "platform/engine/color.h"
 #include "platform/engine/font.h"
 #include "platform/engine/geometry.h"
+#include "platform/engine/image.h"
 #include "platform/engine/render_types.h"
 #include "platform/engine/texture.h"
 

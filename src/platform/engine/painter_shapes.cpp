@@ -1,8 +1,15 @@
 // The painter's smooth shapes. Each is a convex outline with a band, one pixel wide, that fades to nothing.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <span>
+#include <vector>
 
+#include "platform/engine/color.h"
+#include "platform/engine/geometry.h"
+#include "platform/engine/image.h"
 #include "platform/engine/painter.h"
 
 namespace tessaly::engine {

@@ -1,6 +1,11 @@
 #include "platform/engine/routine.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <exception>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/clock.h"
 #include "platform/engine/guarded.h"

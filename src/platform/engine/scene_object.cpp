@@ -2,9 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
+#include "platform/base/json.h"
+#include "platform/engine/geometry.h"
 #include "platform/engine/guarded.h"
 #include "platform/engine/world.h"
 

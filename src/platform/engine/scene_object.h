@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/json.h"
 #include "platform/engine/component.h"
 #include "platform/engine/geometry.h"
 #include "platform/engine/object.h"

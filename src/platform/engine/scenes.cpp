@@ -3,8 +3,16 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/base/log.h"
+#include "platform/engine/asset_source.h"
+#include "platform/engine/object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/world.h"
 
 namespace tessaly::engine {

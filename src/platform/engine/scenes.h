@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/engine/asset_source.h"
+#include "platform/engine/object.h"
+#include "platform/engine/scene_object.h"
 
 namespace tessaly::engine {
 

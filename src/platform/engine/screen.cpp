@@ -1,9 +1,23 @@
 #include "platform/engine/screen.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
 
+#include "platform/engine/color.h"
+#include "platform/engine/draw_list.h"
+#include "platform/engine/geometry.h"
 #include "platform/engine/guarded.h"
+#include "platform/engine/image.h"
+#include "platform/engine/input.h"
 #include "platform/engine/painter.h"
+#include "platform/engine/render_types.h"
 #include "platform/engine/renderer.h"
 #include "platform/engine/sdl.h"
 
@@ -110,7 +124,10 @@ void Screen::CancelPress() {
 
 void Screen::Advance(float deltaTime) {
     secondsSinceDrawn += deltaTime;
-    if (backdrop.texture && (backdrop.secondsUnused += deltaTime) > kBackdropSeconds) backdrop = {};
+    if (backdrop.texture) {
+        backdrop.secondsUnused += deltaTime;
+        if (backdrop.secondsUnused > kBackdropSeconds) backdrop = {};
+    }
     textures.Advance(deltaTime);
     Visit(Direction::BottomUp, [&](ScreenLayer& layer) {
         layer.Advance(deltaTime);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -11,6 +12,8 @@
 #include "platform/engine/geometry.h"
 #include "platform/engine/image.h"
 #include "platform/engine/input.h"
+#include "platform/engine/render_types.h"
+#include "platform/engine/renderer.h"
 #include "platform/engine/texture_keeper.h"
 
 namespace tessaly::engine {

@@ -5,9 +5,14 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <utility>
 
+#include "platform/engine/image.h"
+#include "platform/engine/render_types.h"
 #include "platform/engine/renderer.h"
 #include "platform/engine/sdl.h"
 

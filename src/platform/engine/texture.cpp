@@ -2,10 +2,15 @@
 
 #include <fmt/core.h>
 
+#include <memory>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/base/log.h"
+#include "platform/engine/geometry.h"
+#include "platform/engine/image.h"
 #include "platform/engine/renderer.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/sdl.h"

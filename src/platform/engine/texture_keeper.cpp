@@ -1,11 +1,11 @@
 #include <cstdlib>
+#include <vector>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
-#include "platform/engine/texture_keeper.h"
-
 #include "platform/engine/draw_list.h"
+#include "platform/engine/texture_keeper.h"
 
 namespace tessaly::engine {
 namespace {

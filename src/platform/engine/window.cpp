@@ -3,11 +3,18 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <memory>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/geometry.h"
+#include "platform/engine/input.h"
 #include "platform/engine/renderer.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/sdl.h"

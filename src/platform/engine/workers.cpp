@@ -1,7 +1,9 @@
 #include "platform/engine/workers.h"
 
 #include <condition_variable>
+#include <cstddef>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <utility>

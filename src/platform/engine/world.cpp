@@ -1,11 +1,18 @@
 #include "platform/engine/world.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/engine/audio.h"
 #include "platform/engine/canvas_graphics.h"
+#include "platform/engine/component.h"
 #include "platform/engine/guarded.h"
+#include "platform/engine/routine.h"
+#include "platform/engine/scene_object.h"
 
 namespace tessaly::engine {
 namespace {

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <concepts>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "platform/engine/component.h"
+#include "platform/engine/object.h"
 #include "platform/engine/scene_object.h"
 
 namespace tessaly::engine {

@@ -3,10 +3,15 @@
 #include <curl/curl.h>
 
 #include <atomic>
+#include <cstddef>
 #include <deque>
+#include <exception>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/base/log.h"

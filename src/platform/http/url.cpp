@@ -2,8 +2,11 @@
 
 #include <arpa/inet.h>
 #include <curl/curl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include <memory>
+#include <string>
 
 #include "platform/base/text.h"
 

@@ -1,12 +1,16 @@
 #include "platform/java/connection.h"
 
+#include <jni.h>
+#include <jni_md.h>
+
 #include <mutex>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/base/log.h"
-#include "platform/engine/engine.h"
+#include "platform/engine/component.h"
 #include "platform/engine/world.h"
 #include "platform/java/jni_support.h"
 

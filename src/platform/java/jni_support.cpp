@@ -1,6 +1,12 @@
 #include "platform/java/jni_support.h"
 
+#include <jni.h>
+#include <jni_md.h>
+
 #include <new>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "platform/base/text.h"
 

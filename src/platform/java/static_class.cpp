@@ -1,10 +1,16 @@
 #include "platform/java/static_class.h"
 
 #include <fmt/core.h>
+#include <jni.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 #include "platform/base/log.h"

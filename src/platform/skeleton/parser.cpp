@@ -1,14 +1,27 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <exception>
+#include <functional>
 #include <initializer_list>
+#include <iterator>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/base/json.h"
+#include "platform/base/random.h"
 #include "platform/base/text.h"
+#include "platform/engine/color.h"
 #include "platform/skeleton/shorthand.h"
 #include "platform/skeleton/skeleton_data.h"
+#include "platform/tween/ease.h"
 
 namespace tessaly::skeleton {
 namespace {

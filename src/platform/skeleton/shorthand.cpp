@@ -2,12 +2,21 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
-#include <nlohmann/json.hpp>
+#include <cstddef>
+#include <nlohmann/json.hpp>  // IWYU pragma: keep (the tree is read through its alias)
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
+#include "platform/base/json.h"
 #include "platform/base/text.h"
+#include "platform/engine/color.h"
+#include "platform/engine/geometry.h"
 
 namespace tessaly::skeleton {
 namespace {

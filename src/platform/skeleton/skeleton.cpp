@@ -4,9 +4,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <memory>
+#include <string_view>
 #include <utility>
 
 #include "platform/base/log.h"
+#include "platform/skeleton/skeleton_data.h"
+#include "platform/skeleton/skeleton_template.h"
+#include "platform/skeleton/track.h"
 
 namespace tessaly::skeleton {
 

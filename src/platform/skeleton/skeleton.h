@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,7 +8,10 @@
 #include <vector>
 
 #include "platform/base/delegate.h"
+#include "platform/engine/color.h"
 #include "platform/engine/geometry.h"
+#include "platform/engine/texture.h"
+#include "platform/skeleton/skeleton_data.h"
 #include "platform/skeleton/skeleton_template.h"
 #include "platform/skeleton/track.h"
 

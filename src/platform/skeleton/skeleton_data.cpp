@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <string_view>
+#include <vector>
+
+#include "platform/tween/ease.h"
 
 namespace tessaly::skeleton {
 namespace {

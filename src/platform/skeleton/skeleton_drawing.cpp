@@ -1,8 +1,17 @@
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
+#include <string_view>
+#include <vector>
 
+#include "platform/engine/color.h"
 #include "platform/engine/font.h"
+#include "platform/engine/geometry.h"
 #include "platform/engine/painter.h"
+#include "platform/engine/render_types.h"
 #include "platform/skeleton/skeleton.h"
+#include "platform/skeleton/skeleton_data.h"
+#include "platform/skeleton/skeleton_template.h"
 
 namespace tessaly::skeleton {
 namespace {

@@ -2,11 +2,22 @@
 
 #include <fmt/core.h>
 
+#include <array>
+#include <cstdint>
+#include <exception>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/base/json.h"
 #include "platform/base/log.h"
+#include "platform/engine/image.h"
+#include "platform/engine/texture.h"
+#include "platform/skeleton/skeleton_data.h"
 
 namespace tessaly::skeleton {
 namespace {

@@ -1,6 +1,9 @@
 #include "platform/skeleton/track.h"
 
 #include <algorithm>
+#include <vector>
+
+#include "platform/skeleton/skeleton_data.h"
 
 namespace tessaly::skeleton {
 namespace {

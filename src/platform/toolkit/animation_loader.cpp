@@ -1,6 +1,10 @@
 #include "platform/toolkit/animation_loader.h"
 
+#include <memory>
+#include <optional>
+
 #include "platform/engine/painter.h"
+#include "platform/toolkit/element.h"
 
 namespace tessaly::toolkit {
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+
 #include "platform/toolkit/element.h"
 
 namespace tessaly::toolkit {

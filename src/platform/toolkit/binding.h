@@ -1,5 +1,11 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/toolkit/component.h"
+#include "platform/toolkit/package.h"
 #include "platform/toolkit/stage.h"
 
 // What the generated binding classes are made with.

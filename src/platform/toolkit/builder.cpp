@@ -1,8 +1,14 @@
 #include "platform/toolkit/builder.h"
 
 #include <algorithm>
+#include <iterator>
+#include <memory>
+#include <string_view>
 
+#include "platform/toolkit/element.h"
 #include "platform/toolkit/elements.h"
+#include "platform/toolkit/layout/description.h"
+#include "platform/toolkit/package.h"
 
 namespace tessaly::toolkit {
 namespace {

@@ -1,8 +1,13 @@
 #include "platform/toolkit/button.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "platform/engine/color.h"
+#include "platform/engine/geometry.h"
 #include "platform/engine/painter.h"
+#include "platform/toolkit/component.h"
+#include "platform/toolkit/element.h"
 
 namespace tessaly::toolkit {
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "platform/base/delegate.h"
 #include "platform/engine/geometry.h"
 

@@ -2,12 +2,23 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
+#include <memory>
 #include <ranges>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/painter.h"
+#include "platform/toolkit/controller.h"
+#include "platform/toolkit/element.h"
 #include "platform/toolkit/image.h"
 #include "platform/toolkit/layout/description.h"
+#include "platform/toolkit/scroll_pane.h"
 #include "platform/toolkit/text_field.h"
+#include "platform/toolkit/transition.h"
 
 namespace tessaly::toolkit {
 namespace {

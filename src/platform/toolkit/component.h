@@ -1,9 +1,14 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
+#include <memory>
+#include <optional>
 #include <span>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/toolkit/controller.h"
 #include "platform/toolkit/element.h"

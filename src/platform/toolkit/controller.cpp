@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <string>
+
 #include "platform/base/log.h"
 #include "platform/toolkit/builder.h"
 

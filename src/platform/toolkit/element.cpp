@@ -1,6 +1,11 @@
 #include "platform/toolkit/element.h"
 
+#include <memory>
+#include <utility>
+
+#include "platform/engine/geometry.h"
 #include "platform/engine/painter.h"
+#include "platform/engine/screen.h"
 #include "platform/toolkit/stage.h"
 
 namespace tessaly::toolkit {

@@ -4,8 +4,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/base/lifetime.h"
 #include "platform/base/ref.h"
 #include "platform/engine/color.h"
 #include "platform/engine/geometry.h"

@@ -2,6 +2,7 @@
 
 // Every kind of element.
 
+// IWYU pragma: begin_exports
 #include "platform/toolkit/animation_loader.h"
 #include "platform/toolkit/button.h"
 #include "platform/toolkit/component.h"
@@ -11,3 +12,4 @@
 #include "platform/toolkit/progress_bar.h"
 #include "platform/toolkit/text_field.h"
 #include "platform/toolkit/text_input.h"
+// IWYU pragma: end_exports

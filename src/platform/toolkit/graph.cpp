@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/painter.h"
+#include "platform/toolkit/element.h"
 
 namespace tessaly::toolkit {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/color.h"
 #include "platform/toolkit/element.h"
 
 namespace tessaly::toolkit {

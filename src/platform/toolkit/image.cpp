@@ -1,7 +1,16 @@
 #include "platform/toolkit/image.h"
 
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <utility>
+
 #include "platform/base/log.h"
+#include "platform/engine/geometry.h"
 #include "platform/engine/painter.h"
+#include "platform/toolkit/element.h"
+#include "platform/toolkit/package.h"
 #include "platform/toolkit/picture.h"
 #include "platform/toolkit/stage.h"
 

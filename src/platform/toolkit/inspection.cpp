@@ -1,5 +1,11 @@
 #include "platform/toolkit/inspection.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/toolkit/component.h"
+#include "platform/toolkit/element.h"
 #include "platform/toolkit/text_field.h"
 
 namespace tessaly::toolkit {

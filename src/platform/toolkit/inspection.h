@@ -1,8 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/toolkit/component.h"
+#include "platform/toolkit/element.h"
 
 // Looking over a tree of elements, for tools and tests.
 namespace tessaly::toolkit {

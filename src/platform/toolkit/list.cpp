@@ -2,7 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <iterator>
+#include <utility>
 
+#include "platform/toolkit/component.h"
+#include "platform/toolkit/element.h"
+#include "platform/toolkit/scroll_pane.h"
 #include "platform/toolkit/stage.h"
 
 namespace tessaly::toolkit {

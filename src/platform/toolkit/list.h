@@ -1,6 +1,12 @@
 #pragma once
 
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/base/delegate.h"
 #include "platform/toolkit/component.h"
+#include "platform/toolkit/element.h"
 
 namespace tessaly::toolkit {
 

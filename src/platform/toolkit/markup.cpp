@@ -1,8 +1,15 @@
 #include "platform/toolkit/markup.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 #include "platform/base/text.h"
+#include "platform/toolkit/element.h"
+#include "platform/toolkit/text_layout.h"
 
 namespace tessaly::toolkit {
 namespace {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "platform/toolkit/text_layout.h"
 
 namespace tessaly::toolkit {

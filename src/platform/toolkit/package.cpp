@@ -2,10 +2,25 @@
 
 #include <fmt/core.h>
 
+#include <cstddef>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "platform/base/log.h"
 #include "platform/engine/asset_source.h"
+#include "platform/engine/geometry.h"
+#include "platform/engine/image.h"
 #include "platform/engine/texture.h"
+#include "platform/engine/workers.h"
 #include "platform/toolkit/builder.h"
+#include "platform/toolkit/component.h"
+#include "platform/toolkit/element.h"
+#include "platform/toolkit/layout/description.h"
 #include "platform/toolkit/picture.h"
 
 namespace tessaly::toolkit {

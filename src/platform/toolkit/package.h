@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/lifetime.h"
 #include "platform/toolkit/component.h"
+#include "platform/toolkit/element.h"
 
 namespace tessaly::engine {
 class AssetSource;

@@ -1,9 +1,19 @@
 #include "platform/toolkit/picture.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
 
+#include "platform/engine/color.h"
+#include "platform/engine/geometry.h"
+#include "platform/engine/image.h"
 #include "platform/engine/painter.h"
+#include "platform/toolkit/element.h"
 
 namespace tessaly::toolkit {
 

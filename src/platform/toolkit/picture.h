@@ -3,7 +3,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
+#include "platform/engine/geometry.h"
 #include "platform/engine/image.h"
 #include "platform/toolkit/element.h"
 

@@ -1,6 +1,12 @@
 #include "platform/toolkit/pointer.h"
 
 #include <cmath>
+#include <vector>
+
+#include "platform/toolkit/button.h"
+#include "platform/toolkit/click.h"
+#include "platform/toolkit/component.h"
+#include "platform/toolkit/element.h"
 
 namespace tessaly::toolkit {
 namespace {

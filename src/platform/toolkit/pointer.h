@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/toolkit/button.h"
+#include "platform/toolkit/component.h"
+#include "platform/toolkit/element.h"
 
 namespace tessaly::toolkit {
 

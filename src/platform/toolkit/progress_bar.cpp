@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include "platform/toolkit/component.h"
+#include "platform/toolkit/element.h"
+
 namespace tessaly::toolkit {
 
 void ProgressBar::SetValue(double newValue) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/toolkit/component.h"
+#include "platform/toolkit/element.h"
 
 namespace tessaly::toolkit {
 

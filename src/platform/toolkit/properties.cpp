@@ -1,7 +1,14 @@
 #include <algorithm>
+#include <string>
 
 #include "platform/toolkit/builder.h"
+#include "platform/toolkit/controller.h"
+#include "platform/toolkit/element.h"
 #include "platform/toolkit/elements.h"
+#include "platform/toolkit/layout/description.h"
+#include "platform/toolkit/package.h"
+#include "platform/toolkit/scroll_pane.h"
+#include "platform/toolkit/text_layout.h"
 
 namespace tessaly::toolkit {
 namespace {

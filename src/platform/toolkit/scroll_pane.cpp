@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/engine/painter.h"
 #include "platform/toolkit/component.h"
+#include "platform/toolkit/element.h"
 
 namespace tessaly::toolkit {
 namespace {

@@ -1,10 +1,20 @@
 #include "platform/toolkit/stage.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <exception>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/base/log.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/input.h"
 #include "platform/engine/painter.h"
+#include "platform/engine/screen.h"
+#include "platform/toolkit/element.h"
 #include "platform/toolkit/text_input.h"
 
 namespace tessaly::toolkit {

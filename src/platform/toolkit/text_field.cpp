@@ -1,8 +1,14 @@
 #include "platform/toolkit/text_field.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "platform/base/text.h"
+#include "platform/engine/font.h"
 #include "platform/engine/painter.h"
+#include "platform/toolkit/element.h"
 #include "platform/toolkit/markup.h"
+#include "platform/toolkit/text_layout.h"
 
 namespace tessaly::toolkit {
 namespace {

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
+#include "platform/engine/color.h"
+#include "platform/toolkit/element.h"
 #include "platform/toolkit/text_layout.h"
 
 namespace tessaly::toolkit {

@@ -1,9 +1,17 @@
 #include "platform/toolkit/text_input.h"
 
-#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "platform/engine/font.h"
+#include "platform/engine/input.h"
 #include "platform/engine/painter.h"
+#include "platform/toolkit/element.h"
 #include "platform/toolkit/stage.h"
+#include "platform/toolkit/text_field.h"
+#include "platform/toolkit/text_layout.h"
 
 namespace tessaly::toolkit {
 namespace {

@@ -1,7 +1,14 @@
 #pragma once
 
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "platform/base/delegate.h"
 #include "platform/engine/input.h"
+#include "platform/toolkit/element.h"
 #include "platform/toolkit/text_field.h"
+#include "platform/toolkit/text_layout.h"
 
 namespace tessaly::toolkit {
 

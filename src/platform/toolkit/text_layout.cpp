@@ -1,10 +1,14 @@
 #include "platform/toolkit/text_layout.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
+#include <string_view>
+#include <vector>
 
 #include "platform/base/text.h"
 #include "platform/engine/font.h"
+#include "platform/toolkit/element.h"
 #include "platform/toolkit/markup.h"
 
 namespace tessaly::toolkit {

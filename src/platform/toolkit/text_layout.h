@@ -1,7 +1,11 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/engine/color.h"
 #include "platform/toolkit/element.h"
 
 namespace tessaly::toolkit {

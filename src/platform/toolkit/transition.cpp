@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "platform/toolkit/component.h"
+#include "platform/toolkit/element.h"
 #include "platform/toolkit/layout/description.h"
 #include "platform/tween/ease.h"
 

@@ -1,8 +1,11 @@
 #include "platform/tween/ease.h"
 
 #include <cmath>
+#include <cstddef>
 #include <iterator>
 #include <numbers>
+#include <optional>
+#include <string_view>
 
 namespace tessaly::tween {
 namespace {

@@ -1,11 +1,20 @@
 #include "platform/tween/tween.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "platform/base/lifetime.h"
 #include "platform/base/log.h"
+#include "platform/tween/ease.h"
+#include "platform/tween/step.h"
 
 namespace tessaly::tween {
 

@@ -2,8 +2,13 @@
 
 #include <fmt/core.h>
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 #include "framework/core/app.h"
 #include "framework/core/log_util.h"
+#include "framework/data/data_key.h"
 #include "framework/data/data_manager.h"
 #include "framework/data/local_data_key.h"
 #include "sdk/tavo.h"

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "platform/base/record.h"
-#include "sdk/analytics/report_define.h"
 
 namespace tessaly {
 

@@ -1,5 +1,7 @@
 #include "sdk/bridge/host_records.h"
 
+#include "platform/base/record.h"
+
 namespace tessaly {
 
 void DownLoadAppInfo::Fields(RecordIo& io) {

@@ -2,10 +2,20 @@
 
 #include <fmt/core.h>
 
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "framework/core/log_util.h"
+#include "sdk/bridge/ad_records.h"
+#include "sdk/bridge/host_records.h"
 #include "sdk/bridge/platform_bridge_for_editor.h"
+#include "sdk/bridge/platform_bridge_interface.h"
+#include "sdk/host_data.h"
 
 namespace tessaly {
 

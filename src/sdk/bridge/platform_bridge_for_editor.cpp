@@ -2,15 +2,23 @@
 
 #include <fmt/core.h>
 
+#include <functional>
+#include <map>
+#include <string_view>
 #include <utility>
 
 #include "framework/core/log_util.h"
 #include "framework/timers/time_manager.h"
 #include "platform/base/port.h"
+#include "platform/base/record.h"
 #include "platform/engine/engine.h"
+#include "sdk/bridge/ad_records.h"
+#include "sdk/bridge/host_records.h"
+#include "sdk/bridge/platform_bridge_interface.h"
 #include "sdk/bridge/simulated_video.h"
 #include "sdk/bridge/tavo_common_config.h"
 #include "sdk/bridge/toast_port.h"
+#include "sdk/host_data.h"
 #include "sdk/sdk.h"
 
 namespace tessaly {

@@ -1,6 +1,16 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sdk/bridge/ad_records.h"
+#include "sdk/bridge/host_records.h"
 #include "sdk/bridge/platform_bridge_interface.h"
+#include "sdk/host_data.h"
 
 namespace tessaly {
 

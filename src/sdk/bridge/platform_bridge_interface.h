@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "protocol/ad_play_info.h"
 #include "sdk/bridge/ad_records.h"
 #include "sdk/bridge/host_records.h"
 #include "sdk/host_data.h"

@@ -1,6 +1,8 @@
 #include "sdk/bridge/simulated_video.h"
 
 #include "platform/engine/engine.h"
+#include "protocol/ad_play_info.h"
+#include "sdk/bridge/ad_records.h"
 #include "sdk/bridge/tavo_common_config.h"
 
 namespace tessaly::SimulatedVideo {

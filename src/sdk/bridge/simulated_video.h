@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/ad_play_info.h"
 #include "sdk/bridge/ad_records.h"
 
 // For the bridges that have no ad network and grant a rewarded video by themselves.

@@ -3,6 +3,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <string>
+#include <string_view>
 #include <system_error>
 
 #include "framework/core/log_util.h"
@@ -11,6 +14,7 @@
 #include "platform/base/text.h"
 #include "platform/engine/asset_source.h"
 #include "platform/engine/engine.h"
+#include "sdk/host_data.h"
 #include "sdk/tavo.h"
 
 namespace tessaly::TavoCommonConfig {

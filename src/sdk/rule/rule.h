@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/ad_play_info.h"
 #include "sdk/bridge/ad_records.h"
 
 namespace tessaly {

@@ -1,13 +1,19 @@
 #include "sdk/rule/tavo_rule.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "framework/core/app.h"
+#include "framework/events/event_define.h"
 #include "framework/events/event_manager.h"
 #include "platform/base/port.h"
+#include "protocol/ad_play_info.h"
 #include "protocol/player_replies.h"
-#include "protocol/requests.h"
+#include "protocol/requests.h"  // IWYU pragma: keep (the report is built in place)
+#include "sdk/account.h"
+#include "sdk/bridge/platform_bridge_interface.h"
 #include "sdk/rule/ad_revenue_port.h"
+#include "sdk/tavo_config.h"
 
 namespace tessaly {
 TavoRule::TavoRule(IPlatformBridge& bridge, const TavoConfig& config, IAccount& account)

@@ -3,8 +3,12 @@
 #include <optional>
 
 #include "platform/base/lifetime.h"
+#include "protocol/ad_play_info.h"
+#include "sdk/account.h"
+#include "sdk/bridge/platform_bridge_interface.h"
 #include "sdk/rule/rule.h"
 #include "sdk/rule/unit_rules.h"
+#include "sdk/tavo_config.h"
 
 namespace tessaly {
 

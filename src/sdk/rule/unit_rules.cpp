@@ -3,10 +3,16 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <iterator>
+#include <string>
 
 #include "framework/core/app.h"
 #include "framework/core/log_util.h"
+#include "framework/events/event_define.h"
 #include "framework/events/event_manager.h"
+#include "platform/base/record.h"
+#include "sdk/bridge/ad_records.h"
+#include "sdk/tavo_config.h"
 
 namespace tessaly {
 namespace {

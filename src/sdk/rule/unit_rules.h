@@ -5,6 +5,7 @@
 
 #include "platform/base/lifetime.h"
 #include "sdk/account.h"
+#include "sdk/bridge/ad_records.h"
 #include "sdk/bridge/platform_bridge_interface.h"
 #include "sdk/rule/rule.h"
 #include "sdk/tavo_config.h"

@@ -1,8 +1,16 @@
 #include "ui/canvas/base_ui_manager.h"
 
+#include <any>
+#include <memory>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "framework/core/app.h"
+#include "framework/pools/object_pool.h"
+#include "framework/pools/object_pool_manager.h"
+#include "ui/ui_manager.h"
+#include "ui/ui_window.h"
 
 namespace tessaly {
 

@@ -6,9 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/pools/object_pool.h"
 #include "framework/pools/object_pool_manager.h"
 #include "platform/base/lifetime.h"
+#include "platform/engine/geometry.h"
 #include "ui/canvas/ui_root.h"
+#include "ui/ui_manager.h"
+#include "ui/ui_window.h"
 #include "ui/window_owner.h"
 
 namespace tessaly {

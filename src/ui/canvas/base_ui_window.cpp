@@ -1,7 +1,13 @@
 #include "ui/canvas/base_ui_window.h"
 
+#include <utility>
+#include <variant>
+
 #include "framework/extensions/transform_extension.h"
 #include "framework/timers/time_manager.h"
+#include "platform/engine/canvas_graphics.h"
+#include "platform/engine/scene_object.h"
+#include "ui/ui_window.h"
 
 namespace tessaly {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/canvas_graphics.h"
+#include "platform/engine/geometry.h"
 
 namespace tessaly {
 

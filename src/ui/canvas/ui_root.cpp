@@ -1,11 +1,17 @@
 #include "ui/canvas/ui_root.h"
 
+#include <cstddef>
 #include <utility>
 
 #include "framework/core/app.h"
 #include "framework/data/app_setting.h"
+#include "platform/engine/canvas.h"
+#include "platform/engine/canvas_graphics.h"
+#include "platform/engine/geometry.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/world.h"
 #include "ui/canvas/empty_ray_cast.h"
+#include "ui/ui_window.h"
 
 namespace tessaly {
 namespace {

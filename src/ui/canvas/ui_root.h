@@ -4,6 +4,8 @@
 #include <string>
 
 #include "platform/engine/canvas.h"
+#include "platform/engine/canvas_graphics.h"
+#include "platform/engine/geometry.h"
 #include "ui/ui_window.h"
 
 namespace tessaly {

@@ -1,4 +1,5 @@
 #include "framework/core/log_util.h"
+#include "framework/hotupdate/assembly.h"
 #include "framework/hotupdate/script_module.h"
 
 void TessalyRegisterTypes(tessaly::Assembly& module) {

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "framework/core/app.h"
+#include "framework/hotupdate/assembly.h"
 #include "framework/hotupdate/script_module.h"
 #include "ui/bindings/Shop.h"
+#include "ui/ui_manager.h"
 #include "ui/window.h"
 
 namespace tessaly {

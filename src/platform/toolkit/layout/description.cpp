@@ -1,7 +1,11 @@
 #include "platform/toolkit/layout/description.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace tessaly::toolkit::layout {
 

@@ -1,5 +1,7 @@
 #include "sdk/bridge/android/android_host.h"
 
+#include <memory>
+
 #include "platform/java/connection.h"
 #include "sdk/bridge/android/platform_bridge_for_android.h"
 #include "sdk/bridge/android/platform_bridge_for_android_no_ad.h"

@@ -2,13 +2,22 @@
 
 #include <fmt/core.h>
 
+#include <any>
+#include <functional>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "framework/core/app.h"
 #include "framework/core/log_util.h"
+#include "framework/events/event_define.h"
 #include "framework/events/event_manager.h"
+#include "platform/base/record.h"
 #include "platform/base/text.h"
+#include "sdk/bridge/host_records.h"
 #include "sdk/bridge/native_listener.h"
+#include "sdk/bridge/platform_bridge_interface.h"
+#include "sdk/host_data.h"
 #include "sdk/sdk.h"
 
 // The handshake, the accounts and payments, and what all requests have in common. The host's other services are in

@@ -1,11 +1,20 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/events/event_define.h"
+#include "platform/base/json.h"
 #include "platform/java/static_class.h"
+#include "sdk/bridge/host_records.h"
 #include "sdk/bridge/platform_bridge_interface.h"
+#include "sdk/host_data.h"
 
 namespace tessaly {
 

@@ -1,7 +1,16 @@
 #include <fmt/core.h>
 
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/events/event_define.h"
+#include "platform/base/record.h"
 #include "platform/engine/engine.h"
 #include "sdk/bridge/android/base_android_bridge.h"
+#include "sdk/bridge/host_records.h"
 #include "sdk/bridge/native_listener.h"
 
 namespace tessaly {

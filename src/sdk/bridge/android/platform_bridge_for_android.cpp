@@ -1,13 +1,26 @@
 #include "sdk/bridge/android/platform_bridge_for_android.h"
 
 #include <fmt/core.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>  // IWYU pragma: keep (the tree is read through its alias)
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "framework/events/event_define.h"
+#include "platform/base/json.h"
 #include "platform/base/port.h"
+#include "platform/base/record.h"
+#include "protocol/ad_play_info.h"
+#include "sdk/account.h"
+#include "sdk/bridge/ad_records.h"
+#include "sdk/bridge/android/base_android_bridge.h"
+#include "sdk/bridge/platform_bridge_interface.h"
+#include "sdk/host_data.h"
 #include "sdk/rule/ad_revenue_port.h"
 #include "sdk/sdk.h"
 

@@ -1,6 +1,13 @@
 #pragma once
 
+#include <map>
+#include <string>
+
+#include "platform/base/json.h"
+#include "sdk/bridge/ad_records.h"
 #include "sdk/bridge/android/base_android_bridge.h"
+#include "sdk/bridge/platform_bridge_interface.h"
+#include "sdk/host_data.h"
 
 namespace tessaly {
 

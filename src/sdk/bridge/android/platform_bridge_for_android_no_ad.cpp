@@ -1,6 +1,13 @@
 #include "sdk/bridge/android/platform_bridge_for_android_no_ad.h"
 
+#include <functional>
+#include <map>
+#include <string>
+
 #include "framework/timers/time_manager.h"
+#include "platform/base/record.h"
+#include "protocol/ad_play_info.h"
+#include "sdk/bridge/ad_records.h"
 #include "sdk/bridge/simulated_video.h"
 #include "sdk/sdk.h"
 

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
+#include "sdk/bridge/ad_records.h"
 #include "sdk/bridge/android/base_android_bridge.h"
+#include "sdk/bridge/platform_bridge_interface.h"
 
 namespace tessaly {
 
