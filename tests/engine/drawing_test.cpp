@@ -243,6 +243,54 @@ TEST_F(Drawing, AFrameDrawnInPartsEqualsTheWholeOne) {
     }
 }
 
+// A picture that moves under a still one is drawn again only where it is not hidden, and the frame drawn so is the
+// whole one: first inside the cover, then anywhere, across its edges too.
+TEST_F(Drawing, WhatAStillOpaquePictureHidesIsNotDrawnAgain) {
+    MainScreen().SetViewport({0, 0, 300, 300});
+    const Texture opaque(Image(4, 4, kRed));
+    const Texture seeThrough(Image(4, 4, {255, 0, 0, 128}));
+    const Texture moving(Image(4, 4, kBlue));
+    const struct {
+        const Texture* cover;
+        Color tint;
+        bool hides;
+    } cases[] = {{&opaque, kWhite, true},
+                 {&seeThrough, kWhite, false},
+                 {&opaque, kWhite.WithAlpha(0.9F), false},
+                 {nullptr, {0, 1, 0, 1}, true},
+                 {nullptr, {0, 1, 0, 0.9F}, false}};
+    const auto upTo = [](int most) { return static_cast<float>(Rng().Range(0, most * 4)) / 4; };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& [cover, tint, hides] = cases[i];
+        Rect place{100, 100, 20, 20};
+        const TestLayer layer([&](Painter& painter) {
+            painter.DrawSprite(moving, moving.Bounds(), place);
+            const Rect over{40.5F, 40.25F, 160, 160};
+            cover ? painter.DrawSprite(*cover, cover->Bounds(), over, tint) : painter.FillRect(over, tint);
+        });
+        for (int frame = 0; frame < 3; ++frame) {
+            Invalidate();
+            MainScreen().DrawIfInvalid();
+        }
+        const std::int64_t before = MainScreen().PixelsPresented();
+        place = {120, 110, 30, 20};
+        Invalidate();
+        MainScreen().DrawIfInvalid();
+        EXPECT_EQ(MainScreen().PixelsPresented() > before, !hides) << "case " << i;
+
+        for (int round = 0; round < 30; ++round) {
+            for (int frame = 0; frame < 2; ++frame) {
+                place = {upTo(280), upTo(280), upTo(60), upTo(60)};
+                Invalidate();
+                MainScreen().DrawIfInvalid();
+            }
+            const Image shown = MainRenderer().ReadPixels();
+            ASSERT_TRUE(std::ranges::equal(shown.Pixels(), MainScreen().Capture().Pixels()))
+                << "case " << i << ", round " << round;
+        }
+    }
+}
+
 TEST_F(Drawing, ATextureWithNewPixelsIsDrawnAgainOnlyWhereItShows) {
     Texture changing(Image(4, 4, kRed));
     const Texture still(Image(4, 4, kBlue));

@@ -24,12 +24,18 @@ public:
     [[nodiscard]] std::uint64_t DigestOfFirst(std::size_t count) const { return leading[count - 1]; }
 
 private:
+    class Cover;
+
     void Digest(const DrawList& frame);
     void AddArea(const PixelRect& cell);
+    void Hide(const Cover& cover);
 
     int columns = 0;
+    int rows = 0;
+    PixelRect screen;
     std::vector<std::uint64_t> cells;
     std::vector<std::uint64_t> cellsBefore;
+    std::vector<PixelRect> strips;
     std::vector<PixelRect> areas;
     // Of each batch, a digest of it and of all before it.
     std::vector<std::uint64_t> leading;

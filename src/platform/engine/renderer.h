@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/image.h"
 #include "platform/engine/render_types.h"
@@ -11,6 +13,28 @@
 struct SDL_Window;
 
 namespace tessaly::engine {
+
+// Which blocks of a texture's texels are wholly opaque, so that the screen can tell what a still picture hides.
+class OpaqueBlocks {
+public:
+    OpaqueBlocks() = default;
+    // Of premultiplied pixels.
+    explicit OpaqueBlocks(const Image& pixels);
+
+    // Whether every texel in the rectangle is opaque. Texels past the edges stand for the edges' own, as a renderer
+    // samples them. False for a texture whose pixels are not known.
+    [[nodiscard]] bool Covers(const PixelRect& texels) const;
+    // In texels.
+    [[nodiscard]] Vec2 Size() const { return {static_cast<float>(columns), static_cast<float>(rows)}; }
+
+private:
+    static constexpr int kBlock = 8;
+
+    int columns = 0;
+    int rows = 0;
+    int blockColumns = 0;
+    std::vector<bool> opaque;
+};
 
 // A texture's pixels, where its renderer keeps them.
 class TextureStorage {
@@ -21,7 +45,14 @@ public:
     // Differs from that of every other texture of the process, and changes with the pixels: what a frame drew with it
     // looks the same as before only while this is the same.
     [[nodiscard]] std::uint64_t Version() const { return version; }
-    void NotePixelsChanged() { version = NewVersion(); }
+    // Forgets which of them were opaque, too.
+    void NotePixelsChanged() {
+        version = NewVersion();
+        opacity = {};
+    }
+
+    [[nodiscard]] const OpaqueBlocks& Opacity() const { return opacity; }
+    void SetOpacity(OpaqueBlocks blocks) { opacity = std::move(blocks); }
 
 private:
     static std::uint64_t NewVersion() {
@@ -30,6 +61,7 @@ private:
     }
 
     std::uint64_t version = NewVersion();
+    OpaqueBlocks opacity;
 };
 
 // Triangles that share a texture, which may be null, a blend mode and a clip.

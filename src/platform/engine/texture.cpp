@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -27,11 +28,42 @@ Image Premultiplied(Image image) {
     return image;
 }
 
+// Its opacity is noted first, for the renderer may take the pixels over.
 std::shared_ptr<TextureStorage> Upload(Image image) {
-    return MainRenderer().CreateTexture(Premultiplied(std::move(image)));
+    image = Premultiplied(std::move(image));
+    OpaqueBlocks opacity(image);
+    std::shared_ptr<TextureStorage> storage = MainRenderer().CreateTexture(std::move(image));
+    storage->SetOpacity(std::move(opacity));
+    return storage;
 }
 
 }  // namespace
+
+OpaqueBlocks::OpaqueBlocks(const Image& pixels)
+    : columns(pixels.Width()),
+      rows(pixels.Height()),
+      blockColumns((columns + kBlock - 1) / kBlock),
+      opaque(static_cast<std::size_t>(blockColumns) * ((rows + kBlock - 1) / kBlock), true) {
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < columns; ++x) {
+            if (pixels.At(x, y).a != SDL_ALPHA_OPAQUE) opaque[y / kBlock * blockColumns + x / kBlock] = false;
+        }
+    }
+}
+
+bool OpaqueBlocks::Covers(const PixelRect& texels) const {
+    if (opaque.empty() || texels.IsEmpty()) return false;
+    const int left = std::clamp(texels.x, 0, columns - 1) / kBlock;
+    const int right = std::clamp(texels.Right() - 1, 0, columns - 1) / kBlock;
+    const int top = std::clamp(texels.y, 0, rows - 1) / kBlock;
+    const int bottom = std::clamp(texels.Bottom() - 1, 0, rows - 1) / kBlock;
+    for (int row = top; row <= bottom; ++row) {
+        for (int column = left; column <= right; ++column) {
+            if (!opaque[row * blockColumns + column]) return false;
+        }
+    }
+    return true;
+}
 
 Texture::Texture(Image image)
     : size{static_cast<float>(image.Width()), static_cast<float>(image.Height())}, storage(Upload(std::move(image))) {}
