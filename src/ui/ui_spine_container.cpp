@@ -15,6 +15,7 @@
 #include "platform/engine/painter.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/screen.h"
+#include "platform/engine/texture.h"
 #include "platform/skeleton/skeleton.h"
 #include "platform/skeleton/skeleton_data.h"
 #include "platform/toolkit/animation_loader.h"
@@ -46,6 +47,12 @@ engine::Routine UISpineContainer::LoadAsync(Source source) {
     const auto request = App::GetSystem<IAssetsManager>()->LoadAsync<SkeletonTemplate>(source.abName, source.resPath);
     co_await engine::NextFrame();
     co_await request;
+    // The atlas is decoded on a worker thread meanwhile, so that the first frame that shows it need not wait.
+    if (const auto& loaded = request->Asset()) {
+        const engine::Texture& atlas = *(loaded->grey ? loaded->greyAtlas : loaded->atlas);
+        atlas.Prepare();
+        while (!wanted.expired() && !atlas.IsAtHand()) co_await engine::NextFrame();
+    }
     if (!wanted.expired() && gLoader3D) Host(source, request->Asset());
 }
 

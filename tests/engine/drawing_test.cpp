@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -21,6 +24,7 @@
 #include "platform/engine/screen.h"
 #include "platform/engine/texture.h"
 #include "platform/engine/texture_keeper.h"
+#include "platform/engine/workers.h"
 #include "support/log_capture.h"
 
 namespace tessaly::engine {
@@ -353,12 +357,24 @@ TEST_F(Drawing, ADecorationDrawnOverABackdropEqualsTheWholeFrame) {
     EXPECT_GT(roundsWithBackdrop, kRounds / 2);
 }
 
+// A decoder for the tests' files, whose bytes name the colour of a picture of 4 by 4 pixels.
+std::optional<Image> Plain(std::string_view bytes) {
+    if (bytes == "red") return Image(4, 4, kRed);
+    if (bytes == "blue") return Image(4, 4, kBlue);
+    if (bytes == "throws") throw std::runtime_error("no pixels");
+    return std::nullopt;
+}
+
+Texture::Reader FileOf(std::string bytes, int* reads = nullptr) {
+    return [bytes = std::move(bytes), reads] {
+        if (reads != nullptr) ++*reads;
+        return std::optional<std::string>(bytes);
+    };
+}
+
 TEST_F(Drawing, ATextureWithASourceIsHeldOnlyWhileItShows) {
     int loads = 0;
-    const Texture texture("red", {4, 4}, [&] {
-        ++loads;
-        return Image(4, 4, kRed);
-    });
+    const Texture texture("red", {4, 4}, FileOf("red", &loads), &Plain);
     const auto showAfter = [&](float seconds) {
         engine.StepSeconds(seconds);
         return Render([&](Painter& painter) { painter.DrawSprite(texture, texture.Bounds(), {0, 0, 9, 9}); }).At(5, 5);
@@ -378,13 +394,66 @@ TEST_F(Drawing, ATextureWithASourceIsHeldOnlyWhileItShows) {
 }
 
 TEST_F(Drawing, ATextureWhoseSourceFailsIsBlankAndLoggedOnce) {
-    const LogCapture log;
-    const Texture texture("torn", {4, 4}, [] { return std::nullopt; });
-    for (int frame = 0; frame < 2; ++frame) {
-        const auto draw = [&](Painter& painter) { painter.DrawSprite(texture, texture.Bounds(), {0, 0, 9, 9}); };
-        EXPECT_EQ(Render(draw).At(5, 5), kGround);
+    const struct {
+        const char* name;
+        Texture::Reader read;
+    } cases[] = {
+        {"absent", [] { return std::optional<std::string>(); }},
+        {"torn", FileOf("torn")},
+        {"thrown", FileOf("throws")},
+    };
+    for (const auto& [name, read] : cases) {
+        const LogCapture log;
+        const Texture texture(name, {4, 4}, read, &Plain);
+        for (int frame = 0; frame < 2; ++frame) {
+            const auto draw = [&](Painter& painter) { painter.DrawSprite(texture, texture.Bounds(), {0, 0, 9, 9}); };
+            EXPECT_EQ(Render(draw).At(5, 5), kGround) << name;
+        }
+        EXPECT_EQ(log.Count(name), 1) << name;
     }
-    EXPECT_EQ(log.Count("torn"), 1);
+}
+
+// Batches that wait for their textures' pixels keep their place among those that need not wait.
+TEST_F(Drawing, TexturesThatAFrameNeedsAreDecodedSideBySideAndDrawnInOrder) {
+    const Texture loaded(Image(4, 4, kBlue));
+    const auto draw = [&](const Texture& red, const Texture& blue, Painter& painter) {
+        painter.DrawSprite(red, red.Bounds(), {0, 0, 40, 40});
+        painter.FillRect({10, 0, 10, 40}, {0, 1, 0, 1});
+        painter.DrawSprite(loaded, loaded.Bounds(), {20, 0, 10, 40});
+        painter.DrawSprite(blue, blue.Bounds(), {30, 0, 20, 40});
+        painter.DrawSprite(red, red.Bounds(), {40, 0, 20, 40});
+    };
+    const Texture warmRed(Image(4, 4, kRed));
+    const Texture warmBlue(Image(4, 4, kBlue));
+    const Image expected = Render([&](Painter& painter) { draw(warmRed, warmBlue, painter); });
+    for (int round = 0; round < 20; ++round) {
+        const Texture red("red", {4, 4}, FileOf("red"), &Plain);
+        const Texture blue("blue", {4, 4}, FileOf("blue"), &Plain);
+        const Image shown = Render([&](Painter& painter) { draw(red, blue, painter); });
+        ASSERT_TRUE(std::ranges::equal(shown.Pixels(), expected.Pixels())) << "round " << round;
+    }
+}
+
+// A decoding may still run when its texture is gone, and one that was started ahead is taken when it is drawn.
+TEST_F(Drawing, ATextureDecodedAheadIsAtHandAndMayBeDroppedMeanwhile) {
+    int reads = 0;
+    for (int round = 0; round < 20; ++round) {
+        const Texture dropped("dropped", {4, 4}, FileOf("red"), &Plain);
+        dropped.Prepare();
+    }
+    const Texture ahead("ahead", {4, 4}, FileOf("red", &reads), &Plain);
+    EXPECT_FALSE(ahead.IsAtHand());
+    ahead.Prepare();
+    ahead.Prepare();
+    Workers().WaitUntilIdle();
+    EXPECT_TRUE(ahead.IsAtHand());
+    EXPECT_FALSE(ahead.IsReady());
+    EXPECT_EQ(Render([&](Painter& painter) {
+                  painter.DrawSprite(ahead, ahead.Bounds(), {0, 0, 9, 9});
+              }).At(5, 5),
+              kRed);
+    EXPECT_TRUE(ahead.IsReady());
+    EXPECT_EQ(reads, 1);
 }
 
 TEST_F(Drawing, InputGoesDownTheLayersUntilOneTakesIt) {

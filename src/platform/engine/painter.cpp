@@ -66,12 +66,36 @@ void Painter::Begin(const PixelRect& viewport) {
     state = {.clip = {0, 0, viewport.width, viewport.height}};
 }
 
-void Painter::Flush() {
+void Painter::SendBatch() {
     if (!indices.empty() && !batchClip.IsEmpty()) {
-        frame.Add({batchTexture ? &batchTexture->Storage() : nullptr, batchBlend, batchClip, vertices, indices});
+        if (waiting.empty() && (!batchTexture || batchTexture->IsReady())) {
+            frame.Add({batchTexture ? &batchTexture->Storage() : nullptr, batchBlend, batchClip, vertices, indices});
+        } else {
+            if (batchTexture) batchTexture->Prepare();
+            waitingVertices.insert(waitingVertices.end(), vertices.begin(), vertices.end());
+            waitingIndices.insert(waitingIndices.end(), indices.begin(), indices.end());
+            waiting.push_back({batchTexture, batchBlend, batchClip, waitingVertices.size(), waitingIndices.size()});
+        }
     }
     vertices.clear();
     indices.clear();
+}
+
+void Painter::Flush() {
+    SendBatch();
+    std::size_t vertexStart = 0;
+    std::size_t indexStart = 0;
+    for (const auto& [texture, blend, clip, vertexEnd, indexEnd] : waiting) {
+        const std::span<const ScreenVertex> batchVertices(waitingVertices.data() + vertexStart,
+                                                          vertexEnd - vertexStart);
+        const std::span<const int> batchIndices(waitingIndices.data() + indexStart, indexEnd - indexStart);
+        frame.Add({texture ? &texture->Storage() : nullptr, blend, clip, batchVertices, batchIndices});
+        vertexStart = vertexEnd;
+        indexStart = indexEnd;
+    }
+    waiting.clear();
+    waitingVertices.clear();
+    waitingIndices.clear();
 }
 
 void Painter::ScaleContent(float pixelsPerUnit) {
@@ -109,7 +133,7 @@ float Painter::PixelsPerUnit() const {
 
 int Painter::OpenBatch(const Texture* texture) {
     if (texture != batchTexture || state.blend != batchBlend || state.clip != batchClip) {
-        Flush();
+        SendBatch();
         batchTexture = texture;
         batchBlend = state.blend;
         batchClip = state.clip;

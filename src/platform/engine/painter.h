@@ -25,7 +25,8 @@ struct Vertex {
 
 // Draws one frame, back to front. Everything passes through the current transform, tint, blend mode and clip, and
 // neighbouring calls that share a texture are sent as one batch. Once warm it does not allocate. A texture must live
-// until the frame is drawn.
+// until the frame is drawn. The pixels of textures that are not yet loaded are decoded side by side: from the first
+// batch that needs such a texture, the batches wait in order for the end of the frame.
 class Painter {
     struct State {
         Affine transform;
@@ -93,6 +94,16 @@ public:
     void Flush();
 
 private:
+    struct Waiting {
+        const Texture* texture;
+        BlendMode blend;
+        PixelRect clip;
+        std::size_t vertexEnd;
+        std::size_t indexEnd;
+    };
+
+    // Sends the open batch to the frame, or to the waiting ones.
+    void SendBatch();
     [[nodiscard]] Pixel Shade(Color color) const;
     [[nodiscard]] float PixelsPerUnit() const;
     // Makes the open batch one for this texture and the current state; answers the index of its next vertex.
@@ -114,6 +125,9 @@ private:
     PixelRect batchClip;
     std::vector<ScreenVertex> vertices;
     std::vector<int> indices;
+    std::vector<Waiting> waiting;
+    std::vector<ScreenVertex> waitingVertices;
+    std::vector<int> waitingIndices;
     std::vector<Vec2> outline;  // The shape being drawn, in screen pixels.
 };
 

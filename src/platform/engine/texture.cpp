@@ -3,7 +3,11 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <exception>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -15,6 +19,7 @@
 #include "platform/engine/renderer.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/sdl.h"
+#include "platform/engine/workers.h"
 
 namespace tessaly::engine {
 namespace {
@@ -28,16 +33,78 @@ Image Premultiplied(Image image) {
     return image;
 }
 
-// Its opacity is noted first, for the renderer may take the pixels over.
-std::shared_ptr<TextureStorage> Upload(Image image) {
+// Pixels ready for the renderer, with their opacity, which is noted first, for the renderer may take the pixels over.
+struct Made {
+    Image image;
+    OpaqueBlocks opacity;
+};
+
+Made Make(Image image) {
     image = Premultiplied(std::move(image));
     OpaqueBlocks opacity(image);
-    std::shared_ptr<TextureStorage> storage = MainRenderer().CreateTexture(std::move(image));
-    storage->SetOpacity(std::move(opacity));
+    return {std::move(image), std::move(opacity)};
+}
+
+std::shared_ptr<TextureStorage> Upload(Made made) {
+    std::shared_ptr<TextureStorage> storage = MainRenderer().CreateTexture(std::move(made.image));
+    storage->SetOpacity(std::move(made.opacity));
     return storage;
 }
 
+std::shared_ptr<TextureStorage> Upload(Image image) {
+    return Upload(Make(std::move(image)));
+}
+
 }  // namespace
+
+// The bytes of one reading, and the pixels made from them, which whoever comes first makes: a worker, or the main
+// thread that needs them.
+struct Texture::Decoding {
+    std::optional<std::string> bytes;
+    Decoder decode;
+    std::mutex mutex;
+    std::condition_variable done;
+    bool isTaken = false;
+    bool isDone = false;
+    std::optional<Made> made;
+
+    // Answers whether this call made them.
+    bool MakeIfFree() {
+        {
+            const std::lock_guard lock(mutex);
+            if (isTaken) return false;
+            isTaken = true;
+        }
+        std::optional<Made> result;
+        try {
+            auto image = bytes ? decode(*bytes) : std::nullopt;
+            if (image && !image->Pixels().empty()) result = Make(std::move(*image));
+        } catch (const std::exception& error) {
+            Log::Error(fmt::format("A picture could not be decoded: {}", error.what()));
+        }
+        bytes.reset();
+        {
+            const std::lock_guard lock(mutex);
+            made = std::move(result);
+            isDone = true;
+        }
+        done.notify_all();
+        return true;
+    }
+
+    bool IsDone() {
+        const std::lock_guard lock(mutex);
+        return isDone;
+    }
+
+    std::optional<Made> Take() {
+        if (!MakeIfFree()) {
+            std::unique_lock lock(mutex);
+            done.wait(lock, [this] { return isDone; });
+        }
+        return std::move(made);
+    }
+};
 
 OpaqueBlocks::OpaqueBlocks(const Image& pixels)
     : columns(pixels.Width()),
@@ -68,8 +135,8 @@ bool OpaqueBlocks::Covers(const PixelRect& texels) const {
 Texture::Texture(Image image)
     : size{static_cast<float>(image.Width()), static_cast<float>(image.Height())}, storage(Upload(std::move(image))) {}
 
-Texture::Texture(std::string name, Vec2 size, Source source)
-    : name(std::move(name)), size(size), source(std::move(source)) {}
+Texture::Texture(std::string name, Vec2 size, Reader read, Decoder decode)
+    : name(std::move(name)), size(size), read(std::move(read)), decode(decode) {}
 
 Texture::~Texture() = default;
 
@@ -83,17 +150,34 @@ void Texture::Update(Image patch, int x, int y) {
     storage->NotePixelsChanged();
 }
 
+bool Texture::IsReady() const {
+    return storage || !loaded.expired();
+}
+
+bool Texture::IsAtHand() const {
+    return IsReady() || (decoding && decoding->IsDone());
+}
+
+void Texture::Prepare() const {
+    if (IsReady() || decoding) return;
+    decoding = std::make_shared<Decoding>();
+    decoding->bytes = read();
+    decoding->decode = decode;
+    Workers().Run([job = decoding] { job->MakeIfFree(); });
+}
+
 TextureStorage& Texture::Storage() const {
     if (storage) return *storage;
     if (const auto held = loaded.lock()) return *held;
 
-    auto image = source();
-    if (!image) {
+    Prepare();
+    auto made = std::exchange(decoding, nullptr)->Take();
+    if (!made) {
         Log::Error(fmt::format("The picture {} is missing or damaged", name));
         storage = Upload(Image(1, 1));
         return *storage;
     }
-    const auto fresh = Upload(std::move(*image));
+    const auto fresh = Upload(std::move(*made));
     MainScreen().Textures().Keep(fresh);
     loaded = fresh;
     return *fresh;

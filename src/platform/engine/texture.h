@@ -17,13 +17,15 @@ class TextureStorage;
 // one that is stretched up to its edge needs that edge repeated into the gap. A texture may outlive its engine.
 class Texture {
 public:
-    // None when the picture cannot be had.
-    using Source = std::function<std::optional<Image>()>;
+    // Reads the file that the pixels are made from, on the main thread; none when it cannot be had.
+    using Reader = std::function<std::optional<std::string>()>;
+    // Makes the pixels from the file's bytes, on any thread; none when they are damaged.
+    using Decoder = std::optional<Image> (*)(std::string_view bytes);
 
     explicit Texture(Image image);
-    // Takes memory only while it is on the screen: `source` is asked when the texture is drawn, and again if it returns
-    // after some seconds away. When the source fails, that is logged and the texture stays blank.
-    Texture(std::string name, Vec2 size, Source source);
+    // Takes memory only while it is on the screen: the file is read and decoded when the texture is drawn, and again
+    // if it returns after some seconds away. When that fails, it is logged and the texture stays blank.
+    Texture(std::string name, Vec2 size, Reader read, Decoder decode);
     ~Texture();
 
     // From the bytes of a PNG or JPEG file; null when they are damaged.
@@ -35,14 +37,26 @@ public:
     // Replaces the pixels under `patch`, which must fit. Not for a texture with a source.
     void Update(Image patch, int x, int y);
 
+    // Whether Storage answers without reading or decoding anything.
+    [[nodiscard]] bool IsReady() const;
+    // Reads the file now and decodes it on a worker thread, unless the pixels are there or on their way, so that
+    // several textures that a frame needs are decoded side by side. Storage then takes the pixels that were made.
+    void Prepare() const;
+    // Whether Storage answers without waiting for a decoding.
+    [[nodiscard]] bool IsAtHand() const;
+    // Waits for a decoding that Prepare started, or decodes here if no worker has taken it up yet.
     [[nodiscard]] TextureStorage& Storage() const;
 
 private:
+    struct Decoding;
+
     std::string name;
     Vec2 size;
-    Source source;
+    Reader read;
+    Decoder decode = nullptr;
     mutable std::shared_ptr<TextureStorage> storage;
-    mutable std::weak_ptr<TextureStorage> loaded;  // What came from the source; the screen holds it.
+    mutable std::weak_ptr<TextureStorage> loaded;  // What the file gave; the screen holds it.
+    mutable std::shared_ptr<Decoding> decoding;    // On its way, between Prepare and Storage.
 };
 
 }  // namespace tessaly::engine

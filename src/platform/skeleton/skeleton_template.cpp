@@ -60,9 +60,10 @@ std::shared_ptr<SkeletonTemplate> SkeletonTemplate::Decode(std::string_view name
     const auto png = std::make_shared<const std::string>(bytes, headerSize + 1);
     const auto size = engine::Image::SizeOfPng(*png);
     if (!size) throw std::runtime_error("the atlas cannot be read");
-    const auto pixels = [png] { return engine::Image::Decode(*png); };
-    result->atlas = std::make_shared<engine::Texture>(result->name, *size, pixels);
-    result->greyAtlas = std::make_shared<engine::Texture>(result->name, *size, [pixels] { return Greyed(pixels()); });
+    const auto read = [png] { return std::optional<std::string>(*png); };
+    result->atlas = std::make_shared<engine::Texture>(result->name, *size, read, &engine::Image::Decode);
+    result->greyAtlas = std::make_shared<engine::Texture>(
+        result->name, *size, read, [](std::string_view atlas) { return Greyed(engine::Image::Decode(atlas)); });
     return result;
 } catch (const std::exception& error) {
     Log::Error(fmt::format("The animation {} is damaged: {}", name, error.what()));

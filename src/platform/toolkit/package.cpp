@@ -32,7 +32,7 @@ std::string ReadEntry(const engine::AssetSource& bundle, std::string_view entry)
     return std::move(*bytes);
 }
 
-engine::Texture::Source PixelsOf(const engine::AssetSource& bundle, std::string entry) {
+Picture::PixelSource PixelsOf(const engine::AssetSource& bundle, std::string entry) {
     return [read = bundle.ReaderOf(std::move(entry))] {
         const auto bytes = read();
         return bytes ? engine::Image::Decode(*bytes) : std::nullopt;
@@ -43,7 +43,8 @@ std::shared_ptr<engine::Texture> OpenAtlas(const std::string& package, const eng
     const auto size = engine::Image::SizeOfPng(ReadEntry(bundle, layout::kAtlasEntry));
     if (!size) throw layout::Error("the atlas of " + package + " is damaged");
     const std::string entry(layout::kAtlasEntry);
-    return std::make_shared<engine::Texture>(package + "/" + entry, *size, PixelsOf(bundle, entry));
+    return std::make_shared<engine::Texture>(package + "/" + entry, *size, bundle.ReaderOf(entry),
+                                             &engine::Image::Decode);
 }
 
 std::shared_ptr<const Picture> CutPicture(const layout::Picture& picture, const std::shared_ptr<engine::Texture>& atlas,
@@ -51,7 +52,11 @@ std::shared_ptr<const Picture> CutPicture(const layout::Picture& picture, const 
     const auto edge = [&](int i) { return static_cast<float>(picture.region[i]); };
     const Rect region{edge(0), edge(1), edge(2), edge(3)};
     const auto pixels = PixelsOf(bundle, layout::PictureEntry(picture.name));
-    const auto texture = picture.alone ? std::make_shared<engine::Texture>(picture.name, region.Size(), pixels) : atlas;
+    const auto texture = picture.alone
+                             ? std::make_shared<engine::Texture>(picture.name, region.Size(),
+                                                                 bundle.ReaderOf(layout::PictureEntry(picture.name)),
+                                                                 &engine::Image::Decode)
+                             : atlas;
     if (region.IsEmpty() || region.x < 0 || region.y < 0 || region.Right() > texture->Size().x ||
         region.Bottom() > texture->Size().y || picture.width <= 0 || picture.height <= 0) {
         throw layout::Error(fmt::format("picture {} does not fit the atlas", picture.name));
