@@ -33,6 +33,19 @@ Image Premultiplied(Image image) {
     return image;
 }
 
+// SDL keeps one description of each pixel format for all threads, and frees it with the last surface that uses it,
+// behind a lock of its own that the thread sanitizer cannot follow. Those that decoding uses are held here for good,
+// before any worker decodes, so that decoders on several threads neither make nor free one.
+void HoldDecodingFormats() {
+    [[maybe_unused]] static const bool held = [] {
+        for (const Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB24,
+                                    SDL_PIXELFORMAT_BGR24, SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_INDEX8}) {
+            SDL_AllocFormat(format);
+        }
+        return true;
+    }();
+}
+
 // Pixels ready for the renderer, with their opacity, which is noted first, for the renderer may take the pixels over.
 struct Made {
     Image image;
@@ -160,6 +173,7 @@ bool Texture::IsAtHand() const {
 
 void Texture::Prepare() const {
     if (IsReady() || decoding) return;
+    HoldDecodingFormats();
     decoding = std::make_shared<Decoding>();
     decoding->bytes = read();
     decoding->decode = decode;
