@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <condition_variable>
 #include <exception>
 #include <memory>
@@ -37,13 +38,11 @@ Image Premultiplied(Image image) {
 // behind a lock of its own that the thread sanitizer cannot follow. Those that decoding uses are held here for good,
 // before any worker decodes, so that decoders on several threads neither make nor free one.
 void HoldDecodingFormats() {
-    [[maybe_unused]] static const bool held = [] {
-        for (const Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB24,
-                                    SDL_PIXELFORMAT_BGR24, SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_INDEX8}) {
-            SDL_AllocFormat(format);
-        }
-        return true;
-    }();
+    [[maybe_unused]] static const std::array<SDL_PixelFormat*, 6> held = {
+        SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888), SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32),
+        SDL_AllocFormat(SDL_PIXELFORMAT_RGB24),    SDL_AllocFormat(SDL_PIXELFORMAT_BGR24),
+        SDL_AllocFormat(SDL_PIXELFORMAT_RGB888),   SDL_AllocFormat(SDL_PIXELFORMAT_INDEX8),
+    };
 }
 
 // Pixels ready for the renderer, with their opacity, which is noted first, for the renderer may take the pixels over.
