@@ -198,8 +198,8 @@ void ReportMemory(const std::string& yardstick, double game, double bare) {
 constexpr double kLeastNamedMegabytes = 0.5;
 constexpr std::size_t kMostNamed = 8;
 
-// What the game's pages hold beyond the yardstick's: its own heap and program, and the libraries, which are not ours to
-// shrink. Those that both map are mostly the graphics driver's.
+// Where the game's pages lie beyond the yardstick's, so that a change shows where it lands. The heap holds the graphics
+// driver's copies of the textures as well as ours; the libraries that both map are mostly the driver's code.
 void NoteWhereMemoryGoes(const ResidentSplit& game, const ResidentSplit& bare) {
     const auto extra = [](const std::vector<std::pair<double, std::string>>& libraries) {
         double sum = 0;
