@@ -291,6 +291,61 @@ TEST_F(Drawing, WhatAStillOpaquePictureHidesIsNotDrawnAgain) {
     }
 }
 
+// A picture that turns, clear but for a small square in its middle, changes the screen only around that square, and the
+// frame drawn in parts is the whole one. Its corners sweep across all of the screen.
+TEST_F(Drawing, ATurningPictureIsDrawnAgainOnlyWhereItPaints) {
+    MainScreen().SetViewport({0, 0, 400, 400});
+    Image pixels(64, 64);
+    for (int y = 28; y < 36; ++y) {
+        for (int x = 28; x < 36; ++x) pixels.At(x, y) = kRed;
+    }
+    const Texture turning(std::move(pixels));
+    float degrees = 0;
+    const TestLayer layer([&](Painter& painter) {
+        painter.FillRect({0, 0, 400, 400}, {0, 0, 1, 1});
+        const Painter::Scope scope(painter);
+        painter.Translate({200, 200});
+        painter.Transform(Affine::Rotation(degrees));
+        painter.DrawSprite(turning, turning.Bounds(), {-160, -160, 320, 320});
+    });
+    // Whole frames come after a new size, and after each capture.
+    for (int frame = 0; frame <= 40; ++frame) {
+        const std::int64_t before = MainScreen().PixelsPresented();
+        degrees = static_cast<float>(frame) * 3;
+        Invalidate();
+        MainScreen().DrawIfInvalid();
+        if (frame < 2 || frame % 10 == 1) continue;
+        // The square is 40 pixels wide on the screen. With the cells that its turn touches, and the neighbours that a
+        // filter samples, that is far less than the 400 by 400 that its corners reach.
+        EXPECT_LT(MainScreen().PixelsPresented() - before, 192 * 192) << "frame " << frame;
+        if (frame % 10 != 0) continue;
+        ASSERT_TRUE(std::ranges::equal(MainRenderer().ReadPixels().Pixels(), MainScreen().Capture().Pixels()))
+            << "frame " << frame;
+    }
+}
+
+// Which blocks of texels are wholly opaque and which wholly clear, past the edges too.
+TEST(AlphaBlocks, TellOpaqueAndClearTexels) {
+    Image pixels(20, 12);
+    for (int y = 0; y < 12; ++y) {
+        for (int x = 0; x < 8; ++x) pixels.At(x, y) = kRed;
+    }
+    pixels.At(19, 11) = {0, 0, 0, 1};
+    const AlphaBlocks blocks(pixels);
+    const struct {
+        PixelRect texels;
+        bool opaque;
+        bool clear;
+    } cases[] = {{{0, 0, 8, 8}, true, false},  {{-5, -5, 10, 10}, true, false}, {{8, 0, 8, 8}, false, true},
+                 {{4, 0, 8, 8}, false, false}, {{16, 0, 4, 8}, false, true},    {{16, 8, 4, 4}, false, false},
+                 {{8, 0, 8, 12}, false, true}, {{0, 0, 0, 0}, false, false}};
+    for (const auto& [texels, opaque, clear] : cases) {
+        EXPECT_EQ(blocks.IsOpaque(texels), opaque) << texels.x << "," << texels.y << " " << texels.width;
+        EXPECT_EQ(blocks.IsClear(texels), clear) << texels.x << "," << texels.y << " " << texels.width;
+    }
+    EXPECT_FALSE(AlphaBlocks().IsClear({0, 0, 1, 1}));
+}
+
 TEST_F(Drawing, ATextureWithNewPixelsIsDrawnAgainOnlyWhereItShows) {
     Texture changing(Image(4, 4, kRed));
     const Texture still(Image(4, 4, kBlue));

@@ -19,7 +19,7 @@ namespace tessaly::engine {
 namespace {
 
 constexpr int kSampleRate = 44100;
-constexpr int kBufferFrames = 1024;
+constexpr int kBufferFrames = 2048;
 constexpr int kChannels = 16;
 // The last voice is the mixer's one stream. A longer clip plays there, and is never decoded as a whole.
 constexpr int kStream = kChannels;

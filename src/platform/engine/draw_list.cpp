@@ -69,9 +69,17 @@ void DrawList::Draw(Renderer& renderer) const {
     for (std::size_t i = 0; i < Count(); ++i) renderer.Draw((*this)[i]);
 }
 
-void DrawList::Redraw(Renderer& renderer, const PixelRect& area, Pixel background, const Backdrop* backdrop) {
-    backdrop ? Copy(renderer, area, *backdrop) : Fill(renderer, area, background);
-    for (std::size_t i = backdrop ? backdrop->batches : 0; i < Count(); ++i) {
+void DrawList::Redraw(Renderer& renderer, const PixelRect& area, Pixel background, const Backdrop* backdrop,
+                      std::size_t firstShown) {
+    std::size_t first = firstShown;
+    // A backdrop is one copy, however many batches it stands for.
+    if (backdrop && backdrop->batches > firstShown) {
+        Copy(renderer, area, *backdrop);
+        first = backdrop->batches;
+    } else if (firstShown == 0) {
+        Fill(renderer, area, background);
+    }
+    for (std::size_t i = first; i < Count(); ++i) {
         Batch batch = (*this)[i];
         batch.clip = batch.clip.Intersection(area);
         chosen.clear();

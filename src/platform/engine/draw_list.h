@@ -32,8 +32,10 @@ public:
 
     void Draw(Renderer& renderer) const;
     // Draws the frame anew inside `area`, from the background up, and leaves the rest of the surface as it is. With a
-    // backdrop, which must hold `area` and have been drawn from the same first batches, it stands for them.
-    void Redraw(Renderer& renderer, const PixelRect& area, Pixel background, const Backdrop* backdrop = nullptr);
+    // backdrop, which must hold `area` and have been drawn from the same first batches, it stands for them. The batches
+    // before `firstShown` are hidden in all of `area`, and so is the background when it is above 0.
+    void Redraw(Renderer& renderer, const PixelRect& area, Pixel background, const Backdrop* backdrop = nullptr,
+                std::size_t firstShown = 0);
     // Draws the background and the first `count` batches of the part `area` of the screen into the renderer's
     // target, whose corner is that of the area.
     void DrawPart(Renderer& renderer, std::size_t count, const PixelRect& area, Pixel background);

@@ -39,7 +39,7 @@ constexpr std::chrono::milliseconds kPausedInterval{250};
 // When nothing has been drawn for a while, frames come at a lower rate until an event comes. Whatever starts to move
 // then starts that much late.
 constexpr float kSecondsBeforeRest = 0.5F;
-constexpr std::chrono::milliseconds kRestingInterval{50};
+constexpr std::chrono::milliseconds kRestingInterval{100};
 // Forever, as far as a steady clock can say.
 constexpr double kLongestRunSeconds = 1e9;
 

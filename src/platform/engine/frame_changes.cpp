@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <span>
 #include <utility>
@@ -21,6 +22,10 @@ namespace {
 constexpr int kCellSize = 32;
 // Each area costs a pass over the frame.
 constexpr std::size_t kMostAreas = 16;
+
+std::int64_t PixelsIn(const PixelRect& area) {
+    return std::int64_t{area.width} * area.height;
+}
 
 int CellsIn(int pixels) {
     return (pixels + kCellSize - 1) / kCellSize;
@@ -89,7 +94,7 @@ public:
                 .Intersection(batch.clip);
         if (cover.painted.IsEmpty()) return std::nullopt;
         if (batch.texture != nullptr) {
-            cover.opacity = &batch.texture->Opacity();
+            cover.opacity = &batch.texture->Alpha();
             const Vec2 size = cover.opacity->Size();
             cover.u = {a.position.x, (b.uv.x - a.uv.x) / (b.position.x - a.position.x), a.uv.x, size.x};
             cover.v = {a.position.y, (d.uv.y - a.uv.y) / (d.position.y - a.position.y), a.uv.y, size.y};
@@ -104,7 +109,7 @@ public:
         if (opacity == nullptr) return true;
         const auto [left, right] = u.TexelsOf(pixels.x, pixels.Right());
         const auto [top, bottom] = v.TexelsOf(pixels.y, pixels.Bottom());
-        return opacity->Covers({left, top, right - left, bottom - top});
+        return opacity->IsOpaque({left, top, right - left, bottom - top});
     }
 
 private:
@@ -129,10 +134,151 @@ private:
     };
 
     PixelRect painted;
-    const OpaqueBlocks* opacity = nullptr;
+    const AlphaBlocks* opacity = nullptr;
     Axis u;
     Axis v;
 };
+
+namespace {
+
+// A triangle reaches many cells with its corners, and paints in fewer: not outside the part of its texture that is not
+// clear, not in the cells that it does not touch, and not where every texel that it samples is clear. A moment's turn
+// of a round picture changes no cell outside its circle.
+class Footprint {
+public:
+    // None for a triangle that is counted in every cell that it reaches: a small one, one of no texture or of a
+    // texture whose texels are not known, one that paints over what lies under it, and one that has no area.
+    static std::optional<Footprint> Of(const Batch& batch, std::size_t first, const PixelRect& reach) {
+        constexpr int kLeastCells = 4;
+        if (reach.width * reach.height < kLeastCells * kCellSize * kCellSize) return std::nullopt;
+        if (batch.texture == nullptr || batch.blend == BlendMode::Replace) return std::nullopt;
+        const AlphaBlocks& alpha = batch.texture->Alpha();
+        if (alpha.Size().x <= 0) return std::nullopt;
+        const auto corner = [&](std::size_t i) -> const ScreenVertex& {
+            return batch.vertices[batch.indices[first + i]];
+        };
+        Footprint footprint;
+        footprint.alpha = &alpha;
+        for (std::size_t i = 0; i < 3; ++i) footprint.corners[i] = corner(i).position;
+        footprint.origin = corner(0).position;
+        footprint.along = corner(1).position - corner(0).position;
+        footprint.across = corner(2).position - corner(0).position;
+        footprint.area = Cross(footprint.along, footprint.across);
+        footprint.uvAtOrigin = corner(0).uv;
+        footprint.uvAlong = corner(1).uv - corner(0).uv;
+        footprint.uvAcross = corner(2).uv - corner(0).uv;
+        footprint.uvArea = Cross(footprint.uvAlong, footprint.uvAcross);
+        // In this order the comparisons also refuse an area that is not a number.
+        if (!(std::abs(footprint.area) > 1e-3F) || !(std::abs(footprint.uvArea) > 1e-12F)) return std::nullopt;
+        const auto isUpright = [&](std::size_t from, std::size_t to) {
+            return corner(from).position.x == corner(to).position.x || corner(from).position.y == corner(to).position.y;
+        };
+        // Half of an upright picture lies close to its cells; their clear texels its atlas has mostly cut off.
+        footprint.isTurned = int{isUpright(0, 1)} + int{isUpright(1, 2)} + int{isUpright(2, 0)} < 2;
+        return footprint;
+    }
+
+    // The part of `reach` that holds what is not clear of the texture, with a filter's neighbours.
+    [[nodiscard]] PixelRect Narrowed(const PixelRect& reach) const {
+        const PixelRect ink = alpha->Ink();
+        if (ink.IsEmpty()) return {};
+        const Vec2 size = alpha->Size();
+        // Past its edges a texture repeats the texels of the edge.
+        const bool touchesEdge = ink.x == 0 || ink.y == 0 || static_cast<float>(ink.Right()) >= size.x ||
+                                 static_cast<float>(ink.Bottom()) >= size.y;
+        if (touchesEdge) return reach;
+        constexpr float kSpare = 2;
+        const float left = (static_cast<float>(ink.x) - kSpare) / size.x;
+        const float top = (static_cast<float>(ink.y) - kSpare) / size.y;
+        const float right = (static_cast<float>(ink.Right()) + kSpare) / size.x;
+        const float bottom = (static_cast<float>(ink.Bottom()) + kSpare) / size.y;
+        float lowX = kFar;
+        float lowY = kFar;
+        float highX = -kFar;
+        float highY = -kFar;
+        for (const Vec2 uv : {Vec2{left, top}, Vec2{right, top}, Vec2{right, bottom}, Vec2{left, bottom}}) {
+            const Vec2 point = PointAt(uv);
+            lowX = std::min(lowX, point.x);
+            highX = std::max(highX, point.x);
+            lowY = std::min(lowY, point.y);
+            highY = std::max(highY, point.y);
+        }
+        if (!(lowX > -kFar && highX < kFar && lowY > -kFar && highY < kFar)) return reach;
+        const int x = static_cast<int>(std::floor(lowX)) - 1;
+        const int y = static_cast<int>(std::floor(lowY)) - 1;
+        return reach.Intersection(
+            {x, y, static_cast<int>(std::ceil(highX)) + 2 - x, static_cast<int>(std::ceil(highY)) + 2 - y});
+    }
+
+    // Whether a pixel of `cell` may differ for this triangle.
+    [[nodiscard]] bool PaintsIn(const PixelRect& cell) const {
+        if (!isTurned) return true;
+        // A pixel on the edge, and a filter's neighbours, are counted too.
+        const float left = static_cast<float>(cell.x) - 1;
+        const float top = static_cast<float>(cell.y) - 1;
+        const float right = static_cast<float>(cell.Right()) + 1;
+        const float bottom = static_cast<float>(cell.Bottom()) + 1;
+        const Vec2 box[] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+        for (std::size_t edge = 0; edge < 3; ++edge) {
+            const Vec2 from = corners[edge];
+            const Vec2 direction = corners[(edge + 1) % 3] - from;
+            const float inside = Cross(direction, corners[(edge + 2) % 3] - from);
+            const bool allOutside =
+                std::ranges::all_of(box, [&](Vec2 point) { return Cross(direction, point - from) * inside < 0; });
+            if (allOutside) return false;
+        }
+        const Vec2 size = alpha->Size();
+        float lowU = kFar;
+        float lowV = kFar;
+        float highU = -kFar;
+        float highV = -kFar;
+        for (const Vec2 point : box) {
+            const Vec2 uv = UvAt(point);
+            lowU = std::min(lowU, uv.x * size.x);
+            highU = std::max(highU, uv.x * size.x);
+            lowV = std::min(lowV, uv.y * size.y);
+            highV = std::max(highV, uv.y * size.y);
+        }
+        // In this order the comparisons also take a coordinate that is not a number for one that paints.
+        if (!(lowU > -kFar && highU < kFar && lowV > -kFar && highV < kFar)) return true;
+        const int u = static_cast<int>(std::floor(lowU)) - 2;
+        const int v = static_cast<int>(std::floor(lowV)) - 2;
+        const PixelRect texels{u, v, static_cast<int>(std::floor(highU)) + 3 - u,
+                               static_cast<int>(std::floor(highV)) + 3 - v};
+        return !alpha->IsClear(texels);
+    }
+
+private:
+    static float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+    [[nodiscard]] Vec2 UvAt(Vec2 point) const {
+        const Vec2 offset = point - origin;
+        const float s = Cross(offset, across) / area;
+        const float t = Cross(along, offset) / area;
+        return {uvAtOrigin.x + s * uvAlong.x + t * uvAcross.x, uvAtOrigin.y + s * uvAlong.y + t * uvAcross.y};
+    }
+
+    [[nodiscard]] Vec2 PointAt(Vec2 uv) const {
+        const Vec2 offset = uv - uvAtOrigin;
+        const float s = Cross(offset, uvAcross) / uvArea;
+        const float t = Cross(uvAlong, offset) / uvArea;
+        return {origin.x + s * along.x + t * across.x, origin.y + s * along.y + t * across.y};
+    }
+
+    const AlphaBlocks* alpha = nullptr;
+    bool isTurned = false;
+    Vec2 corners[3];
+    Vec2 origin;
+    Vec2 along;
+    Vec2 across;
+    float area = 0;
+    Vec2 uvAtOrigin;
+    Vec2 uvAlong;
+    Vec2 uvAcross;
+    float uvArea = 0;
+};
+
+}  // namespace
 
 std::span<const PixelRect> FrameChanges::Compare(const DrawList& frame, int width, int height) {
     columns = CellsIn(width);
@@ -141,6 +287,7 @@ std::span<const PixelRect> FrameChanges::Compare(const DrawList& frame, int widt
     cells.swap(cellsBefore);
     cells.assign(static_cast<std::size_t>(columns) * CellsIn(height), 0);
     cellsBefore.resize(cells.size());
+    hiddenBelow.assign(cells.size(), 0);
     Digest(frame);
 
     // Runs of changed cells in a row, each added to the area that ends just above it with nearly the same columns, so
@@ -169,11 +316,24 @@ std::span<const PixelRect> FrameChanges::Compare(const DrawList& frame, int widt
             }
         }
     }
-    areas.clear();
-    if (strips.size() <= kMostAreas) {
-        areas = strips;
-    } else {
-        for (const PixelRect& strip : strips) AddArea(strip);
+    areas = strips;
+    // Each area costs a pass over the frame, so the two that waste the fewest pixels together become one.
+    while (areas.size() > kMostAreas) {
+        std::size_t one = 0;
+        std::size_t other = 1;
+        std::int64_t leastWaste = std::numeric_limits<std::int64_t>::max();
+        for (std::size_t i = 0; i < areas.size(); ++i) {
+            for (std::size_t j = i + 1; j < areas.size(); ++j) {
+                const std::int64_t waste = PixelsIn(areas[i].Union(areas[j])) - PixelsIn(areas[i]) - PixelsIn(areas[j]);
+                if (waste < leastWaste) {
+                    leastWaste = waste;
+                    one = i;
+                    other = j;
+                }
+            }
+        }
+        areas[one] = areas[one].Union(areas[other]);
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(other));
     }
     return areas;
 }
@@ -187,14 +347,18 @@ void FrameChanges::Digest(const DrawList& frame) {
         const std::uint64_t state = DigestOfState(batch);
         sum = Mix(sum, state);
         for (std::size_t first = 0; first < batch.indices.size(); first += 3) {
-            if (const auto cover = Cover::Of(batch, first)) Hide(*cover);
+            if (const auto cover = Cover::Of(batch, first)) Hide(*cover, i);
             std::uint64_t triangle = state;
             for (const int index : batch.indices.subspan(first, 3)) triangle = Mix(triangle, batch.vertices[index]);
             sum = Mix(sum, triangle);
-            const PixelRect reach = ReachOf(batch, first);
+            PixelRect reach = ReachOf(batch, first);
             if (reach.IsEmpty()) continue;
+            const auto footprint = Footprint::Of(batch, first, reach);
+            if (footprint) reach = footprint->Narrowed(reach);
             for (int row = reach.y / kCellSize; row < CellsIn(reach.Bottom()); ++row) {
                 for (int column = reach.x / kCellSize; column < CellsIn(reach.Right()); ++column) {
+                    if (footprint && !footprint->PaintsIn({column * kCellSize, row * kCellSize, kCellSize, kCellSize}))
+                        continue;
                     std::uint64_t& cell = cells[row * columns + column];
                     cell = Mix(cell, triangle);
                 }
@@ -207,35 +371,35 @@ void FrameChanges::Digest(const DrawList& frame) {
 }
 
 // Starts the digests of the cells that the cover hides wholly again, for nothing drawn before shows there.
-void FrameChanges::Hide(const Cover& cover) {
+void FrameChanges::Hide(const Cover& cover, std::size_t batch) {
     const PixelRect area = cover.Painted().Intersection(screen);
     if (area.IsEmpty()) return;
     // A cell at the screen's right or bottom edge may be cut short by it.
     const auto first = [](int from) { return (from + kCellSize - 1) / kCellSize; };
     const auto end = [](int to, int edge, int cells) { return to >= edge ? cells : to / kCellSize; };
+    // Most covers are opaque all over, and then one look at their texels serves every cell.
+    const bool hidesAll = cover.Hides(area);
     for (int row = first(area.y); row < end(area.Bottom(), screen.height, rows); ++row) {
         for (int column = first(area.x); column < end(area.Right(), screen.width, columns); ++column) {
             const PixelRect cell =
                 PixelRect{column * kCellSize, row * kCellSize, kCellSize, kCellSize}.Intersection(screen);
-            if (cover.Hides(cell)) cells[row * columns + column] = kHidden;
+            if (!hidesAll && !cover.Hides(cell)) continue;
+            cells[row * columns + column] = kHidden;
+            hiddenBelow[row * columns + column] = batch;
         }
     }
 }
 
-// The cell swallows the areas that it touches, and then those that it has grown to touch.
-void FrameChanges::AddArea(const PixelRect& cell) {
-    PixelRect grown = cell;
-    const auto touches = [&](const PixelRect& area) {
-        return area.x <= grown.Right() && grown.x <= area.Right() && area.y <= grown.Bottom() &&
-               grown.y <= area.Bottom();
-    };
-    while (true) {
-        auto other = std::ranges::find_if(areas, touches);
-        if (other == areas.end() && areas.size() == kMostAreas) other = std::prev(areas.end());
-        if (other == areas.end()) return areas.push_back(grown);
-        grown = grown.Union(*other);
-        areas.erase(other);
+std::size_t FrameChanges::FirstShownIn(const PixelRect& area) const {
+    const PixelRect within = area.Intersection(screen);
+    if (within.IsEmpty()) return 0;
+    std::size_t first = std::numeric_limits<std::size_t>::max();
+    for (int row = within.y / kCellSize; row < CellsIn(within.Bottom()); ++row) {
+        for (int column = within.x / kCellSize; column < CellsIn(within.Right()); ++column) {
+            first = std::min(first, hiddenBelow[row * columns + column]);
+        }
     }
+    return first;
 }
 
 }  // namespace tessaly::engine

@@ -22,13 +22,15 @@ public:
     [[nodiscard]] std::size_t UnchangedBatches() const { return unchangedBatches; }
     // A digest of the frame's first `count` batches, which must be at least one.
     [[nodiscard]] std::uint64_t DigestOfFirst(std::size_t count) const { return leading[count - 1]; }
+    // The first batch of the last frame compared that may show in `area`: those before it are hidden there by an
+    // opaque picture or colour above them.
+    [[nodiscard]] std::size_t FirstShownIn(const PixelRect& area) const;
 
 private:
     class Cover;
 
     void Digest(const DrawList& frame);
-    void AddArea(const PixelRect& cell);
-    void Hide(const Cover& cover);
+    void Hide(const Cover& cover, std::size_t batch);
 
     int columns = 0;
     int rows = 0;
@@ -36,6 +38,8 @@ private:
     std::vector<std::uint64_t> cells;
     std::vector<std::uint64_t> cellsBefore;
     std::vector<PixelRect> strips;
+    // Of each cell, the last batch that hides all under it there, or 0.
+    std::vector<std::size_t> hiddenBelow;
     std::vector<PixelRect> areas;
     // Of each batch, a digest of it and of all before it.
     std::vector<std::uint64_t> leading;

@@ -14,26 +14,37 @@ struct SDL_Window;
 
 namespace tessaly::engine {
 
-// Which blocks of a texture's texels are wholly opaque, so that the screen can tell what a still picture hides.
-class OpaqueBlocks {
+// Which blocks of a texture's texels are wholly opaque and which wholly clear, so that the screen can tell what a still
+// picture hides and where a picture paints nothing.
+class AlphaBlocks {
 public:
-    OpaqueBlocks() = default;
+    AlphaBlocks() = default;
     // Of premultiplied pixels.
-    explicit OpaqueBlocks(const Image& pixels);
+    explicit AlphaBlocks(const Image& pixels);
 
-    // Whether every texel in the rectangle is opaque. Texels past the edges stand for the edges' own, as a renderer
-    // samples them. False for a texture whose pixels are not known.
-    [[nodiscard]] bool Covers(const PixelRect& texels) const;
+    // Whether every texel in the rectangle is opaque, or clear. Texels past the edges stand for the edges' own, as a
+    // renderer samples them. False for a texture whose pixels are not known.
+    [[nodiscard]] bool IsOpaque(const PixelRect& texels) const { return NoneIn(notOpaque, texels); }
+    [[nodiscard]] bool IsClear(const PixelRect& texels) const { return NoneIn(notClear, texels); }
     // In texels.
     [[nodiscard]] Vec2 Size() const { return {static_cast<float>(columns), static_cast<float>(rows)}; }
+    // The blocks of texels that are not wholly clear, and the box around them.
+    [[nodiscard]] const PixelRect& Ink() const { return ink; }
 
 private:
     static constexpr int kBlock = 8;
 
+    // Of blocks counted in a table of sums, whose entry (x, y) counts those above and to the left of block (x, y).
+    using Sums = std::vector<std::int32_t>;
+
+    [[nodiscard]] bool NoneIn(const Sums& sums, const PixelRect& texels) const;
+
     int columns = 0;
     int rows = 0;
     int blockColumns = 0;
-    std::vector<bool> opaque;
+    Sums notOpaque;
+    Sums notClear;
+    PixelRect ink;
 };
 
 // A texture's pixels, where its renderer keeps them.
@@ -45,14 +56,14 @@ public:
     // Differs from that of every other texture of the process, and changes with the pixels: what a frame drew with it
     // looks the same as before only while this is the same.
     [[nodiscard]] std::uint64_t Version() const { return version; }
-    // Forgets which of them were opaque, too.
+    // Forgets which of them were opaque or clear, too.
     void NotePixelsChanged() {
         version = NewVersion();
-        opacity = {};
+        alpha = {};
     }
 
-    [[nodiscard]] const OpaqueBlocks& Opacity() const { return opacity; }
-    void SetOpacity(OpaqueBlocks blocks) { opacity = std::move(blocks); }
+    [[nodiscard]] const AlphaBlocks& Alpha() const { return alpha; }
+    void SetAlpha(AlphaBlocks blocks) { alpha = std::move(blocks); }
 
 private:
     static std::uint64_t NewVersion() {
@@ -61,7 +72,7 @@ private:
     }
 
     std::uint64_t version = NewVersion();
-    OpaqueBlocks opacity;
+    AlphaBlocks alpha;
 };
 
 // Triangles that share a texture, which may be null, a blend mode and a clip.

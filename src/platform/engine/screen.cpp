@@ -193,7 +193,7 @@ void Screen::DrawIfInvalid() {
         for (const PixelRect& area : areas) bounds = bounds.Union(area);
         const Backdrop* under = BackdropFor(bounds, onlyDecoration && isSteady);
         for (const PixelRect& area : areas) {
-            frame.Redraw(renderer, area, ToPixel(background), under);
+            frame.Redraw(renderer, area, ToPixel(background), under, changes.FirstShownIn(area));
             pixelsPresented += std::int64_t{area.width} * area.height;
         }
     }

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -31,38 +33,61 @@ Image Premultiplied(Image image) {
 // Its opacity is noted first, for the renderer may take the pixels over.
 std::shared_ptr<TextureStorage> Upload(Image image) {
     image = Premultiplied(std::move(image));
-    OpaqueBlocks opacity(image);
+    AlphaBlocks alpha(image);
     std::shared_ptr<TextureStorage> storage = MainRenderer().CreateTexture(std::move(image));
-    storage->SetOpacity(std::move(opacity));
+    storage->SetAlpha(std::move(alpha));
     return storage;
 }
 
 }  // namespace
 
-OpaqueBlocks::OpaqueBlocks(const Image& pixels)
-    : columns(pixels.Width()),
-      rows(pixels.Height()),
-      blockColumns((columns + kBlock - 1) / kBlock),
-      opaque(static_cast<std::size_t>(blockColumns) * ((rows + kBlock - 1) / kBlock), true) {
+AlphaBlocks::AlphaBlocks(const Image& pixels)
+    : columns(pixels.Width()), rows(pixels.Height()), blockColumns((columns + kBlock - 1) / kBlock) {
+    const int blockRows = (rows + kBlock - 1) / kBlock;
+    std::vector<bool> opaque(static_cast<std::size_t>(blockColumns) * blockRows, true);
+    std::vector<bool> clear(opaque.size(), true);
     for (int y = 0; y < rows; ++y) {
         for (int x = 0; x < columns; ++x) {
-            if (pixels.At(x, y).a != SDL_ALPHA_OPAQUE) opaque[y / kBlock * blockColumns + x / kBlock] = false;
+            const Pixel pixel = pixels.At(x, y);
+            const auto block = static_cast<std::size_t>(y / kBlock * blockColumns + x / kBlock);
+            if (pixel.a != SDL_ALPHA_OPAQUE) opaque[block] = false;
+            // Premultiplied, a pixel that adds nothing to what lies under it is all zero.
+            if (pixel.a != 0 || pixel.r != 0 || pixel.g != 0 || pixel.b != 0) clear[block] = false;
+        }
+    }
+    const auto sum = [&](const std::vector<bool>& is) {
+        Sums sums(static_cast<std::size_t>(blockColumns + 1) * (blockRows + 1), 0);
+        const auto at = [&](int x, int y) -> std::int32_t& {
+            return sums[static_cast<std::size_t>(y) * (blockColumns + 1) + x];
+        };
+        for (int y = 0; y < blockRows; ++y) {
+            for (int x = 0; x < blockColumns; ++x) {
+                const int isNot = is[static_cast<std::size_t>(y) * blockColumns + x] ? 0 : 1;
+                at(x + 1, y + 1) = isNot + at(x, y + 1) + at(x + 1, y) - at(x, y);
+            }
+        }
+        return sums;
+    };
+    notOpaque = sum(opaque);
+    notClear = sum(clear);
+    for (int y = 0; y < blockRows; ++y) {
+        for (int x = 0; x < blockColumns; ++x) {
+            if (clear[static_cast<std::size_t>(y) * blockColumns + x]) continue;
+            const PixelRect block =
+                PixelRect{x * kBlock, y * kBlock, kBlock, kBlock}.Intersection({0, 0, columns, rows});
+            ink = ink.IsEmpty() ? block : ink.Union(block);
         }
     }
 }
 
-bool OpaqueBlocks::Covers(const PixelRect& texels) const {
-    if (opaque.empty() || texels.IsEmpty()) return false;
+bool AlphaBlocks::NoneIn(const Sums& sums, const PixelRect& texels) const {
+    if (sums.empty() || texels.IsEmpty()) return false;
     const int left = std::clamp(texels.x, 0, columns - 1) / kBlock;
-    const int right = std::clamp(texels.Right() - 1, 0, columns - 1) / kBlock;
+    const int right = std::clamp(texels.Right() - 1, 0, columns - 1) / kBlock + 1;
     const int top = std::clamp(texels.y, 0, rows - 1) / kBlock;
-    const int bottom = std::clamp(texels.Bottom() - 1, 0, rows - 1) / kBlock;
-    for (int row = top; row <= bottom; ++row) {
-        for (int column = left; column <= right; ++column) {
-            if (!opaque[row * blockColumns + column]) return false;
-        }
-    }
-    return true;
+    const int bottom = std::clamp(texels.Bottom() - 1, 0, rows - 1) / kBlock + 1;
+    const auto at = [&](int x, int y) { return sums[static_cast<std::size_t>(y) * (blockColumns + 1) + x]; };
+    return at(right, bottom) - at(left, bottom) - at(right, top) + at(left, top) == 0;
 }
 
 Texture::Texture(Image image)
