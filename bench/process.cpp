@@ -13,7 +13,9 @@
 #include <chrono>
 #include <csignal>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -44,6 +46,41 @@ double MegabytesOf(pid_t id, std::string_view field) {
         if (line.starts_with(field)) return std::stod(line.substr(field.size() + 1)) / 1024;
     }
     throw std::runtime_error("the program has ended");
+}
+
+// Each mapping of /proc/<id>/smaps opens with a line "start-end permissions offset device inode [path]", and its size
+// fields follow, "Rss:" among them.
+ResidentSplit ResidentSplitOf(pid_t id) {
+    std::error_code error;
+    const std::string program = std::filesystem::read_symlink(fmt::format("/proc/{}/exe", id), error).string();
+    std::ifstream smaps(fmt::format("/proc/{}/smaps", id));
+    if (error || !smaps) throw std::runtime_error("the program has ended");
+
+    ResidentSplit split;
+    double* current = &split.anonymous;
+    for (std::string line; std::getline(smaps, line);) {
+        std::istringstream words(line);
+        std::string first;
+        words >> first;
+        if (first == "Rss:") {
+            double kilobytes = 0;
+            words >> kilobytes;
+            *current += kilobytes / 1024;
+        } else if (first.find('-') != std::string::npos && !first.ends_with(':')) {
+            std::string permissions, offset, device, inode, path;
+            words >> permissions >> offset >> device >> inode;
+            std::getline(words >> std::ws, path);
+            // Shared memory that no file holds any more is as anonymous as the heap.
+            if (path.empty() || path.starts_with('[') || inode == "0" || path.ends_with("(deleted)")) {
+                current = &split.anonymous;
+            } else if (path == program) {
+                current = &split.program;
+            } else {
+                current = &split.libraries[std::filesystem::path(path).filename().string()];
+            }
+        }
+    }
+    return split;
 }
 
 Process::Process(std::vector<std::string> command) {

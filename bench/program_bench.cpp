@@ -4,11 +4,15 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bot/bot.h"
@@ -160,12 +164,17 @@ struct SavedLevel {
     std::vector<engine::Vec2> taps;
 };
 
-double MegabytesAtRest(Desktop& desktop, const Command& command) {
+struct AtRest {
+    double megabytes = 0;
+    ResidentSplit split;
+};
+
+AtRest MegabytesAtRest(Desktop& desktop, const Command& command) {
     desktop.WaitUntilEmpty();
     const Process program(command);
     desktop.WaitForColors(1);
     Sleep(1);
-    return program.ResidentMegabytes();
+    return {program.ResidentMegabytes(), program.Split()};
 }
 
 double MostMegabytesInPlay(Desktop& desktop, const Process& game, const std::vector<engine::Vec2>& taps) {
@@ -186,19 +195,52 @@ void ReportMemory(const std::string& yardstick, double game, double bare) {
                     fmt::format("at most {} MB", kMostExtraMegabytes), game - bare <= kMostExtraMegabytes);
 }
 
+constexpr double kLeastNamedMegabytes = 0.5;
+constexpr std::size_t kMostNamed = 8;
+
+// Where the game's pages lie beyond the yardstick's, so that a change shows where it lands. The heap holds the graphics
+// driver's copies of the textures as well as ours; the libraries that both map are mostly the driver's code.
+void NoteWhereMemoryGoes(const ResidentSplit& game, const ResidentSplit& bare) {
+    const auto extra = [](const std::vector<std::pair<double, std::string>>& libraries) {
+        double sum = 0;
+        for (const auto& [megabytes, name] : libraries) sum += megabytes;
+        std::string text = fmt::format("{:+.1f} MB", sum);
+        for (std::size_t i = 0; i < std::min(libraries.size(), kMostNamed); ++i) {
+            if (std::abs(libraries[i].first) < kLeastNamedMegabytes) break;
+            text += fmt::format("{} {} {:+.1f}", i == 0 ? ":" : ",", libraries[i].second, libraries[i].first);
+        }
+        return text;
+    };
+    std::vector<std::pair<double, std::string>> shared;
+    std::vector<std::pair<double, std::string>> ownOnly;
+    for (const auto& [name, megabytes] : game.libraries) {
+        const auto found = bare.libraries.find(name);
+        (found == bare.libraries.end() ? ownOnly : shared)
+            .emplace_back(megabytes - (found == bare.libraries.end() ? 0 : found->second), name);
+    }
+    std::ranges::sort(shared, std::greater{});
+    std::ranges::sort(ownOnly, std::greater{});
+    const std::string over = "Memory over the bare window with a sprite: ";
+    figures::Note(over + "heap and anonymous", fmt::format("{:+.1f} MB", game.anonymous - bare.anonymous));
+    figures::Note(over + "the program's file", fmt::format("{:+.1f} MB", game.program - bare.program));
+    figures::Note(over + "libraries both map", extra(shared));
+    figures::Note(over + "libraries only the game maps", fmt::format("{} ({} files)", extra(ownOnly), ownOnly.size()));
+}
+
 void LargestLevel(benchmark::State& state) {
     for ([[maybe_unused]] auto _ : state) {
         const SavedLevel level;
         Desktop desktop;
-        const double blank = MegabytesAtRest(desktop, BareWindow());
-        const double withSprite = MegabytesAtRest(desktop, BareWindow({"--sprite"}));
+        const double blank = MegabytesAtRest(desktop, BareWindow()).megabytes;
+        const AtRest withSprite = MegabytesAtRest(desktop, BareWindow({"--sprite"}));
         desktop.WaitUntilEmpty();
         {
             const Process game(Game(level.folder));
             Sleep(kSecondsToTheBoard);
             const double inPlay = MostMegabytesInPlay(desktop, game, level.taps);
-            ReportMemory("with a sprite", inPlay, withSprite);
+            ReportMemory("with a sprite", inPlay, withSprite.megabytes);
             ReportMemory("left blank", inPlay, blank);
+            NoteWhereMemoryGoes(game.Split(), withSprite.split);
             figures::Note("Memory at its highest since the start", fmt::format("{:.1f} MB", game.PeakMegabytes()));
 
             figures::Note("CPU while the player thinks",

@@ -247,6 +247,28 @@ TEST_F(Drawing, AFrameDrawnInPartsEqualsTheWholeOne) {
     }
 }
 
+// Changes scattered all over the screen are many more than the parts that a frame may draw, and the parts that take
+// them in make the whole frame.
+TEST_F(Drawing, ScatteredChangesDrawnInPartsMakeTheWholeFrame) {
+    MainScreen().SetViewport({0, 0, 640, 640});
+    const Texture texture(Image(4, 4, kRed));
+    std::array<Rect, 80> places;
+    const TestLayer layer([&](Painter& painter) {
+        painter.FillRect({0, 0, 640, 640}, {0, 0, 1, 1});
+        for (const Rect& place : places) painter.DrawSprite(texture, texture.Bounds(), place);
+    });
+    const auto upTo = [](int most) { return static_cast<float>(Rng().Range(0, most * 4)) / 4; };
+    for (int round = 0; round < 20; ++round) {
+        for (int frame = 0; frame < 2; ++frame) {
+            for (Rect& place : places) place = {upTo(630), upTo(630), upTo(10), upTo(10)};
+            Invalidate();
+            MainScreen().DrawIfInvalid();
+        }
+        ASSERT_TRUE(std::ranges::equal(MainRenderer().ReadPixels().Pixels(), MainScreen().Capture().Pixels()))
+            << "round " << round;
+    }
+}
+
 // A picture that moves under a still one is drawn again only where it is not hidden, and the frame drawn so is the
 // whole one: first inside the cover, then anywhere, across its edges too.
 TEST_F(Drawing, WhatAStillOpaquePictureHidesIsNotDrawnAgain) {

@@ -22,6 +22,8 @@ namespace {
 constexpr int kCellSize = 32;
 // Each area costs a pass over the frame.
 constexpr std::size_t kMostAreas = 16;
+// Finding the best two to join costs the square of their number.
+constexpr std::size_t kMostWeighedAreas = 2 * kMostAreas;
 
 std::int64_t PixelsIn(const PixelRect& area) {
     return std::int64_t{area.width} * area.height;
@@ -317,7 +319,16 @@ std::span<const PixelRect> FrameChanges::Compare(const DrawList& frame, int widt
         }
     }
     areas = strips;
-    // Each area costs a pass over the frame, so the two that waste the fewest pixels together become one.
+    // Each area costs a pass over the frame. Of many, each joins the next, which lies in its row or the next rows,
+    // until few are left; of those, the two that waste the fewest pixels together become one, until there are few
+    // enough.
+    while (areas.size() > kMostWeighedAreas) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < areas.size(); i += 2) {
+            areas[kept++] = i + 1 < areas.size() ? areas[i].Union(areas[i + 1]) : areas[i];
+        }
+        areas.resize(kept);
+    }
     while (areas.size() > kMostAreas) {
         std::size_t one = 0;
         std::size_t other = 1;

@@ -24,8 +24,8 @@ public:
 
     // Whether every texel in the rectangle is opaque, or clear. Texels past the edges stand for the edges' own, as a
     // renderer samples them. False for a texture whose pixels are not known.
-    [[nodiscard]] bool IsOpaque(const PixelRect& texels) const { return NoneIn(notOpaque, texels); }
-    [[nodiscard]] bool IsClear(const PixelRect& texels) const { return NoneIn(notClear, texels); }
+    [[nodiscard]] bool IsOpaque(const PixelRect& texels) const { return AllIn(opaque, texels); }
+    [[nodiscard]] bool IsClear(const PixelRect& texels) const { return AllIn(clear, texels); }
     // In texels.
     [[nodiscard]] Vec2 Size() const { return {static_cast<float>(columns), static_cast<float>(rows)}; }
     // The blocks of texels that are not wholly clear, and the box around them.
@@ -34,16 +34,17 @@ public:
 private:
     static constexpr int kBlock = 8;
 
-    // Of blocks counted in a table of sums, whose entry (x, y) counts those above and to the left of block (x, y).
-    using Sums = std::vector<std::int32_t>;
+    // A bit for each block, row by row, each row in whole words.
+    using Bits = std::vector<std::uint64_t>;
 
-    [[nodiscard]] bool NoneIn(const Sums& sums, const PixelRect& texels) const;
+    [[nodiscard]] bool AllIn(const Bits& bits, const PixelRect& texels) const;
 
     int columns = 0;
     int rows = 0;
     int blockColumns = 0;
-    Sums notOpaque;
-    Sums notClear;
+    int wordsInRow = 0;
+    Bits opaque;
+    Bits clear;
     PixelRect ink;
 };
 

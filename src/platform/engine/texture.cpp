@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -123,35 +125,53 @@ struct Texture::Decoding {
 AlphaBlocks::AlphaBlocks(const Image& pixels)
     : columns(pixels.Width()), rows(pixels.Height()), blockColumns((columns + kBlock - 1) / kBlock) {
     const int blockRows = (rows + kBlock - 1) / kBlock;
-    std::vector<bool> opaque(static_cast<std::size_t>(blockColumns) * blockRows, true);
-    std::vector<bool> clear(opaque.size(), true);
+    std::vector<std::uint8_t> isOpaque(static_cast<std::size_t>(blockColumns) * blockRows, 1);
+    std::vector<std::uint8_t> isClear(isOpaque.size(), 1);
+    // Row by row, and a block's texels of a row at a time, two by two.
+    static_assert(sizeof(Pixel) == 4 && kBlock % 2 == 0);
+    constexpr auto kAlpha = std::uint64_t{std::bit_cast<std::uint32_t>(Pixel{0, 0, 0, SDL_ALPHA_OPAQUE})};
+    constexpr std::uint64_t kAlphas = kAlpha | (kAlpha << 32);
     for (int y = 0; y < rows; ++y) {
-        for (int x = 0; x < columns; ++x) {
-            const Pixel pixel = pixels.At(x, y);
-            const auto block = static_cast<std::size_t>(y / kBlock * blockColumns + x / kBlock);
-            if (pixel.a != SDL_ALPHA_OPAQUE) opaque[block] = false;
+        const Pixel* row = &pixels.At(0, y);
+        const std::size_t firstBlock = static_cast<std::size_t>(y / kBlock) * blockColumns;
+        for (int block = 0; block < blockColumns; ++block) {
+            const int begin = block * kBlock;
+            const int end = std::min(columns, begin + kBlock);
+            std::uint64_t all = ~std::uint64_t{0};
+            std::uint64_t any = 0;
+            int x = begin;
+            for (; x + 2 <= end; x += 2) {
+                std::uint64_t two = 0;
+                std::memcpy(&two, row + x, sizeof two);
+                all &= two;
+                any |= two;
+            }
+            if (x < end) {
+                const auto one = std::bit_cast<std::uint32_t>(row[x]);
+                all &= one | (std::uint64_t{one} << 32);
+                any |= one;
+            }
+            isOpaque[firstBlock + block] &= static_cast<std::uint8_t>((all & kAlphas) == kAlphas);
             // Premultiplied, a pixel that adds nothing to what lies under it is all zero.
-            if (pixel.a != 0 || pixel.r != 0 || pixel.g != 0 || pixel.b != 0) clear[block] = false;
+            isClear[firstBlock + block] &= static_cast<std::uint8_t>(any == 0);
         }
     }
-    const auto sum = [&](const std::vector<bool>& is) {
-        Sums sums(static_cast<std::size_t>(blockColumns + 1) * (blockRows + 1), 0);
-        const auto at = [&](int x, int y) -> std::int32_t& {
-            return sums[static_cast<std::size_t>(y) * (blockColumns + 1) + x];
-        };
+    wordsInRow = (blockColumns + 63) / 64;
+    const auto bitsOf = [&](const std::vector<std::uint8_t>& is) {
+        Bits bits(static_cast<std::size_t>(wordsInRow) * blockRows, 0);
         for (int y = 0; y < blockRows; ++y) {
             for (int x = 0; x < blockColumns; ++x) {
-                const int isNot = is[static_cast<std::size_t>(y) * blockColumns + x] ? 0 : 1;
-                at(x + 1, y + 1) = isNot + at(x, y + 1) + at(x + 1, y) - at(x, y);
+                if (is[static_cast<std::size_t>(y) * blockColumns + x] == 0) continue;
+                bits[static_cast<std::size_t>(y) * wordsInRow + x / 64] |= std::uint64_t{1} << (x % 64);
             }
         }
-        return sums;
+        return bits;
     };
-    notOpaque = sum(opaque);
-    notClear = sum(clear);
+    opaque = bitsOf(isOpaque);
+    clear = bitsOf(isClear);
     for (int y = 0; y < blockRows; ++y) {
         for (int x = 0; x < blockColumns; ++x) {
-            if (clear[static_cast<std::size_t>(y) * blockColumns + x]) continue;
+            if (isClear[static_cast<std::size_t>(y) * blockColumns + x] != 0) continue;
             const PixelRect block =
                 PixelRect{x * kBlock, y * kBlock, kBlock, kBlock}.Intersection({0, 0, columns, rows});
             ink = ink.IsEmpty() ? block : ink.Union(block);
@@ -159,14 +179,22 @@ AlphaBlocks::AlphaBlocks(const Image& pixels)
     }
 }
 
-bool AlphaBlocks::NoneIn(const Sums& sums, const PixelRect& texels) const {
-    if (sums.empty() || texels.IsEmpty()) return false;
+bool AlphaBlocks::AllIn(const Bits& bits, const PixelRect& texels) const {
+    if (bits.empty() || texels.IsEmpty()) return false;
     const int left = std::clamp(texels.x, 0, columns - 1) / kBlock;
-    const int right = std::clamp(texels.Right() - 1, 0, columns - 1) / kBlock + 1;
+    const int right = std::clamp(texels.Right() - 1, 0, columns - 1) / kBlock;
     const int top = std::clamp(texels.y, 0, rows - 1) / kBlock;
-    const int bottom = std::clamp(texels.Bottom() - 1, 0, rows - 1) / kBlock + 1;
-    const auto at = [&](int x, int y) { return sums[static_cast<std::size_t>(y) * (blockColumns + 1) + x]; };
-    return at(right, bottom) - at(left, bottom) - at(right, top) + at(left, top) == 0;
+    const int bottom = std::clamp(texels.Bottom() - 1, 0, rows - 1) / kBlock;
+    for (int row = top; row <= bottom; ++row) {
+        const std::uint64_t* words = bits.data() + static_cast<std::size_t>(row) * wordsInRow;
+        for (int word = left / 64; word <= right / 64; ++word) {
+            const int from = word == left / 64 ? left % 64 : 0;
+            const int to = word == right / 64 ? right % 64 : 63;
+            const std::uint64_t wanted = (~std::uint64_t{0} >> (63 - to)) & (~std::uint64_t{0} << from);
+            if ((words[word] & wanted) != wanted) return false;
+        }
+    }
+    return true;
 }
 
 Texture::Texture(Image image)
