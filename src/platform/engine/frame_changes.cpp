@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <iterator>
 #include <limits>
 #include <optional>
 #include <span>
@@ -55,6 +54,11 @@ std::uint64_t Mix(std::uint64_t digest, const ScreenVertex& vertex) {
 // Past any screen or texture.
 constexpr float kFar = 1 << 24;
 
+// False for a coordinate past any screen or texture, and for one that is not a number.
+bool IsNear(float value) {
+    return value > -kFar && value < kFar;
+}
+
 // Where a cell's pixels are painted over wholly, its digest starts again from this.
 constexpr std::uint64_t kHidden = 0x2545F4914F6CDD1D;
 
@@ -83,8 +87,7 @@ public:
         const float right = std::max(a.position.x, c.position.x);
         const float top = std::min(a.position.y, c.position.y);
         const float bottom = std::max(a.position.y, c.position.y);
-        // In this order the comparisons also tame a coordinate that is not a number.
-        if (!(left > -kFar && right < kFar && top > -kFar && bottom < kFar && left < right && top < bottom)) {
+        if (!IsNear(left) || !IsNear(right) || !IsNear(top) || !IsNear(bottom) || left >= right || top >= bottom) {
             return std::nullopt;
         }
         // A pixel is painted when its centre lies inside.
@@ -130,7 +133,7 @@ private:
             const float other = at(static_cast<float>(end) - 0.5F);
             const float low = std::floor(std::min(one, other)) - 1;
             const float high = std::floor(std::max(one, other)) + 3;
-            if (!(low > -kFar && high < kFar)) return {0, 0};
+            if (!IsNear(low) || !IsNear(high)) return {0, 0};
             return {static_cast<int>(low), static_cast<int>(high)};
         }
     };
@@ -205,7 +208,7 @@ public:
             lowY = std::min(lowY, point.y);
             highY = std::max(highY, point.y);
         }
-        if (!(lowX > -kFar && highX < kFar && lowY > -kFar && highY < kFar)) return reach;
+        if (!IsNear(lowX) || !IsNear(highX) || !IsNear(lowY) || !IsNear(highY)) return reach;
         const int x = static_cast<int>(std::floor(lowX)) - 1;
         const int y = static_cast<int>(std::floor(lowY)) - 1;
         return reach.Intersection(
@@ -241,8 +244,8 @@ public:
             lowV = std::min(lowV, uv.y * size.y);
             highV = std::max(highV, uv.y * size.y);
         }
-        // In this order the comparisons also take a coordinate that is not a number for one that paints.
-        if (!(lowU > -kFar && highU < kFar && lowV > -kFar && highV < kFar)) return true;
+        // A coordinate that is not a number paints.
+        if (!IsNear(lowU) || !IsNear(highU) || !IsNear(lowV) || !IsNear(highV)) return true;
         const int u = static_cast<int>(std::floor(lowU)) - 2;
         const int v = static_cast<int>(std::floor(lowV)) - 2;
         const PixelRect texels{u, v, static_cast<int>(std::floor(highU)) + 3 - u,

@@ -1,6 +1,6 @@
 #include <SDL_opengl.h>
+#include <stdlib.h>
 
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <stdexcept>

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/geometry.h"
 #include "platform/engine/image.h"
 #include "platform/engine/render_types.h"
 

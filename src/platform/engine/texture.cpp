@@ -17,10 +17,12 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/base/log.h"
 #include "platform/engine/geometry.h"
 #include "platform/engine/image.h"
+#include "platform/engine/render_types.h"
 #include "platform/engine/renderer.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/sdl.h"
