@@ -9,9 +9,9 @@
 #include <limits>
 #include <optional>
 #include <span>
-#include <utility>
 
 #include "platform/engine/draw_list.h"
+#include "platform/engine/geometry.h"
 #include "platform/engine/render_types.h"
 #include "platform/engine/renderer.h"
 
@@ -62,6 +62,87 @@ bool IsNear(float value) {
 // Where a cell's pixels are painted over wholly, its digest starts again from this.
 constexpr std::uint64_t kHidden = 0x2545F4914F6CDD1D;
 
+float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+// The box around some points, in whole units: from the floor of the lowest to the floor of the highest. None when one
+// of them is past any screen or texture, or not a number.
+struct Box {
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
+
+template <class Map>
+std::optional<Box> BoxOf(std::span<const Vec2> points, Map map) {
+    Vec2 low{kFar, kFar};
+    Vec2 high{-kFar, -kFar};
+    for (const Vec2 point : points) {
+        const Vec2 mapped = map(point);
+        low = {std::min(low.x, mapped.x), std::min(low.y, mapped.y)};
+        high = {std::max(high.x, mapped.x), std::max(high.y, mapped.y)};
+    }
+    if (!IsNear(low.x) || !IsNear(high.x) || !IsNear(low.y) || !IsNear(high.y)) return std::nullopt;
+    const auto whole = [](float value) { return static_cast<int>(std::floor(value)); };
+    return Box{whole(low.x), whole(low.y), whole(high.x), whole(high.y)};
+}
+
+// How the texture of a triangle lies on the screen: the map between its pixels and its texels.
+class TexelMap {
+public:
+    // None for a triangle without area on the screen.
+    static std::optional<TexelMap> Of(const Batch& batch, std::size_t first, Vec2 texels) {
+        const auto corner = [&](std::size_t i) -> const ScreenVertex& {
+            return batch.vertices[batch.indices[first + i]];
+        };
+        TexelMap map;
+        map.texels = texels;
+        map.origin = corner(0).position;
+        map.along = corner(1).position - corner(0).position;
+        map.across = corner(2).position - corner(0).position;
+        map.area = Cross(map.along, map.across);
+        map.uvAtOrigin = corner(0).uv;
+        map.uvAlong = corner(1).uv - corner(0).uv;
+        map.uvAcross = corner(2).uv - corner(0).uv;
+        map.uvArea = Cross(map.uvAlong, map.uvAcross);
+        // In this order the comparison also refuses an area that is not a number.
+        if (!(std::abs(map.area) > 1e-3F)) return std::nullopt;
+        return map;
+    }
+
+    // Whether texels lead back to pixels too: not for a triangle that samples a line or a point of its texture.
+    [[nodiscard]] bool IsInvertible() const { return std::abs(uvArea) > 1e-12F; }
+
+    [[nodiscard]] Vec2 TexelAt(Vec2 point) const {
+        const Vec2 offset = point - origin;
+        const float s = Cross(offset, across) / area;
+        const float t = Cross(along, offset) / area;
+        return {(uvAtOrigin.x + s * uvAlong.x + t * uvAcross.x) * texels.x,
+                (uvAtOrigin.y + s * uvAlong.y + t * uvAcross.y) * texels.y};
+    }
+
+    // Only where it is invertible.
+    [[nodiscard]] Vec2 PointAt(Vec2 texel) const {
+        const Vec2 offset = Vec2{texel.x / texels.x, texel.y / texels.y} - uvAtOrigin;
+        const float s = Cross(offset, uvAcross) / uvArea;
+        const float t = Cross(uvAlong, offset) / uvArea;
+        return {origin.x + s * along.x + t * across.x, origin.y + s * along.y + t * across.y};
+    }
+
+private:
+    Vec2 texels;
+    Vec2 origin;
+    Vec2 along;
+    Vec2 across;
+    float area = 0;
+    Vec2 uvAtOrigin;
+    Vec2 uvAlong;
+    Vec2 uvAcross;
+    float uvArea = 0;
+};
+
 }  // namespace
 
 // Two triangles of a batch that form an upright rectangle of an opaque colour or of texels, drawn so that nothing under
@@ -100,9 +181,7 @@ public:
         if (cover.painted.IsEmpty()) return std::nullopt;
         if (batch.texture != nullptr) {
             cover.opacity = &batch.texture->Alpha();
-            const Vec2 size = cover.opacity->Size();
-            cover.u = {a.position.x, (b.uv.x - a.uv.x) / (b.position.x - a.position.x), a.uv.x, size.x};
-            cover.v = {a.position.y, (d.uv.y - a.uv.y) / (d.position.y - a.position.y), a.uv.y, size.y};
+            cover.map = TexelMap::Of(batch, first, cover.opacity->Size());
         }
         return cover;
     }
@@ -112,36 +191,24 @@ public:
     // Whether it paints every pixel of `pixels`, which must lie in `Painted`, with an opaque one.
     [[nodiscard]] bool Hides(const PixelRect& pixels) const {
         if (opacity == nullptr) return true;
-        const auto [left, right] = u.TexelsOf(pixels.x, pixels.Right());
-        const auto [top, bottom] = v.TexelsOf(pixels.y, pixels.Bottom());
-        return opacity->IsOpaque({left, top, right - left, bottom - top});
+        if (!map) return false;
+        // The centres of the pixels, and the texels that they sample, with their filter's neighbours and one to spare
+        // on each side.
+        const float left = static_cast<float>(pixels.x) + 0.5F;
+        const float top = static_cast<float>(pixels.y) + 0.5F;
+        const float right = static_cast<float>(pixels.Right()) - 0.5F;
+        const float bottom = static_cast<float>(pixels.Bottom()) - 0.5F;
+        const Vec2 centres[] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+        const auto texels = BoxOf(centres, [this](Vec2 point) { return map->TexelAt(point) - Vec2{0.5F, 0.5F}; });
+        if (!texels) return false;
+        return opacity->IsOpaque(
+            {texels->left - 1, texels->top - 1, texels->right + 4 - texels->left, texels->bottom + 4 - texels->top});
     }
 
 private:
-    // From pixels to texels along one side.
-    struct Axis {
-        float origin = 0;
-        float uvPerPixel = 0;
-        float uvAtOrigin = 0;
-        float texels = 0;
-
-        // The texels that the centres of the pixels from `first` to `end` sample, with their filter's neighbours and
-        // one to spare on each side.
-        [[nodiscard]] std::pair<int, int> TexelsOf(int first, int end) const {
-            const auto at = [&](float pixel) { return (uvAtOrigin + (pixel - origin) * uvPerPixel) * texels - 0.5F; };
-            const float one = at(static_cast<float>(first) + 0.5F);
-            const float other = at(static_cast<float>(end) - 0.5F);
-            const float low = std::floor(std::min(one, other)) - 1;
-            const float high = std::floor(std::max(one, other)) + 3;
-            if (!IsNear(low) || !IsNear(high)) return {0, 0};
-            return {static_cast<int>(low), static_cast<int>(high)};
-        }
-    };
-
     PixelRect painted;
     const AlphaBlocks* opacity = nullptr;
-    Axis u;
-    Axis v;
+    std::optional<TexelMap> map;
 };
 
 namespace {
@@ -159,25 +226,16 @@ public:
         if (batch.texture == nullptr || batch.blend == BlendMode::Replace) return std::nullopt;
         const AlphaBlocks& alpha = batch.texture->Alpha();
         if (alpha.Size().x <= 0) return std::nullopt;
-        const auto corner = [&](std::size_t i) -> const ScreenVertex& {
-            return batch.vertices[batch.indices[first + i]];
+        auto map = TexelMap::Of(batch, first, alpha.Size());
+        if (!map || !map->IsInvertible()) return std::nullopt;
+        const auto corner = [&](std::size_t i) { return batch.vertices[batch.indices[first + i]].position; };
+        const auto isUpright = [&](std::size_t from, std::size_t to) {
+            return corner(from).x == corner(to).x || corner(from).y == corner(to).y;
         };
         Footprint footprint;
         footprint.alpha = &alpha;
-        for (std::size_t i = 0; i < 3; ++i) footprint.corners[i] = corner(i).position;
-        footprint.origin = corner(0).position;
-        footprint.along = corner(1).position - corner(0).position;
-        footprint.across = corner(2).position - corner(0).position;
-        footprint.area = Cross(footprint.along, footprint.across);
-        footprint.uvAtOrigin = corner(0).uv;
-        footprint.uvAlong = corner(1).uv - corner(0).uv;
-        footprint.uvAcross = corner(2).uv - corner(0).uv;
-        footprint.uvArea = Cross(footprint.uvAlong, footprint.uvAcross);
-        // In this order the comparisons also refuse an area that is not a number.
-        if (!(std::abs(footprint.area) > 1e-3F) || !(std::abs(footprint.uvArea) > 1e-12F)) return std::nullopt;
-        const auto isUpright = [&](std::size_t from, std::size_t to) {
-            return corner(from).position.x == corner(to).position.x || corner(from).position.y == corner(to).position.y;
-        };
+        footprint.map = *map;
+        for (std::size_t i = 0; i < 3; ++i) footprint.corners[i] = corner(i);
         // Half of an upright picture lies close to its cells; their clear texels its atlas has mostly cut off.
         footprint.isTurned = int{isUpright(0, 1)} + int{isUpright(1, 2)} + int{isUpright(2, 0)} < 2;
         return footprint;
@@ -193,26 +251,17 @@ public:
                                  static_cast<float>(ink.Bottom()) >= size.y;
         if (touchesEdge) return reach;
         constexpr float kSpare = 2;
-        const float left = (static_cast<float>(ink.x) - kSpare) / size.x;
-        const float top = (static_cast<float>(ink.y) - kSpare) / size.y;
-        const float right = (static_cast<float>(ink.Right()) + kSpare) / size.x;
-        const float bottom = (static_cast<float>(ink.Bottom()) + kSpare) / size.y;
-        float lowX = kFar;
-        float lowY = kFar;
-        float highX = -kFar;
-        float highY = -kFar;
-        for (const Vec2 uv : {Vec2{left, top}, Vec2{right, top}, Vec2{right, bottom}, Vec2{left, bottom}}) {
-            const Vec2 point = PointAt(uv);
-            lowX = std::min(lowX, point.x);
-            highX = std::max(highX, point.x);
-            lowY = std::min(lowY, point.y);
-            highY = std::max(highY, point.y);
-        }
-        if (!IsNear(lowX) || !IsNear(highX) || !IsNear(lowY) || !IsNear(highY)) return reach;
-        const int x = static_cast<int>(std::floor(lowX)) - 1;
-        const int y = static_cast<int>(std::floor(lowY)) - 1;
-        return reach.Intersection(
-            {x, y, static_cast<int>(std::ceil(highX)) + 2 - x, static_cast<int>(std::ceil(highY)) + 2 - y});
+        const float left = static_cast<float>(ink.x) - kSpare;
+        const float top = static_cast<float>(ink.y) - kSpare;
+        const float right = static_cast<float>(ink.Right()) + kSpare;
+        const float bottom = static_cast<float>(ink.Bottom()) + kSpare;
+        const Vec2 texels[] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+        const auto box = BoxOf(texels, [this](Vec2 texel) { return map.PointAt(texel); });
+        if (!box) return reach;
+        const int x = box->left - 1;
+        const int y = box->top - 1;
+        // One past the floor of the highest stands for its ceiling.
+        return reach.Intersection({x, y, box->right + 3 - x, box->bottom + 3 - y});
     }
 
     // Whether a pixel of `cell` may differ for this triangle.
@@ -232,55 +281,19 @@ public:
                 std::ranges::all_of(box, [&](Vec2 point) { return Cross(direction, point - from) * inside < 0; });
             if (allOutside) return false;
         }
-        const Vec2 size = alpha->Size();
-        float lowU = kFar;
-        float lowV = kFar;
-        float highU = -kFar;
-        float highV = -kFar;
-        for (const Vec2 point : box) {
-            const Vec2 uv = UvAt(point);
-            lowU = std::min(lowU, uv.x * size.x);
-            highU = std::max(highU, uv.x * size.x);
-            lowV = std::min(lowV, uv.y * size.y);
-            highV = std::max(highV, uv.y * size.y);
-        }
+        const auto texels = BoxOf(box, [this](Vec2 point) { return map.TexelAt(point); });
         // A coordinate that is not a number paints.
-        if (!IsNear(lowU) || !IsNear(highU) || !IsNear(lowV) || !IsNear(highV)) return true;
-        const int u = static_cast<int>(std::floor(lowU)) - 2;
-        const int v = static_cast<int>(std::floor(lowV)) - 2;
-        const PixelRect texels{u, v, static_cast<int>(std::floor(highU)) + 3 - u,
-                               static_cast<int>(std::floor(highV)) + 3 - v};
-        return !alpha->IsClear(texels);
+        if (!texels) return true;
+        const int u = texels->left - 2;
+        const int v = texels->top - 2;
+        return !alpha->IsClear({u, v, texels->right + 3 - u, texels->bottom + 3 - v});
     }
 
 private:
-    static float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
-
-    [[nodiscard]] Vec2 UvAt(Vec2 point) const {
-        const Vec2 offset = point - origin;
-        const float s = Cross(offset, across) / area;
-        const float t = Cross(along, offset) / area;
-        return {uvAtOrigin.x + s * uvAlong.x + t * uvAcross.x, uvAtOrigin.y + s * uvAlong.y + t * uvAcross.y};
-    }
-
-    [[nodiscard]] Vec2 PointAt(Vec2 uv) const {
-        const Vec2 offset = uv - uvAtOrigin;
-        const float s = Cross(offset, uvAcross) / uvArea;
-        const float t = Cross(uvAlong, offset) / uvArea;
-        return {origin.x + s * along.x + t * across.x, origin.y + s * along.y + t * across.y};
-    }
-
     const AlphaBlocks* alpha = nullptr;
+    TexelMap map;
     bool isTurned = false;
     Vec2 corners[3];
-    Vec2 origin;
-    Vec2 along;
-    Vec2 across;
-    float area = 0;
-    Vec2 uvAtOrigin;
-    Vec2 uvAlong;
-    Vec2 uvAcross;
-    float uvArea = 0;
 };
 
 }  // namespace
