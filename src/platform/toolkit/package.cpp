@@ -32,8 +32,8 @@ std::string ReadEntry(const engine::AssetSource& bundle, std::string_view entry)
     return std::move(*bytes);
 }
 
-Picture::PixelSource PixelsOf(const engine::AssetSource& bundle, std::string entry) {
-    return [read = bundle.ReaderOf(std::move(entry))] {
+Picture::PixelSource PixelsOf(engine::AssetSource::FileReader read) {
+    return [read = std::move(read)] {
         const auto bytes = read();
         return bytes ? engine::Image::Decode(*bytes) : std::nullopt;
     };
@@ -51,19 +51,17 @@ std::shared_ptr<const Picture> CutPicture(const layout::Picture& picture, const 
                                           const engine::AssetSource& bundle) {
     const auto edge = [&](int i) { return static_cast<float>(picture.region[i]); };
     const Rect region{edge(0), edge(1), edge(2), edge(3)};
-    const auto pixels = PixelsOf(bundle, layout::PictureEntry(picture.name));
-    const auto texture = picture.alone
-                             ? std::make_shared<engine::Texture>(picture.name, region.Size(),
-                                                                 bundle.ReaderOf(layout::PictureEntry(picture.name)),
-                                                                 &engine::Image::Decode)
-                             : atlas;
+    const auto read = bundle.ReaderOf(layout::PictureEntry(picture.name));
+    const auto texture =
+        picture.alone ? std::make_shared<engine::Texture>(picture.name, region.Size(), read, &engine::Image::Decode)
+                      : atlas;
     if (region.IsEmpty() || region.x < 0 || region.y < 0 || region.Right() > texture->Size().x ||
         region.Bottom() > texture->Size().y || picture.width <= 0 || picture.height <= 0) {
         throw layout::Error(fmt::format("picture {} does not fit the atlas", picture.name));
     }
     const auto [left, top, right, bottom] = picture.slice;
     return std::make_shared<Picture>(texture, region, Vec2{picture.width, picture.height},
-                                     engine::Insets{left, top, right, bottom}, pixels);
+                                     engine::Insets{left, top, right, bottom}, PixelsOf(read));
 }
 
 std::string_view WithoutScheme(std::string_view url) {
