@@ -40,6 +40,14 @@ std::string ErrorOf(const std::string& components) {
     return ErrorIn(folder);
 }
 
+// Of a component with the one child `child`, under the theme `theme`.
+std::string ErrorUnderTheme(const std::string& theme, const std::string& child) {
+    const TempDir folder;
+    WriteLayouts(folder, R"("Main": {"size": [100, 100], "children": [)" + child + "]}");
+    WriteFile(folder / "theme.json", theme);
+    return ErrorIn(folder);
+}
+
 TEST(LayoutCompiler, AMistakeNamesItsFileAndWhatIsWrong) {
     const struct {
         std::string children, message;
@@ -81,10 +89,7 @@ TEST(LayoutCompiler, RefusesATextUnderTheThemesSmallestSize) {
         {R"({"plain": {"color": "#000000"}})", R"({"text": "", "style": "plain"})", false},
     };
     for (const auto& [styles, text, refused] : cases) {
-        const TempDir folder;
-        WriteLayouts(folder, R"("Main": {"size": [100, 100], "children": [)" + text + "]}");
-        WriteFile(folder / "theme.json", R"({"smallestText": 22, "styles": )" + styles + "}");
-        const std::string error = ErrorIn(folder);
+        const std::string error = ErrorUnderTheme(R"({"smallestText": 22, "styles": )" + styles + "}", text);
         EXPECT_EQ(error.find("under the theme's smallest text, 22") != std::string::npos, refused)
             << text << " with " << styles << ": " << error;
     }
@@ -102,10 +107,7 @@ TEST(LayoutCompiler, SetsTextOnlyAtTheSizesOfTheThemesScale) {
         {R"({"big": {"size": 64}})", R"({"text": "", "style": "big", "size": 63})", true},
     };
     for (const auto& [styles, text, refused] : cases) {
-        const TempDir folder;
-        WriteLayouts(folder, R"("Main": {"size": [100, 100], "children": [)" + text + "]}");
-        WriteFile(folder / "theme.json", R"({"typeScale": [22, 28, 64], "styles": )" + styles + "}");
-        const std::string error = ErrorIn(folder);
+        const std::string error = ErrorUnderTheme(R"({"typeScale": [22, 28, 64], "styles": )" + styles + "}", text);
         EXPECT_EQ(error.find("is not on the theme's type scale") != std::string::npos, refused)
             << text << " with " << styles << ": " << error;
     }
