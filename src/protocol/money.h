@@ -36,9 +36,10 @@ public:
 
     // With exactly two decimals: "0.37", "-1.50".
     [[nodiscard]] std::string Text() const;
-    // With two decimals and the unit: "3.40元".
+    // With two decimals and the unit: "3.40元". Every amount that a player reads is written so, and by this alone.
     [[nodiscard]] std::string YuanText() const;
-    // Without trailing zeros or a unit: "1.6", "3".
+    // Without trailing zeros or a unit: "1.6", "3". Only for the values of analytics events, which keep the form
+    // that their readers know; never for a player.
     [[nodiscard]] std::string ShortText() const;
 
     [[nodiscard]] constexpr Money operator-() const { return Money(-hundredths); }

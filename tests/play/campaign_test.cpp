@@ -48,9 +48,9 @@ TEST_F(Campaign, PaysWhatItOffersOnceAndIsNeverAskedAboutAgain) {
 
     Restart();
     WaitForLevel();
-    Ui().Show<WinCashMainRecord>(ShowCashMainRecordData{CashRecordType::MainCash});
+    Ui().Show<WinCashMainRecord>();
     WaitForWindow("WinCashMainRecord");
-    EXPECT_EQ(Text("WinCashMainRecord", "record.recordList.[0].TextTitle"), "支付宝提现额外奖励");
+    EXPECT_EQ(Text("WinCashMainRecord", "record.recordList.[0].TextTitle"), "活动提现");
     EXPECT_EQ(Text("WinCashMainRecord", "record.recordList.[0].money") +
                   Text("WinCashMainRecord", "record.recordList.[0].status"),
               "0.80元已到账");
@@ -177,7 +177,7 @@ protected:
 TEST_F(SignIn, PaysADayADayWithTheSameAmountInOfferResultAndRecord) {
     EnterWithoutCampaign(4);
     Open();
-    EXPECT_EQ(Text(kSignIn, Day(4) + ".TextCash"), "0.8元");
+    EXPECT_EQ(Text(kSignIn, Day(4) + ".TextCash"), "0.80元");
     Tap(kSignIn, Day(5));
     EXPECT_TRUE(IsShown(kSignIn, "tip"));
     Wait(0.5);

@@ -9,6 +9,7 @@
 #include <optional>
 #include <regex>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "devserver/server.h"
 #include "economy/cash/cash_mediator.h"
 #include "economy/cash/cash_record.h"
+#include "economy/cash/cash_record_list.h"
 #include "economy/cash/win_cash_main.h"
 #include "economy/cash/win_cash_main_record.h"
 #include "economy/member/win_quan_yi.h"
@@ -50,7 +52,7 @@ protected:
 
     // The texts of the newest record's row.
     std::string NewestRow() {
-        Ui().Show<WinCashMainRecord>(ShowCashMainRecordData{CashRecordType::MainCash});
+        Ui().Show<WinCashMainRecord>();
         WaitForWindow(kRecords);
         std::string row =
             Text(kRecords, "record.recordList.[0].money") + Text(kRecords, "record.recordList.[0].status");
@@ -127,10 +129,11 @@ TEST(CashRecordList, AFullListDropsItsOldestPaidRecordAndNeverAnUnpaidOne) {
 TEST_F(CashOut, NeedsNoTickAndHasOneAmountInOfferResultAndRecord) {
     Enter();
     OpenCashOut();
-    EXPECT_EQ(Text(kOffer, "RealMoneyNoVip"), "1");
-    EXPECT_EQ(Text(kOffer, "RealMoney"), "5");
-    EXPECT_EQ(Text(kOffer, "RewardTip"), "升级本次多提4元");
-    EXPECT_EQ(Text(kOffer, "Describe"), "当前已通3关,普通用户按2%提现,VIP用户按10%提现");
+    EXPECT_EQ(Text(kOffer, "Money"), "50.00元");
+    EXPECT_EQ(Text(kOffer, "RealMoneyNoVip"), "1.00元");
+    EXPECT_EQ(Text(kOffer, "RealMoney"), "5.00元");
+    EXPECT_EQ(Text(kOffer, "RewardTip"), "升级本次多提4.00元");
+    EXPECT_EQ(Text(kOffer, "Describe"), "当前已通3关，普通用户按2%提现，\nVIP用户按10%提现");
 
     Tap(kOffer, "NormalCash");
     WaitForWindow(kResult);
@@ -221,23 +224,60 @@ TEST_F(CashOut, EachChangeToTheRecordsIsOnDiskWithoutAPause) {
     EXPECT_FALSE(onDisk().front().isFalse);
 }
 
-TEST_F(CashOut, TheRecordsWindowTotalsTheRowsThatArePaidAndSaysSo) {
+// Every payout stands in the one list, whatever list keeps it, and names its kind. The total is that of the rows
+// that read paid.
+TEST_F(CashOut, TheRecordsWindowListsEveryPayoutWithItsKindAndTotalsThePaidOnes) {
     Enter();
     Player().DrawSum = Money::Yuan(7);
-    Records() = {{.money = Money::Yuan(1)},
-                 {.money = Money::Hundredths(37), .isFalse = true},
-                 {.money = Money::Hundredths(250)},
-                 {.money = Money::Hundredths(1)}};
-    Ui().Show<WinCashMainRecord>(ShowCashMainRecordData{CashRecordType::MainCash});
-    WaitForWindow(kRecords);
-    EXPECT_EQ(Text(kRecords, "record.tfTotal"), "3.51元");
-    EXPECT_TRUE(Shows(kRecords, "已到账合计"));
-    EXPECT_TRUE(Shows(kRecords, "下列已到账之和"));
-    Ui().CloseWindow(kRecords, NavigationMode::None);
+    LoadCashRecords()[CashRecordType::SignCash] = {
+        {.time = 3, .money = Money::Hundredths(30), .type = DrawCashType::Alipay}};
+    Records() = {{.time = 1, .money = Money::Yuan(1)},
+                 {.time = 2, .money = Money::Hundredths(37), .isFalse = true},
+                 {.time = 4, .money = Money::Hundredths(250), .titleType = kExtraRewardTitle},
+                 {.time = 5, .money = Money::Hundredths(1), .test = true}};
+    for (const char* opener : {"WinCashMain", "WinSignIn", kOffer}) {
+        ShowSample(opener);
+        WaitForWindow(opener);
+        const std::string button = opener == std::string_view("WinSignIn") ? "content.btn_info"
+                                   : opener == std::string_view(kOffer)    ? "CashRecord"
+                                                                           : "Content.btnRecord";
+        Tap(opener, button);
+        WaitForWindow(kRecords);
+        std::vector<std::string> rows;
+        for (int row = 0; row < 5; ++row) {
+            const std::string at = fmt::format("record.recordList.[{}].", row);
+            rows.push_back(Text(kRecords, at + "TextTitle") + " " + Text(kRecords, at + "money") + " " +
+                           Text(kRecords, at + "status"));
+        }
+        EXPECT_EQ(rows,
+                  (std::vector<std::string>{"每轮提现 0.01元 测试", "活动提现 2.50元 已到账", "签到提现 0.30元 已到账",
+                                            "每轮提现 0.37元 未到账", "每轮提现 1.00元 已到账"}))
+            << opener;
+        EXPECT_EQ(Text(kRecords, "record.tfTotal"), "3.80元") << opener;
+        EXPECT_TRUE(Shows(kRecords, "下列已到账之和")) << opener;
+        EXPECT_TRUE(Shows(kRecords, "运营统计，非玩家收益")) << opener;
+        Ui().CloseWindow(kRecords, NavigationMode::None);
+        Ui().CloseWindow(opener, NavigationMode::None);
+        Wait(0.5);
+    }
+}
 
-    Ui().Show<WinCashMainRecord>(ShowCashMainRecordData{CashRecordType::SignCash});
-    WaitForWindow(kRecords);
-    EXPECT_EQ(Text(kRecords, "record.tfTotal"), "0.00元");
+// The newest first, of whatever list, and of one time the one written last.
+TEST(CashRecordList, PutsTheRecordsOfEveryListInOneNewestFirst) {
+    CashRecords lists;
+    lists[CashRecordType::MainCash] = {{.time = 10, .money = Money::Yuan(1)},
+                                       {.time = 30, .money = Money::Yuan(3)},
+                                       {.time = 30, .money = Money::Yuan(4)}};
+    lists[CashRecordType::SignCash] = {{.time = 20, .money = Money::Yuan(2)}};
+    lists[CashRecordType::TaskCash] = {{.time = 40, .money = Money::Yuan(5)}};
+    std::vector<std::string> rows;
+    for (const CashRecordRow& row : AllPayouts(lists)) {
+        rows.push_back(fmt::format("{} {}", row.Kind(), row.record.money.YuanText()));
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"其他提现 5.00元", "每轮提现 4.00元", "每轮提现 3.00元",
+                                              "签到提现 2.00元", "每轮提现 1.00元"}));
+    EXPECT_EQ(PaidTotal(AllPayouts(lists)), Money::Yuan(15));
+    EXPECT_TRUE(AllPayouts({}).empty());
 }
 
 TEST_F(CashOut, AReplyThatNamesNoPositiveAmountIsAFailure) {
@@ -452,10 +492,10 @@ TEST_F(CashOut, BetweenCashOutsTheMemberRateIsTheServers) {
     Enter([](devserver::Player& player) { player.level = 16; });
     Tap("GameScene", "CompCashRed");
     WaitForWindow(kOffer);
-    EXPECT_EQ(Text(kOffer, "Describe"), "当前已通15关,普通用户按5%提现,VIP用户按37%提现");
-    EXPECT_EQ(Text(kOffer, "RealMoneyNoVip"), "2.5");
-    EXPECT_EQ(Text(kOffer, "RealMoney"), "18.5");
-    EXPECT_EQ(Text(kOffer, "RewardTip"), "升级本次多提16元");
+    EXPECT_EQ(Text(kOffer, "Describe"), "当前已通15关，普通用户按5%提现，\nVIP用户按37%提现");
+    EXPECT_EQ(Text(kOffer, "RealMoneyNoVip"), "2.50元");
+    EXPECT_EQ(Text(kOffer, "RealMoney"), "18.50元");
+    EXPECT_EQ(Text(kOffer, "RewardTip"), "升级本次多提16.00元");
 }
 
 TEST_F(CashOut, WithoutTheServersMemberRateNoneIsShown) {
@@ -467,7 +507,7 @@ TEST_F(CashOut, WithoutTheServersMemberRateNoneIsShown) {
     EXPECT_EQ(Text("GameScene", "rateComp.Rate"), "");
     Tap("GameScene", "CompCashRed");
     WaitForWindow(kOffer);
-    EXPECT_EQ(Text(kOffer, "Describe"), "当前已通15关,普通用户按5%提现");
+    EXPECT_EQ(Text(kOffer, "Describe"), "当前已通15关，普通用户按5%提现");
     EXPECT_EQ(Text(kOffer, "RealMoney"), "");
     EXPECT_EQ(Text(kOffer, "RewardTip"), "");
 }
@@ -477,7 +517,7 @@ TEST_F(CashOut, BetweenCashOutsTheWindowOnlyExplains) {
     EXPECT_EQ(Text("GameScene", "rateComp.Rate"), "5%");
     Tap("GameScene", "CompCashRed");
     WaitForWindow(kOffer);
-    EXPECT_EQ(Text(kOffer, "Describe"), "当前已通15关,普通用户按5%提现,VIP用户按50%提现");
+    EXPECT_EQ(Text(kOffer, "Describe"), "当前已通15关，普通用户按5%提现，\nVIP用户按50%提现");
     Tap(kOffer, "Expand");
     Wait(0.5);
     Shot("cash_rules");
@@ -526,7 +566,7 @@ TEST_F(CashOut, EveryScreenGivesTheRateOfTheLevelThatItNamesAsPassed) {
 
         Ui().Show<WinQuanYi>(WinQuanYiContext{.currentRedCoin = Money::Yuan(50), .signType = -1});
         WaitForWindow(kOffer);
-        EXPECT_TRUE(Text(kOffer, "Describe").starts_with(fmt::format("当前已通{}关,普通用户按{}提现", passed, rate)))
+        EXPECT_TRUE(Text(kOffer, "Describe").starts_with(fmt::format("当前已通{}关，普通用户按{}提现", passed, rate)))
             << Text(kOffer, "Describe");
         Ui().CloseWindow(kOffer, NavigationMode::None);
 

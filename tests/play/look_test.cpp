@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -170,6 +171,32 @@ TEST_P(Look, EveryWindowSetsItsTextsOnTheScaleAndItsSmallTextsReadably) {
         }
         Wait(0.5);
         for (const auto& [where, what] : Check(window, scale)) ADD_FAILURE() << window << ": " << where << ": " << what;
+        if (window != "GameScene") Ui().CloseWindow(window, NavigationMode::None);
+        Wait(0.3);
+    }
+}
+
+// Every amount that a window names in yuan is written one way: two decimals, then the unit. A figure that a player
+// reads as "3.4" beside "3.40元" is one that they cannot compare at a glance.
+TEST_F(GameFixture, EveryWindowWritesEachAmountWithTwoDecimalsAndItsUnit) {
+    WaitForWindow("GameScene");
+    Wait(2);
+    const std::regex amount(R"((\d[\d.,]*)\s*元)");
+    const std::regex written(R"(\d+\.\d\d)");
+    for (const driver::CatalogEntry& entry : driver::Catalog()) {
+        const std::string window(entry.type.name);
+        ShowSample(window);
+        Wait(1.5);
+        if (!IsOpen(window)) continue;
+        toolkit::VisitShown(Find<toolkit::Component>(window), [&](const std::string& path, toolkit::Element& element) {
+            const auto* text = dynamic_cast<const toolkit::TextField*>(&element);
+            if (text == nullptr) return;
+            const std::string plain = text->PlainText();
+            for (auto found = std::sregex_iterator(plain.begin(), plain.end(), amount); found != std::sregex_iterator();
+                 ++found) {
+                EXPECT_TRUE(std::regex_match((*found)[1].str(), written)) << window << ": " << path << ": " << plain;
+            }
+        });
         if (window != "GameScene") Ui().CloseWindow(window, NavigationMode::None);
         Wait(0.3);
     }

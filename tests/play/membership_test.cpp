@@ -116,7 +116,7 @@ TEST_P(MemberOffer, ShowsItsTermsAndOrdersOnlyWithAFreshTick) {
     Open();
     Wait(0.5);
     Shot(std::string("offer_") + offer.name);
-    EXPECT_TRUE(Shows(offer.window, renews ? "29.9元/月" : "29.9元/30天"));
+    EXPECT_TRUE(Shows(offer.window, renews ? "29.90元/月" : "29.90元/30天"));
     EXPECT_TRUE(Shows(offer.window, renews ? "到期自动续费" : "不会自动续费"));
     // A payment renews nothing, so it has nothing to cancel and no renewal agreement.
     EXPECT_EQ(Shows(offer.window, "自动扣款设置中取消"), renews);
@@ -220,8 +220,8 @@ TEST_F(Membership, ANewMemberIsPaidWhatTheSettlementOffered) {
     WaitForWindow("WinAppleRed2");
     Tap("WinAppleRed2", "content.btn_close");
     WaitForWindow("WinQuanYi");
-    EXPECT_EQ(Text("WinQuanYi", "Describe"), "当前已通15关,普通用户按5%提现,VIP用户按50%提现");
-    EXPECT_EQ(Text("WinQuanYi", "RealMoney"), "26");
+    EXPECT_EQ(Text("WinQuanYi", "Describe"), "当前已通15关，普通用户按5%提现，\nVIP用户按50%提现");
+    EXPECT_EQ(Text("WinQuanYi", "RealMoney"), "26.00元");
 
     Tap("WinQuanYi", "ProtocolSwitch");
     Tap("WinQuanYi", "Cash");

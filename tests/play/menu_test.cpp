@@ -229,7 +229,7 @@ TEST_F(DebugPanel, ARecordThatItMakesReadsTestAndNoReportOfTheServerPaysIt) {
     CashMediator::Instance().FakeDrawCacheSuccess(Money::Yuan(40));
     EXPECT_TRUE(records.back().isFalse) << "no server has seen it";
 
-    Ui().Show<WinCashMainRecord>(ShowCashMainRecordData{CashRecordType::MainCash});
+    Ui().Show<WinCashMainRecord>();
     WaitForWindow("WinCashMainRecord");
     Wait(0.5);
     Shot("record_test");

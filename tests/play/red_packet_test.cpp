@@ -142,8 +142,8 @@ TEST_F(RedPackets, AForcedPacketHasNoPlainButtonAndClosesWithoutVideoOrClaim) {
 TEST_F(RedPackets, EachRouteOfAClearsPacketNamesWhatItPays) {
     Enter();
     OpenPacket();
-    EXPECT_EQ(Text(kPacket, "content.btn_normal1"), "直接领取：1元＋5钻石");
-    EXPECT_EQ(Text(kPacket, "content.videoPays"), "看广告领取：1元＋20钻石");
+    EXPECT_EQ(Text(kPacket, "content.btn_normal1"), "直接领取：1.00元＋5钻石");
+    EXPECT_EQ(Text(kPacket, "content.videoPays"), "看广告领取：1.00元＋20钻石");
     TapImpatiently(kPacket, "content.btn_video1");
     WaitUntilClosed(kPacket);
     ExpectBalances(5100, 120);
@@ -163,7 +163,7 @@ TEST_F(RedPackets, EachRouteOfAClearsPacketNamesWhatItPays) {
                                                 .videoWxCoin = diamonds});
         WaitForWindow(kPacket);
         EXPECT_FALSE(IsShown(kPacket, "content.videoPays")) << what;
-        EXPECT_EQ(Text(kPacket, "content.btn_normal1"), "直接领取：1元＋5钻石") << what;
+        EXPECT_EQ(Text(kPacket, "content.btn_normal1"), "直接领取：1.00元＋5钻石") << what;
         Tap(kPacket, "content.btn_normal1");
         WaitUntilClosed(kPacket);
     }
@@ -427,7 +427,7 @@ TEST_F(RedPackets, TheSettlementsPacketsPayOnceEach) {
     int callbacks = 0;
     Ui().Show<WinAppleRed>(WinAppleRedData{Money::Yuan(2), 0, [&] { ++callbacks; }});
     WaitForWindow("WinAppleRed");
-    EXPECT_EQ(Text("WinAppleRed", "content.TextMoney"), "2.00");
+    EXPECT_EQ(Text("WinAppleRed", "content.TextMoney"), "2.00元");
     TapImpatiently("WinAppleRed", "content.btn_close");
     ExpectBalances(5200, 100);
     EXPECT_EQ(Requests(MessageType::GetAppleRedByFree).size(), 1U);
@@ -458,8 +458,8 @@ TEST_F(RedPackets, EachButtonOfTheEarlyPacketPaysTheAmountThatItNames) {
     Enter([](auto& player) { player.level = 3; });
     Ui().Show<WinQuanYiVideoRed>();
     WaitForWindow(kEarly);
-    WaitUntil([] { return Shows(kEarly, "看完广告可得\n2元"); }, "the amounts");
-    EXPECT_EQ(Text(kEarly, "content.btn_normal1"), "不看广告，领取0.5元");
+    WaitUntil([] { return Shows(kEarly, "看完广告可得\n2.00元"); }, "the amounts");
+    EXPECT_EQ(Text(kEarly, "content.btn_normal1"), "不看广告，领取0.50元");
 
     rewardHost->video = Video::Fails;
     Tap(kEarly, "content.btn_video1");

@@ -1,6 +1,7 @@
 // The windows of the cash-out and the membership, with their sample data.
 
 #include <cstdint>
+#include <utility>
 
 #include "driver/catalog.h"
 #include "economy/cash/binding_windows.h"
@@ -19,15 +20,23 @@
 namespace tessaly::driver {
 namespace {
 
-// They go into a list that the game does not use, so that the player's own records stay true.
+// Shown in place of the saved ones, so that the player's own records stay true.
 ShowCashMainRecordData SampleRecords() {
     const std::int64_t now = GameMgr::Instance().NowTime();
-    LoadCashRecords()[CashRecordType::Default] = {
+    CashRecords sample;
+    sample[CashRecordType::MainCash] = {
         {.time = now - 2 * TimeUtil::kDayMs, .money = Money::Hundredths(6), .type = DrawCashType::WX},
         {.time = now - TimeUtil::kDayMs, .money = Money::Hundredths(30), .type = DrawCashType::Alipay},
+        {.time = now - TimeUtil::kDayMs / 4,
+         .money = Money::Yuan(1),
+         .type = DrawCashType::Alipay,
+         .titleType = kExtraRewardTitle},
         {.time = now, .money = Money::Yuan(2), .type = DrawCashType::Alipay, .isFalse = true},
     };
-    return ShowCashMainRecordData{CashRecordType::Default};
+    sample[CashRecordType::SignCash] = {
+        {.time = now - TimeUtil::kDayMs / 2, .money = Money::Hundredths(30), .type = DrawCashType::Alipay},
+    };
+    return ShowCashMainRecordData{std::move(sample)};
 }
 
 ShowSuccessDrawCashData SampleResult() {

@@ -9,7 +9,6 @@
 
 #include "economy/cash/cash_dialogs.h"
 #include "economy/cash/cash_rates.h"
-#include "economy/cash/cash_record.h"
 #include "economy/cash/win_cash_main_record.h"
 #include "economy/reports.h"
 #include "framework/timers/time_manager.h"
@@ -54,8 +53,7 @@ void WinCashMain::OnInitialize() {
     content.btnClose->OnClick().Add({this, &WinCashMain::OnClickClose});
     content.btnGreen->OnClick().Add({this, &WinCashMain::AskToCashOut});
     content.btnGray->OnClick().Add([] { NoticeMgr::Instance().Show(NotQualifiedText()); });
-    content.btnRecord->OnClick().Add(
-        [] { Ui().Show<WinCashMainRecord>(ShowCashMainRecordData{CashRecordType::MainCash}); });
+    content.btnRecord->OnClick().Add([] { Ui().Show<WinCashMainRecord>(); });
 }
 
 void WinCashMain::OnShow() {

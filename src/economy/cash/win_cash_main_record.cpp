@@ -2,11 +2,8 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-#include <functional>
-#include <vector>
-
 #include "economy/cash/cash_record.h"
+#include "economy/cash/cash_record_list.h"
 #include "economy/reports.h"
 #include "game/state/game_data.h"
 #include "game/state/game_mgr.h"
@@ -20,22 +17,6 @@ namespace {
 
 constexpr int kTestState = 2;
 
-std::vector<CashLogVO> NewestFirst(CashRecordType type) {
-    const CashRecords& lists = LoadCashRecords();
-    const auto list = lists.find(type);
-    if (list == lists.end()) return {};
-    std::vector records(list->second.rbegin(), list->second.rend());
-    std::ranges::stable_sort(records, std::ranges::greater{}, &CashLogVO::time);
-    return records;
-}
-
-// What the window's total counts: the rows that read paid, and no other amount, so that a player can add them up.
-Money PaidTotal(const std::vector<CashLogVO>& records) {
-    Money total;
-    for (const CashLogVO& record : records) total += record.isFalse || record.test ? Money() : record.money;
-    return total;
-}
-
 }  // namespace
 
 void WinCashMainRecord::OnInitialize() {
@@ -47,7 +28,8 @@ void WinCashMainRecord::OnInitialize() {
 void WinCashMainRecord::OnShow() {
     Window::OnShow();
     const auto& page = *view->record;
-    dataList = NewestFirst(Args().cashRecordType);
+    const ShowCashMainRecordData& shown = Args();
+    dataList = AllPayouts(shown.sample ? *shown.sample : LoadCashRecords());
     page.recordList->SetItemCount(static_cast<int>(dataList.size()));
     if (!dataList.empty()) page.recordList->ScrollToView(0);
     page.emptyHint->SetVisible(dataList.empty());
@@ -60,12 +42,13 @@ void WinCashMainRecord::OnShow() {
     ReportTitle("提现记录弹窗");
 }
 
-void WinCashMainRecord::RenderRow(int index, toolkit::Component& row) {
-    auto* item = dynamic_cast<fui_CashMainRecordItem*>(&row);
+void WinCashMainRecord::RenderRow(int index, toolkit::Component& shown) {
+    auto* item = dynamic_cast<fui_CashMainRecordItem*>(&shown);
     if (item == nullptr) return;
-    const CashLogVO& record = dataList.at(index);
+    const CashRecordRow& row = dataList.at(index);
+    const CashLogVO& record = row.record;
     const LocalDateTime when = TimeUtil::TickToDate(record.time);
-    item->TextTitle->SetText(record.titleType == kExtraRewardTitle ? "支付宝提现额外奖励" : "每轮提现");
+    item->TextTitle->SetText(row.Kind());
     item->money->SetText(record.money.YuanText());
     item->timeYear->SetText(TimeUtil::GetYYMMDD(record.time, "-"));
     item->time->SetText(fmt::format("{:02}:{:02}:{:02}", when.Hour, when.Minute, when.Second));

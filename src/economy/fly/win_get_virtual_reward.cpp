@@ -29,9 +29,8 @@ void WinGetVirtualReward::OnClose() {
 }
 
 void WinGetVirtualReward::UpdateUI(Money money) {
-    const std::string amount = money.Text();
-    view->tmp->t_number->SetText(amount + "[size=36] 元[/size]");
-    view->tipComp->t_cashDesc->SetText("测试：现金红包" + amount + "元，未入账");
+    view->tmp->t_number->SetText(money.YuanText());
+    view->tipComp->t_cashDesc->SetText("测试：现金红包" + money.YuanText() + "，未入账");
 }
 
 }  // namespace tessaly

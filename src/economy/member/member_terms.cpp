@@ -38,7 +38,7 @@ std::optional<MemberTerms> MemberTerms::Of(MemberRoute route) {
     if (amount <= Money() || !hasPeriod) return std::nullopt;
 
     const std::string period = renews ? terms->sign_period : fmt::format("{}天", terms->pay_days);
-    const std::string price = fmt::format("{}元/{}", amount.ShortText(), period);
+    const std::string price = fmt::format("{}/{}", amount.YuanText(), period);
     return MemberTerms{
         .price = "会员价格：" + price,
         .renewal = renews ? fmt::format("到期自动续费，每{}扣款，直到取消", period) : "一次性付款，到期不会自动续费",

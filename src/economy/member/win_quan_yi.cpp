@@ -10,7 +10,6 @@
 
 #include "economy/cash/cash_mediator.h"
 #include "economy/cash/cash_rates.h"
-#include "economy/cash/cash_record.h"
 #include "economy/cash/win_cash_main_record.h"
 #include "economy/member/member_terms.h"
 #include "economy/member/quan_yi_mediator.h"
@@ -42,8 +41,7 @@ void WinQuanYi::OnInitialize() {
     view->NormalCash->OnClick().Add({this, &WinQuanYi::OnClickNormalCash});
     view->Cash->OnClick().Add({this, &WinQuanYi::OnClickCash});
     view->Expand->OnClick().Add([this] { view->expand->SetSelectedIndex(1 - view->expand->SelectedIndex()); });
-    view->CashRecord->OnClick().Add(
-        [] { Ui().Show<WinCashMainRecord>(ShowCashMainRecordData{CashRecordType::MainCash}); });
+    view->CashRecord->OnClick().Add([] { Ui().Show<WinCashMainRecord>(); });
 }
 
 void WinQuanYi::OnShow() {
@@ -89,20 +87,21 @@ WinQuanYi::Page WinQuanYi::ChoosePage() {
 // Without the server's member rate, neither the member's pay-out nor what it adds is shown.
 void WinQuanYi::ShowAmounts(const CashRates& rates, bool withMemberRate) {
     const Money normal = offer.currentRedCoin.Share(rates.normal);
-    view->Money->SetText(offer.currentRedCoin.ShortText());
-    view->RealMoneyNoVip->SetText(normal.ShortText());
+    view->Money->SetText(offer.currentRedCoin.YuanText());
+    view->RealMoneyNoVip->SetText(normal.YuanText());
     view->RealMoney->SetText("");
     view->RewardTip->SetText("");
     if (rates.member) {
         const Money member = offer.currentRedCoin.Share(*rates.member);
-        view->RealMoney->SetText(member.ShortText());
-        view->RewardTip->SetText(fmt::format("升级本次多提[color=#FF2400]{}[/color]元", (member - normal).ShortText()));
+        view->RealMoney->SetText(member.YuanText());
+        view->RewardTip->SetText(fmt::format("升级本次多提[color=#FF2400]{}[/color]", (member - normal).YuanText()));
     }
 
-    std::string describe = fmt::format("当前已通[color=#BB0000]{}关[/color],普通用户按[color=#BB0000]{}%[/color]提现",
+    // Each rate on a line of its own, so that no line breaks between a rate and what it is of.
+    std::string describe = fmt::format("当前已通[color=#BB0000]{}关[/color]，普通用户按[color=#BB0000]{}%[/color]提现",
                                        PassedLevel(), rates.normal);
     if (withMemberRate && rates.member) {
-        describe += fmt::format(",VIP用户按[color=#BB0000]{}%[/color]提现", *rates.member);
+        describe += fmt::format("，\nVIP用户按[color=#BB0000]{}%[/color]提现", *rates.member);
     }
     view->Describe->SetText(describe);
 }

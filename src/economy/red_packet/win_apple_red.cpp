@@ -1,5 +1,7 @@
 #include "economy/red_packet/win_apple_red.h"
 
+#include <string>
+
 #include "game/ads/ad_manager.h"
 #include "game/net/net.h"
 #include "game/state/game_mgr.h"
@@ -44,7 +46,7 @@ void WinAppleRed::OnShow() {
     const WinAppleRedData& offer = Args();
     // The larger of the two is shown, the diamonds counted as yuan.
     const bool money = offer.redCoin > Money::Yuan(offer.wxCoin);
-    view->content->TextMoney->SetText(money ? offer.redCoin.Text() : GameMgr::DotFormat(offer.wxCoin));
+    view->content->TextMoney->SetText(money ? offer.redCoin.YuanText() : std::to_string(offer.wxCoin));
     OpenEnvelope(*view->content, *entitySpine, money ? kMoney : kDiamonds);
 }
 
@@ -66,7 +68,7 @@ void WinAppleRed2::OnInitialize() {
 void WinAppleRed2::OnShow() {
     Window::OnShow();
     const WinAppleRed2Context& packet = Args();
-    view->content->TextMoney->SetText(packet.redCoin.Text());
+    view->content->TextMoney->SetText(packet.redCoin.YuanText());
     view->content->GetController("_forMember")->SetSelectedIndex(packet.forMember ? 1 : 0);
     OpenEnvelope(*view->content, *entitySpine, kMoney);
 }

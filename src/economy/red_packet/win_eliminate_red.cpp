@@ -48,9 +48,7 @@ void WinEliminateRed::OnShow() {
 // video's figures are the server's alone: without them its route names none.
 void WinEliminateRed::ShowRoutes(const MatchClearReceiveData& reply) {
     fui_EliminateRedComp& content = *view->content;
-    const auto pays = [](Money money, int diamonds) {
-        return fmt::format("{}元＋{}钻石", money.ShortText(), diamonds);
-    };
+    const auto pays = [](Money money, int diamonds) { return fmt::format("{}＋{}钻石", money.YuanText(), diamonds); };
     content.btn_normal1->SetTitle(hasVideo ? "直接领取：" + pays(reply.currentRedCoin, reply.currentWxCoin)
                                            : "直接领取");
     auto* video = content.GetChild<toolkit::TextField>("videoPays");

@@ -15,7 +15,7 @@ constexpr auto kRewardOf = [](const auto& reply) { return AddRewardData{.RedCoin
 
 // The server's figure in hundredths, or nothing for one below zero.
 std::string AmountText(int hundredths) {
-    return hundredths >= 0 ? Money::Hundredths(hundredths).ShortText() + "元" : "";
+    return hundredths >= 0 ? Money::Hundredths(hundredths).YuanText() : "";
 }
 
 // Lets a handler of a reply take the whole result.

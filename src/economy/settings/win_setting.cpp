@@ -83,7 +83,7 @@ void WinSetting::RefreshUI() {
     content.comHead->Image->SetUrl(player.IsBind && !account.IconUrl.empty() ? account.IconUrl
                                                                              : GameDef::DefaultIconUrl);
     content.tfGameId->SetText(fmt::format("gameid: {}", account.GameID));
-    content.tfTotal->SetText(player.DrawSum.ShortText() + "元");
+    content.tfTotal->SetText(player.DrawSum.YuanText());
     content.tfRoi->SetText(GameMgr::DotFormat(player.roi));
     content.tfRoi2->SetText(GameMgr::DotFormat(player.videoRevenue));
     content.tfRoi3->SetText(GameMgr::DotFormat(player.userNearestEcpm20));

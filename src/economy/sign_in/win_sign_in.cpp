@@ -49,7 +49,7 @@ void OpenRules() {
 }
 
 void OpenRecords() {
-    Ui().Show<WinCashMainRecord>(ShowCashMainRecordData{CashRecordType::SignCash});
+    Ui().Show<WinCashMainRecord>();
     ReportTitle("支付宝签到提现记录弹窗");
 }
 
@@ -115,7 +115,7 @@ void WinSignIn::RenderDay(int index, toolkit::Component& row) {
     const std::vector<Money>& amounts = SignInMediator::Instance().ShowList;
     const DayPage page = PageOfDay(index);
     day->TextDay->SetText(fmt::format("第{}天", index + 1));
-    day->TextCash->SetText(index < std::ssize(amounts) ? amounts[index].ShortText() + "元" : "");
+    day->TextCash->SetText(index < std::ssize(amounts) ? amounts[index].YuanText() : "");
     day->state->SetSelectedIndex(page);
     day->OnClick().Clear();
     if (page != kSigned) day->OnClick().Add({this, page == kDue ? &WinSignIn::Sign : &WinSignIn::ShowTip});

@@ -155,7 +155,7 @@ void WinNotice::OnTipCash(const std::any& args) {
     fui_CommonTipCashSuccess* banner = tipCashSuccessComp;
     banner->c1->SetSelectedIndex(payment->IsAlipay ? 1 : 0);
     auto* text = payment->IsAlipay ? banner->alipayComp->t_cashDesc : banner->wxComp->t_cashDesc;
-    text->SetText(fmt::format("{}：{}元提现已发放", GameDef::GameName(), payment->Money.Text()));
+    text->SetText(fmt::format("{}：{}提现已发放", GameDef::GameName(), payment->Money.YuanText()));
 
     KillTweensOf(banner);  // An earlier banner's end must not cut this one short.
     banner->SetVisible(true);

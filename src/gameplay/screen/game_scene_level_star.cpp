@@ -81,7 +81,7 @@ void GameSceneLevelStar::ShowMilestone(int index, int level) {
     const LevelRewardDraw* row = found == rows.end() ? nullptr : &*found;
 
     fui_LobbyRedProgItem& item = *rootUI->GetChild<fui_LobbyRedProgItem>(fmt::format("item_{}", index));
-    item.txtMoney->SetText(row ? row->PassReward.ShortText() + "元" : "");
+    item.txtMoney->SetText(row ? row->PassReward.YuanText() : "");
     for (auto* text : {item.txtBlueTxt, item.txtGrayTxt, item.txtYellowTxt}) text->SetText(std::to_string(level));
 
     const Looks looks = LooksOf(row);
