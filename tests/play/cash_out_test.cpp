@@ -615,7 +615,7 @@ TEST_F(CashOut, TheRatePageAsksAndThenPaysWhatItShows) {
     EXPECT_FALSE(IsOpen("WinCashMain"));
 }
 
-// A window that tells the player why nothing happens keeps its figures in sight while it does.
+// A window that tells the player why nothing happens keeps its figures and its choices in sight while it does.
 class ToastBesideTheFigures : public CashFixture, public testing::WithParamInterface<int> {};
 
 TEST_P(ToastBesideTheFigures, CoversNoneOfThem) {
@@ -630,15 +630,16 @@ TEST_P(ToastBesideTheFigures, CoversNoneOfThem) {
         {kOffer,
          [] { Ui().Show<WinQuanYi>(WinQuanYiContext{.currentRedCoin = Money::Yuan(50), .signType = -1}); },
          "NormalCash",
-         {"Money", "Describe", "RealMoneyNoVip", "RealMoney", "RewardTip"}},
+         {"Money", "Describe", "RealMoneyNoVip", "RealMoney", "RewardTip", "NormalCash", "Cash", "Close"}},
         {kOffer,
          [] { Ui().Show<WinQuanYi>(WinQuanYiContext{.currentRedCoin = Money::Yuan(50), .signType = -1}); },
          "Cash",
-         {"Money", "Describe", "RealMoneyNoVip", "RealMoney", "RewardTip"}},
+         {"Money", "Describe", "RealMoneyNoVip", "RealMoney", "RewardTip", "NormalCash", "Cash", "CashRecord"}},
         {"WinCashMain",
          [] { Ui().Show<WinCashMain>(WinCashMainData{}); },
          "Content.btnGray",
-         {"Content.txtMoney", "Content.txtCash", "Content.rateList", "Content.txtHasLevel"}},
+         {"Content.txtMoney", "Content.txtCash", "Content.rateList", "Content.txtHasLevel", "Content.btnGray",
+          "Content.btnRecord"}},
     };
     for (const auto& [window, open, button, figures] : cases) {
         open();

@@ -162,9 +162,9 @@ TEST_F(Settings, ReachesTheHostAndHidesTheFiguresBehindFiveQuickTaps) {
     TapSecretSpot(4);
     Wait(3);
     TapSecretSpot(4);
-    EXPECT_FALSE(Shows(kSettings, "12元"));
+    EXPECT_FALSE(Shows(kSettings, "12.00元"));
     TapSecretSpot(1);
-    EXPECT_TRUE(Shows(kSettings, "12元"));
+    EXPECT_TRUE(Shows(kSettings, "12.00元"));
     Tap(kSettings, "comContent.btnMusic");
     Shot("settings_figures");
 }

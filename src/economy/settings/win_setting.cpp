@@ -43,8 +43,9 @@ void OnClickBtnUnregister() {
 }
 
 void OnClickCopy() {
-    Tavo::PlatformBridge().SetClipboardData(
-        {.data = HttpNetSetting::Instance().OpenID, .Success = [] { NoticeMgr::Instance().Show("已复制到剪贴板"); }});
+    Tavo::PlatformBridge().SetClipboardData({.data = HttpNetSetting::Instance().OpenID,
+                                             .Success = [] { NoticeMgr::Instance().Show("已复制到剪贴板"); },
+                                             .Fail = [] { NoticeMgr::Instance().Show("复制失败，请稍后再试"); }});
 }
 
 }  // namespace

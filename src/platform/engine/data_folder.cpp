@@ -41,7 +41,7 @@ int Lock(const std::string& folder) {
     if (flock(lock, LOCK_EX | LOCK_NB) == 0) return lock;
     const int error = errno;
     close(lock);
-    if (error == EWOULDBLOCK) throw std::runtime_error("the data folder " + folder + " is in use by another copy");
+    if (error == EWOULDBLOCK) throw DataFolderInUse(folder);
     throw std::runtime_error("cannot lock " + file + ": " + std::strerror(error));
 }
 

@@ -1,10 +1,20 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 #include "platform/engine/engine.h"
 
 namespace tessaly::engine {
+
+// Another copy of the game holds the data folder.
+class DataFolderInUse : public std::runtime_error {
+public:
+    explicit DataFolderInUse(const std::string& folder)
+        : std::runtime_error("the data folder " + folder + " is in use by another copy"), folder(folder) {}
+
+    std::string folder;
+};
 
 // The persistent data folder that the options ask for. It is made if it is missing, and a temporary one is removed
 // again at the end. Throws std::runtime_error when it cannot be made, or when another copy of the game has it.

@@ -7,6 +7,7 @@
 #include <limits>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -23,6 +24,7 @@
 #include "platform/engine/routine.h"
 #include "platform/engine/scenes.h"
 #include "platform/engine/screen.h"
+#include "platform/engine/sdl.h"
 #include "platform/engine/window.h"
 #include "platform/engine/workers.h"
 #include "platform/engine/world.h"
@@ -104,6 +106,7 @@ struct Engine::Services {
     SceneManager scenes;
     std::shared_ptr<ResourceFolder> resources;
     WorkerPool workers;
+    std::string clipboard;  // Off the screen.
 };
 
 Engine::Engine(const EngineOptions& options) {
@@ -238,6 +241,25 @@ bool Engine::IsOffScreen() const {
 
 const std::string& Engine::PersistentDataPath() const {
     return services->dataFolder.Path();
+}
+
+bool Engine::SetClipboardText(const std::string& text) {
+    if (!services->window) {
+        services->clipboard = text;
+        return true;
+    }
+    return SDL_SetClipboardText(text.c_str()) == 0;
+}
+
+std::string Engine::ClipboardText() const {
+    if (!services->window) return services->clipboard;
+    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+    return text ? text.get() : "";
+}
+
+void ShowErrorBox(const std::string& title, const std::string& message) {
+    // It needs no video subsystem, and fails quietly without a display.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }
 
 std::string Engine::StreamingAssetsPath() const {

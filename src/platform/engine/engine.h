@@ -84,11 +84,19 @@ public:
     [[nodiscard]] const std::string& PersistentDataPath() const;
     [[nodiscard]] std::string StreamingAssetsPath() const;
 
+    // The desktop's clipboard, and off the screen one of this engine's own. False when the desktop refused the text.
+    bool SetClipboardText(const std::string& text);
+    [[nodiscard]] std::string ClipboardText() const;
+
     struct Services;
 
 private:
     std::unique_ptr<Services> services;
 };
+
+// Tells the player of a failure in a box of the desktop's own, for when the game has no window to tell it in. Does
+// nothing where there is no desktop to show it on.
+void ShowErrorBox(const std::string& title, const std::string& message);
 
 // The current engine's source of all randomness. Main thread only.
 [[nodiscard]] Random& Rng();

@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <map>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -114,6 +116,17 @@ void PlatformBridgeForEditor::Exit() {
 void PlatformBridgeForEditor::ShowToast(const std::string& text) {
     Note("ShowToast->:", text);
     if (auto* toasts = Port<IToastPort>::Find()) toasts->Show(text);
+}
+
+void PlatformBridgeForEditor::SetClipboardData(const SetClipboardInfo& info) {
+    const bool copied = engine::Engine::Current().SetClipboardText(info.data);
+    Note("SetClipboardData->:", copied ? "copied" : "refused");
+    const auto& answer = copied ? info.Success : info.Fail;
+    if (answer) answer();
+}
+
+std::optional<std::string> PlatformBridgeForEditor::GetClipboardData() {
+    return engine::Engine::Current().ClipboardText();
 }
 
 void PlatformBridgeForEditor::OpenAgreement(const std::string&) {

@@ -41,6 +41,10 @@ public:
     // Logged, and shown through IToastPort.
     void ShowToast(const std::string& text) override;
 
+    // The desktop's clipboard.
+    void SetClipboardData(const SetClipboardInfo& info) override;
+    std::optional<std::string> GetClipboardData() override;
+
     // These pages belong to a phone's host, so a toast says that there are none here.
     void OpenAgreement(const std::string& scene) override;
     bool Logout() override;
@@ -65,7 +69,6 @@ public:
     bool CheckAppInstall(const std::string&) override { return false; }
     bool CheckFileIsExist(const std::string&) override { return false; }
     bool IsBannerAdShowing(const BannerAdInfo*) override { return false; }
-    std::optional<std::string> GetClipboardData() override { return std::string(); }
     std::optional<PackageInfo> GetPackInfo(const std::string&) override { return {}; }
     std::optional<std::string> CallBridgeDirect(const CallBridgeInfo&) override { return {}; }
     std::optional<std::map<std::string, bool>> CheckAppInstall(const std::vector<std::string>&) override { return {}; }
@@ -80,7 +83,6 @@ public:
     // Ignored: no callback is called.
     void CallBridge(const CallBridgeInfo&) override {}
     void Vibrate(int) override {}
-    void SetClipboardData(const SetClipboardInfo&) override {}
     void DownloadApp(const DownLoadAppInfo&) override {}
     void BanScreenshot() override {}
     void OpenScreenshot() override {}
