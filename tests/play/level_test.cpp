@@ -347,7 +347,7 @@ TEST_F(Level, TheProgressBarShowsOnlyTheServersAmounts) {
     const auto look = [](int index) { return Page("GameScene", "redProg.item_" + std::to_string(index) + ".c1"); };
     EXPECT_EQ(Find<toolkit::ProgressBar>("GameScene", "redProg.starProg").Value(), 5.5);
     EXPECT_EQ((std::vector{look(4), look(5), look(6), look(7)}), (std::vector{3, 2, 0, 6}));
-    EXPECT_EQ(Text("GameScene", "redProg.item_6.txtMoney"), "3元");
+    EXPECT_EQ(Text("GameScene", "redProg.item_6.txtMoney"), "3.00元");
 
     GameRemoteData& player = GameMgr::Instance().RemoteData();
     player.AppleLevelReward = {{.Id = 18, .PassReward = Money::Hundredths(25)}};

@@ -50,9 +50,12 @@ Vec2 RandomSpread() {
 
 }  // namespace
 
+// Beneath every window of the normal layer, so that the head bar and the icons pass under the window that the player
+// reads (its title, figures and buttons), and under a packet that is still closing, rather than over them. Over the
+// level screen alone they fly in sight.
 void RewardFlyPort::Fly(ShowFlyRewardData data) {
     Ui().Preload<WinFlyReward>();  // Or two credits of one frame would each build a window.
-    Ui().Show<WinFlyReward>(std::move(data), IUIManager::kOnTop, UILayer::Top);
+    Ui().Show<WinFlyReward>(std::move(data), 0, UILayer::Normal);
 }
 
 void WinFlyReward::OnInitialize() {

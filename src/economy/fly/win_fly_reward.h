@@ -17,7 +17,8 @@
 
 namespace tessaly {
 
-// Shows a credit: icons fly into its own copy of the head bar, whose counters then run up. It takes no taps.
+// Shows a credit: icons fly into its own copy of the head bar, whose counters then run up. It takes no taps, and lies
+// under the windows that are open over the level screen.
 //
 // A credit that comes while it is open flies at once, beside the earlier ones. Each credit's callback runs once, when
 // its count has ended or the window is closed. The counters end at the newest balance, and then the window closes.
