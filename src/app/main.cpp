@@ -10,6 +10,7 @@
 #include "platform/engine/engine.h"
 
 // A player who starts the game from the desktop reads no stderr, so what keeps it from starting is also told in a box.
+// The box is the desktop's own, whose fonts may lack Chinese, so it speaks English.
 int main(int argc, char** argv) try {
     tessaly::TuneAllocator();
     tessaly::AppOptions options{.engine = {.mode = tessaly::engine::DisplayMode::Window, .title = "Tessaly"}};
@@ -21,12 +22,12 @@ int main(int argc, char** argv) try {
     return EXIT_SUCCESS;
 } catch (const tessaly::engine::DataFolderInUse& error) {
     tessaly::Log::Error(error.what());
-    tessaly::engine::ShowErrorBox("Tessaly 已在运行", "另一个打开着的 Tessaly 正在使用这个存档文件夹：\n" +
-                                                          error.folder +
-                                                          "\n\n请回到那个窗口继续游戏，或先把它关闭，再打开。");
+    tessaly::engine::ShowErrorBox("Tessaly is already running",
+                                  "Another Tessaly window is using this save folder:\n" + error.folder +
+                                      "\n\nGo back to that window, or close it before you start the game again.");
     return EXIT_FAILURE;
 } catch (const std::exception& error) {
     tessaly::Log::Error(error.what());
-    tessaly::engine::ShowErrorBox("Tessaly 无法启动", error.what());
+    tessaly::engine::ShowErrorBox("Tessaly cannot start", error.what());
     return EXIT_FAILURE;
 }
