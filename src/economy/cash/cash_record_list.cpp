@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ranges>
 #include <string_view>
 #include <vector>
 
@@ -25,7 +26,7 @@ std::vector<CashRecordRow> AllPayouts(const CashRecords& lists) {
     std::vector<CashRecordRow> rows;
     for (const auto& [list, records] : lists) {
         // Each list is oldest first, so that of two rows of one time the later one comes first.
-        for (auto record = records.rbegin(); record != records.rend(); ++record) rows.push_back({*record, list});
+        for (const CashLogVO& record : std::ranges::reverse_view(records)) rows.push_back({record, list});
     }
     std::ranges::stable_sort(rows, std::ranges::greater{}, [](const CashRecordRow& row) { return row.record.time; });
     return rows;

@@ -1,7 +1,6 @@
 #include "economy/fly/win_get_virtual_reward.h"
 
-#include <string>
-
+#include "protocol/money.h"
 #include "sdk/tavo.h"
 #include "ui/window.h"
 
