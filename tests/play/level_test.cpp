@@ -336,6 +336,30 @@ TEST_F(Level, AReplyNamingALevelWithoutAMapIsNotBelieved) {
     }
 }
 
+TEST_F(Level, ALevelInfoWithABadCountOfLevelsIsAskedForAgain) {
+    AllowError("tolvar/levelinfo Net Error Message : levelCount: ");
+    const Json bad[] = {0, -1, 2147483647, 3.5, "4"};
+    for (const Json& count : bad) {
+        SCOPED_TRACE(count.dump());
+        const size_t asked = Requests(MessageType::LevelInfo).size();
+        Intercept([count, spoilt = std::make_shared<std::atomic<bool>>(false)](const auto& call, const auto& serve) {
+            devserver::Reply reply = serve();
+            if (call.path != MessageType::LevelInfo || spoilt->exchange(true)) return reply;
+            Json json = Json::parse(reply.body);
+            json["levelCount"] = count;
+            reply.body = json.dump();
+            return reply;
+        });
+        Server().EditPlayer([](devserver::Player& player) { player.level = 4; });
+        WaitUntil([&] { return IsOpen("GameScene") && Game().Initialized() && Game().CurLevel() == 4; });
+        EXPECT_EQ(Requests(MessageType::LevelInfo).size(), asked + 2);
+        EXPECT_TRUE(log.Contains("levelCount: "));
+        EXPECT_EQ(Text("GameScene", "TextLevel"), "第4关");
+        EXPECT_GT(TilesOnGrid(), 0);
+        Restart();
+    }
+}
+
 TEST_F(Level, ASavedBoardIsResumedOnlyForItsOwnLevel) {
     EnterLevel(2);
     PlayDownTo(TilesOnGrid() - kTriple);
