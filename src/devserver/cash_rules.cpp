@@ -59,8 +59,7 @@ BaseNetReceiveData TestCashOut(Visit visit, const RequestCashTestData& request) 
 }
 
 MainCashGetVideoValueReceiveData VideoValue(Visit, const RequestCashMainGetVideoValue&) {
-    return {.videoMoney = WireHundredths(tariff::kEarlyPacketWithVideo),
-            .noVideoMoney = WireHundredths(tariff::kEarlyPacket)};
+    return {.videoMoney = tariff::kEarlyPacketWithVideo, .noVideoMoney = tariff::kEarlyPacket};
 }
 
 CampaignState CampaignOf(const Player& player) {
@@ -70,14 +69,14 @@ CampaignState CampaignOf(const Player& player) {
 
 AlipayRTAStateNetReceiveData ShowCampaign(Visit visit, const RequestAlipayRTAStateData&) {
     const CampaignState state = CampaignOf(visit.player);
-    return {.RTAState = state, .RTAMoney = state == kOffered ? WireHundredths(tariff::kCampaign) : 0};
+    return {.RTAState = state, .RTAMoney = state == kOffered ? tariff::kCampaign : Money()};
 }
 
 DrawAlipayRTANetReceiveData ClaimCampaign(Visit visit) {
     Require(CampaignOf(visit.player) == kOffered);
     visit.player.campaignPaid = true;
     RecordPayOut(visit, tariff::kCampaign);
-    return {.money = WireHundredths(tariff::kCampaign)};
+    return {.money = tariff::kCampaign};
 }
 
 DayState StateOf(Visit visit, int day) {
@@ -89,7 +88,7 @@ DayState StateOf(Visit visit, int day) {
 SignHomePageReceiveData ShowSignIn(Visit visit) {
     SignHomePageReceiveData reply;
     for (int day = 0; day < std::ssize(tariff::kSignInDays); ++day) {
-        reply.showList.push_back(WireHundredths(tariff::kSignInDays[day]));
+        reply.showList.push_back(tariff::kSignInDays[day]);
         reply.drawHistroy.push_back(StateOf(visit, day));
     }
     return reply;
@@ -101,7 +100,7 @@ SignDrawByDayReceiveData SignIn(Visit visit) {
     ++visit.player.daysSignedIn;
     visit.player.lastSignInDay = visit.Today();
     RecordPayOut(visit, tariff::kSignInDays[day]);
-    return {.money = WireHundredths(tariff::kSignInDays[day])};
+    return {.money = tariff::kSignInDays[day]};
 }
 
 AuthInfoReceiveData BeginAuthorisation(Visit) {

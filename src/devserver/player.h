@@ -5,7 +5,6 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "devserver/tariff.h"
@@ -15,22 +14,7 @@
 namespace tessaly::devserver {
 
 // The database keeps each amount as its whole number of hundredths, as it always has.
-inline void AmountField(RecordIo& io, std::string_view key, Money& amount) {
-    std::int64_t hundredths = amount.InHundredths();
-    io(key, hundredths);
-    if (io.Reading()) amount = Money::Hundredths(hundredths);
-}
-
-inline void AmountsField(RecordIo& io, std::string_view key, std::vector<Money>& amounts) {
-    std::vector<std::int64_t> hundredths;
-    hundredths.reserve(amounts.size());
-    for (const Money amount : amounts) hundredths.push_back(amount.InHundredths());
-    io(key, hundredths);
-    if (!io.Reading()) return;
-    amounts.clear();
-    amounts.reserve(hundredths.size());
-    for (const std::int64_t each : hundredths) amounts.push_back(Money::Hundredths(each));
-}
+inline constexpr const MoneyUnit& kStoredUnit = MoneyUnit::kHundredths;
 
 // The right to one cash-out. It keeps the balance and the level that the offer named, so the pay-out is the one
 // offered.
@@ -39,7 +23,7 @@ struct CashOffer {
     int level = 0;
 
     void Fields(RecordIo& io) {
-        AmountField(io, "balance", balance);
+        io("balance", balance, kStoredUnit);
         io("level", level);
     }
 };
@@ -94,24 +78,24 @@ struct Player {
 
     void Fields(RecordIo& io) {
         io("createTime", createTime)("level", level)("clears", clears);
-        AmountField(io, "money", money);
+        io("money", money, kStoredUnit);
         io("diamonds", diamonds)("props", props)("propsObtained", propsObtained)("clearPacket", clearPacket);
-        AmountField(io, "passPacket", passPacket);
+        io("passPacket", passPacket, kStoredUnit);
         io("giftLevel", giftLevel)("earlyPacketsTaken", earlyPacketsTaken)("memberPacketTaken", memberPacketTaken);
         io("inflatedPacketTaken", inflatedPacketTaken)("tasksClaimed", tasksClaimed)("campaignPaid", campaignPaid);
         io("daysSignedIn", daysSignedIn)("lastSignInDay", lastSignInDay)("openVideo", openVideo);
         io("slowVideoConsoled", slowVideoConsoled)("videoCount", videoCount)("ecpmSum", ecpmSum)("adCount", adCount);
         io("cashOffer", cashOffer)("cashOuts", cashOuts);
-        AmountField(io, "paidOut", paidOut);
-        AmountField(io, "paidOutOnLastDay", paidOutOnLastDay);
+        io("paidOut", paidOut, kStoredUnit);
+        io("paidOutOnLastDay", paidOutOnLastDay, kStoredUnit);
         io("cashOutsOnLastDay", cashOutsOnLastDay)("lastCashOutDay", lastCashOutDay)("weChatBound", weChatBound);
         io("nickName", nickName)("avatarUrl", avatarUrl)("alipayBound", alipayBound)("member", member);
         io("openOrder", openOrder)("declineOrders", declineOrders)("holdCashOuts", holdCashOuts);
-        AmountsField(io, "unpaidCashOuts", unpaid);
+        io("unpaidCashOuts", unpaid, kStoredUnit);
         // Their total, which is all that older files kept: there it counts as one cash-out.
         Money total;
         for (const Money amount : unpaid) total += amount;
-        AmountField(io, "unpaid", total);
+        io("unpaid", total, kStoredUnit);
         if (io.Reading() && unpaid.empty() && total > Money()) unpaid = {total};
     }
 };

@@ -81,7 +81,7 @@ void PayWhatWasHeld(Visit visit, EndVideoNetReceiveData& reply) {
     const Money amount = player.unpaid.front();
     player.unpaid.erase(player.unpaid.begin());
     RecordPayOut(visit, amount);
-    reply.fakeDrawSendCents = amount.InHundredths();
+    reply.fakeDrawSendCents = amount;
     if (amount.InHundredths() % 100 == 0) reply.fakeDrawSend = WholeYuan(amount);
 }
 

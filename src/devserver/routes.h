@@ -19,14 +19,9 @@ enum class Refusal { NotAllowed = 1, Malformed = 400, NotLoggedIn = 401, Unknown
 // Throws the refusal, which undoes whatever the request has changed.
 void Require(bool condition, Refusal refusal = Refusal::NotAllowed);
 
-// For the totals, which the wire carries as integers.
-[[nodiscard]] inline int WholeYuan(Money amount) {
-    return static_cast<int>(amount.InHundredths() / 100);
-}
-
-// For the campaign and the sign-in, whose integers are hundredths.
-[[nodiscard]] inline int WireHundredths(Money amount) {
-    return static_cast<int>(amount.InHundredths());
+// For the totals, which the wire carries in whole yuan: the yuan begun are not yet counted.
+[[nodiscard]] inline Money WholeYuan(Money amount) {
+    return Money::Yuan(amount.InHundredths() / 100);
 }
 
 // One request of one player.

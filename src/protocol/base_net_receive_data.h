@@ -4,7 +4,15 @@
 
 namespace tessaly {
 
-// What every reply of the game server holds.
+// The most diamonds that a balance or a credit may name. Below half of int's range, so that a balance and a credit sum
+// without overflow.
+inline constexpr int kMostDiamonds = 1'000'000'000;
+// The highest level that a reply may name.
+inline constexpr int kLastLevel = 1'000'000;
+// A count of the player's doings that a reply may name, such as videos watched or cash-outs made.
+inline constexpr int kMostTimes = 1'000'000;
+
+// What every reply of the game server holds. An error code is an integer: 0.4 is a bad reply, never a success.
 struct BaseNetReceiveData {
     static constexpr int kNothingToDeliver = -2;
     static constexpr int kVersionOutdated = 306;

@@ -8,7 +8,8 @@
 #include "protocol/money.h"
 
 // The replies about cash-outs and member rights. Each member is a wire key, misspellings included. A Money is a number
-// of yuan on the wire; the integers of the campaign and the sign-in are hundredths of a yuan.
+// of yuan on the wire unless its entry names another unit: the campaign and the sign-in send hundredths of a yuan,
+// the sums cashed out whole yuan.
 // The eCPM figures are the ad network's, not the player's money, and stay doubles.
 namespace tessaly {
 
@@ -17,58 +18,70 @@ struct MainCashInfoReceiveData : BaseNetReceiveData {
     int wxCoin = 0;
     int mCount = 0;  // The cash-outs made.
 
-    void Fields(RecordIo& io) { io("error", error)("uMoney", uMoney)("wxCoin", wxCoin)("mCount", mCount); }
+    void Fields(RecordIo& io) {
+        io("error", error)("uMoney", uMoney)("wxCoin", wxCoin, 0, kMostDiamonds)("mCount", mCount, 0, kMostTimes);
+    }
 };
 
 struct MainCashOutReceiveData : BaseNetReceiveData {
     double ecpmSum = 0;
     double ecpmVal = 0;
-    int drawSum = 0;  // Whole yuan, like dailyDrawSum.
-    Money money;      // The pay-out.
+    Money drawSum;  // Cashed out so far.
+    Money money;    // The pay-out.
     int dailyDrawCount = 0;
-    int dailyDrawSum = 0;
+    Money dailyDrawSum;
     int sumDrawCount = 0;
     std::string errorInfo;
-    bool fake = false;  // True when the server has not paid it.
+    // True when the server has not paid it. Anything but true or false, null too, makes the reply unreadable: a
+    // result that cannot be told is never taken for a paid one.
+    bool fake = false;
 
     void Fields(RecordIo& io) {
-        io("error", error)("ecpmSum", ecpmSum)("ecpmVal", ecpmVal)("drawSum", drawSum)("money", money);
-        io("dailyDrawCount", dailyDrawCount)("dailyDrawSum", dailyDrawSum)("sumDrawCount", sumDrawCount);
-        io("errorInfo", errorInfo)("fake", fake);
+        io("error", error)("ecpmSum", ecpmSum)("ecpmVal", ecpmVal)("drawSum", drawSum, MoneyUnit::kWholeYuan);
+        io("money", money)("dailyDrawCount", dailyDrawCount, 0, kMostTimes);
+        io("dailyDrawSum", dailyDrawSum, MoneyUnit::kWholeYuan)("sumDrawCount", sumDrawCount, 0, kMostTimes);
+        io("errorInfo", errorInfo)("fake", fake, kFlagOnly);
     }
 };
 
 struct MainCashGetVideoValueReceiveData : BaseNetReceiveData {
-    int videoMoney = 0;
-    int noVideoMoney = 0;
+    Money videoMoney;  // Below zero for an amount that the server does not name.
+    Money noVideoMoney;
 
-    void Fields(RecordIo& io) { io("error", error)("videoMoney", videoMoney)("noVideoMoney", noVideoMoney); }
+    void Fields(RecordIo& io) {
+        io("error", error)("videoMoney", videoMoney, MoneyUnit::kHundredths);
+        io("noVideoMoney", noVideoMoney, MoneyUnit::kHundredths);
+    }
 };
 
 struct AlipayRTAStateNetReceiveData : BaseNetReceiveData {
     int RTAState = 0;
-    int RTAMoney = 0;
+    Money RTAMoney;
 
-    void Fields(RecordIo& io) { io("error", error)("RTAState", RTAState)("RTAMoney", RTAMoney); }
+    void Fields(RecordIo& io) {
+        io("error", error)("RTAState", RTAState)("RTAMoney", RTAMoney, MoneyUnit::kHundredths);
+    }
 };
 
 struct DrawAlipayRTANetReceiveData : BaseNetReceiveData {
-    int money = 0;
+    Money money;
 
-    void Fields(RecordIo& io) { io("error", error)("money", money); }
+    void Fields(RecordIo& io) { io("error", error)("money", money, MoneyUnit::kHundredths); }
 };
 
 struct SignHomePageReceiveData : BaseNetReceiveData {
-    std::vector<int> showList;     // The amounts of the seven days.
+    std::vector<Money> showList;   // The amounts of the seven days.
     std::vector<int> drawHistroy;  // Their states.
 
-    void Fields(RecordIo& io) { io("error", error)("showList", showList)("drawHistroy", drawHistroy); }
+    void Fields(RecordIo& io) {
+        io("error", error)("showList", showList, MoneyUnit::kHundredths)("drawHistroy", drawHistroy);
+    }
 };
 
 struct SignDrawByDayReceiveData : BaseNetReceiveData {
-    int money = 0;
+    Money money;
 
-    void Fields(RecordIo& io) { io("error", error)("money", money); }
+    void Fields(RecordIo& io) { io("error", error)("money", money, MoneyUnit::kHundredths); }
 };
 
 struct AuthInfoReceiveData : BaseNetReceiveData {
@@ -106,9 +119,9 @@ struct HadSignReceiveData : BaseNetReceiveData {
 
 // No path answers with it at present.
 struct DrawRedAlipayNetReceiveData : BaseNetReceiveData {
-    int addMoney = 0;
+    Money addMoney;
 
-    void Fields(RecordIo& io) { io("error", error)("addMoney", addMoney); }
+    void Fields(RecordIo& io) { io("error", error)("addMoney", addMoney, MoneyUnit::kHundredths); }
 };
 
 // No path answers with it at present.

@@ -24,11 +24,16 @@ enum class EWinType {
     OTHER = 999
 };
 
+// A good reply names a count of levels as a whole JSON number of at least 1; one that sends it in text, or not at all,
+// is a bad reply. Whether its level has a map is for the level screen to judge.
 struct LevelInfoNetReceiveData : BaseNetReceiveData {
     int level = 0;
     int levelCount = 0;
 
-    void Fields(RecordIo& io) { io("error", error)("level", level)("levelCount", levelCount); }
+    void Fields(RecordIo& io) {
+        io("error", error)("level", level)("levelCount", levelCount, NumberOnly{1, kLastLevel});
+        if (io.Reading() && Success() && levelCount == 0) throw JsonError("levelCount: no count of levels is named");
+    }
 };
 
 // Both amounts are what the clear won.
@@ -42,8 +47,9 @@ struct MatchClearReceiveData : BaseNetReceiveData {
     std::optional<int> videoWxCoin;
 
     void Fields(RecordIo& io) {
-        io("error", error)("currentRedCoin", currentRedCoin)("currentWxCoin", currentWxCoin)("cache", cache);
-        io("showVideo", showVideo)("videoRedCoin", videoRedCoin)("videoWxCoin", videoWxCoin);
+        io("error", error)("currentRedCoin", currentRedCoin)("currentWxCoin", currentWxCoin, 0, kMostDiamonds);
+        io("cache", cache)("showVideo", showVideo)("videoRedCoin", videoRedCoin);
+        io("videoWxCoin", videoWxCoin, 0, kMostDiamonds);
     }
 };
 
@@ -80,7 +86,7 @@ struct PropReceiveData : BaseNetReceiveData {
 struct DiamondReLifeReceiveData : BaseNetReceiveData {
     int wxCoin = 0;  // The balance after the purchase.
 
-    void Fields(RecordIo& io) { io("error", error)("wxCoin", wxCoin); }
+    void Fields(RecordIo& io) { io("error", error)("wxCoin", wxCoin, 0, kMostDiamonds); }
 };
 
 // No path answers with it at present.

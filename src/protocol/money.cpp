@@ -7,11 +7,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/base/json.h"
+#include "platform/base/record.h"
 
 namespace tessaly {
 
@@ -44,7 +46,8 @@ double Money::ToWireNumber() const {
 
 Money Money::Share(double percent) const {
     constexpr std::int64_t kWholeInBasisPoints = 10'000;
-    // Wide enough that no rate, however absurd, makes the product overflow.
+    if (!(percent >= 0 && percent <= 100)) throw std::domain_error("a share lies between 0 and 100 percent");
+    // Wide enough that no amount makes the product overflow.
     __extension__ using Wide = __int128;
     const auto basisPoints = static_cast<Wide>(std::llround(percent * 100));
     return Money(static_cast<std::int64_t>(hundredths * basisPoints / kWholeInBasisPoints));
@@ -64,6 +67,17 @@ std::string Money::ShortText() const {
     text.erase(text.find_last_not_of('0') + 1);
     if (text.ends_with('.')) text.pop_back();
     return text;
+}
+
+void MoneyUnit::ReadFrom(const Json& json, Money& amount) const {
+    if (record_detail::IsNull(json)) return;
+    const std::int64_t limit = Money::kWireLimitInYuan * 100 / hundredths;
+    amount = Money::Hundredths(record_detail::ReadInteger(json, -limit, limit) * hundredths);
+}
+
+void MoneyUnit::WriteTo(Json& json, Money amount) const {
+    if (amount.InHundredths() % hundredths != 0) throw JsonError("an amount is no whole number of its unit");
+    record_detail::WriteInteger(json, amount.InHundredths() / hundredths);
 }
 
 }  // namespace tessaly

@@ -1,15 +1,20 @@
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
+
+#include "platform/base/json.h"
 
 namespace tessaly {
 
 // An amount of money: a whole number of hundredths of a yuan. Balances, credits, rewards, prices and pay-outs are all
 // kept and summed in it, so that no rounding creeps in between the offer, the result and the record.
 //
-// On the wire and in the stored files an amount is a JSON number of yuan, such as 0.37. Reading one is the only place
-// where an amount is rounded (see FromWireNumber); writing one gives the same number back.
+// On the wire and in the stored files an amount is a JSON number of yuan, such as 0.37, unless its field names another
+// MoneyUnit. Reading one is the only place where an amount is rounded (see FromWireNumber); writing one gives the same
+// number back. No arithmetic on it overflows in silence: a sum or a product past the range of its hundredths throws
+// std::overflow_error.
 class Money {
 public:
     // The largest amount, either way, that a reply or a stored file may carry.
@@ -18,7 +23,11 @@ public:
     constexpr Money() = default;
 
     [[nodiscard]] static constexpr Money Hundredths(std::int64_t hundredths) { return Money(hundredths); }
-    [[nodiscard]] static constexpr Money Yuan(std::int64_t yuan) { return Money(yuan * 100); }
+    [[nodiscard]] static constexpr Money Yuan(std::int64_t yuan) {
+        std::int64_t hundredths = 0;
+        Checked(__builtin_mul_overflow(yuan, 100, &hundredths));
+        return Money(hundredths);
+    }
 
     // The number as its sender wrote it, rounded to the nearest hundredth with halves away from zero: 0.375 and 2.675
     // are 0.38 and 2.68, although their nearest doubles lie a little below. Throws JsonError for a number that is not
@@ -31,7 +40,7 @@ public:
 
     // What a share of this amount comes to, such as the pay-out of a balance at a cash-out rate. The percentage counts
     // to a hundredth of a percent, and the result is rounded toward zero, so that a share never pays more than its
-    // rate.
+    // rate. Throws std::domain_error for a percentage outside [0, 100], which is no share.
     [[nodiscard]] Money Share(double percent) const;
 
     // With exactly two decimals: "0.37", "-1.50".
@@ -42,10 +51,22 @@ public:
     // that their readers know; never for a player.
     [[nodiscard]] std::string ShortText() const;
 
-    [[nodiscard]] constexpr Money operator-() const { return Money(-hundredths); }
-    [[nodiscard]] friend constexpr Money operator+(Money a, Money b) { return Money(a.hundredths + b.hundredths); }
-    [[nodiscard]] friend constexpr Money operator-(Money a, Money b) { return Money(a.hundredths - b.hundredths); }
-    [[nodiscard]] friend constexpr Money operator*(Money a, std::int64_t times) { return Money(a.hundredths * times); }
+    [[nodiscard]] constexpr Money operator-() const { return Money() - *this; }
+    [[nodiscard]] friend constexpr Money operator+(Money a, Money b) {
+        std::int64_t result = 0;
+        Checked(__builtin_add_overflow(a.hundredths, b.hundredths, &result));
+        return Money(result);
+    }
+    [[nodiscard]] friend constexpr Money operator-(Money a, Money b) {
+        std::int64_t result = 0;
+        Checked(__builtin_sub_overflow(a.hundredths, b.hundredths, &result));
+        return Money(result);
+    }
+    [[nodiscard]] friend constexpr Money operator*(Money a, std::int64_t times) {
+        std::int64_t result = 0;
+        Checked(__builtin_mul_overflow(a.hundredths, times, &result));
+        return Money(result);
+    }
     [[nodiscard]] friend constexpr Money operator*(std::int64_t times, Money a) { return a * times; }
     constexpr Money& operator+=(Money other) { return *this = *this + other; }
     constexpr Money& operator-=(Money other) { return *this = *this - other; }
@@ -55,7 +76,36 @@ public:
 private:
     constexpr explicit Money(std::int64_t hundredths) : hundredths(hundredths) {}
 
+    // Its argument is whether an operation overflowed.
+    static constexpr void Checked(bool overflowed) {
+        if (overflowed) throw std::overflow_error("an amount of money overflows");
+    }
+
     std::int64_t hundredths = 0;
 };
+
+// The unit of a wire field that carries an amount in other than yuan, named once in the field's entry of its record:
+//
+//     io("showList", showList, MoneyUnit::kHundredths)
+//
+// Such a field holds a whole number of its unit: a fraction in it, a flag, or an amount past kWireLimitInYuan throws
+// JsonError, and a null leaves the member as it was. Writing an amount that is no whole number of the unit throws
+// JsonError too, rather than cut it.
+class MoneyUnit {
+public:
+    static const MoneyUnit kHundredths;
+    static const MoneyUnit kWholeYuan;
+
+    void ReadFrom(const Json& json, Money& amount) const;
+    void WriteTo(Json& json, Money amount) const;
+
+private:
+    constexpr explicit MoneyUnit(std::int64_t hundredths) : hundredths(hundredths) {}
+
+    std::int64_t hundredths;  // In one unit.
+};
+
+inline constexpr MoneyUnit MoneyUnit::kHundredths{1};
+inline constexpr MoneyUnit MoneyUnit::kWholeYuan{100};
 
 }  // namespace tessaly

@@ -10,8 +10,9 @@
 #include "protocol/money.h"
 
 // The replies about the player, the balances and the videos. Each member is a wire key. A Money is a number of yuan on
-// the wire; a "wxCoin" is a diamond. Times are epoch milliseconds. The eCPM, revenue and roi figures are the ad
-// network's measures of the player's worth, not money that the player is shown or paid, and stay floating-point.
+// the wire unless its entry names another unit; a "wxCoin" is a diamond. A rate is a percentage from 0 to 100. Times
+// are epoch milliseconds. The eCPM, revenue and roi figures are the ad network's measures of the player's worth, not
+// money that the player is shown or paid, and stay floating-point.
 namespace tessaly {
 
 struct UserBindInfo {
@@ -34,7 +35,8 @@ struct LevelRewardDraw {
 
     void Fields(RecordIo& io) {
         io("Id", Id)("AnswerRed", AnswerRed)("AnswerVideoRed", AnswerVideoRed)("PassReward", PassReward);
-        io("CashOutLevel", CashOutLevel)("Visible", Visible)("RateValue", RateValue)("VipRateValue", VipRateValue);
+        io("CashOutLevel", CashOutLevel)("Visible", Visible)("RateValue", RateValue, 0.0F, 100.0F);
+        io("VipRateValue", VipRateValue, 0.0F, 100.0F);
     }
 };
 
@@ -46,7 +48,7 @@ inline constexpr std::int64_t kLatestTime = 253'402'300'799'999;
 struct UserLoginNetReceiveData : BaseNetReceiveData {
     std::int64_t nowTime = 0;
     std::int64_t CreateTime = 0;
-    int drawSum = 0;  // Cashed out so far, in whole yuan.
+    Money drawSum;  // Cashed out so far.
     Money redCoin;
     int wxCoin = 0;
     bool isBind = false;
@@ -66,10 +68,11 @@ struct UserLoginNetReceiveData : BaseNetReceiveData {
 
     void Fields(RecordIo& io) {
         io("error", error)("nowTime", nowTime, 0, kLatestTime)("CreateTime", CreateTime, 0, kLatestTime);
-        io("drawSum", drawSum)("redCoin", redCoin);
-        io("wxCoin", wxCoin)("isBind", isBind)("isBindQuanYiAlipay", isBindQuanYiAlipay)("isSign", isSign);
-        io("userBindInfo", userBindInfo)("videoCount", videoCount)("configVersion", configVersion)("roi", roi);
-        io("playerValue", playerValue)("videoRevenue", videoRevenue)("tolvarLevel", tolvarLevel);
+        io("drawSum", drawSum, MoneyUnit::kWholeYuan)("redCoin", redCoin);
+        io("wxCoin", wxCoin, 0, kMostDiamonds)("isBind", isBind)("isBindQuanYiAlipay", isBindQuanYiAlipay)("isSign",
+                                                                                                           isSign);
+        io("userBindInfo", userBindInfo)("videoCount", videoCount, -1, kMostTimes)("configVersion", configVersion);
+        io("roi", roi)("playerValue", playerValue)("videoRevenue", videoRevenue)("tolvarLevel", tolvarLevel);
         io("extraGridState", extraGridState)("AppleLevelReward", AppleLevelReward)("sk", sk)("playMoney", playMoney);
     }
 };
@@ -79,16 +82,20 @@ struct HomeInfoReceiveData : BaseNetReceiveData {
     int wxCoin = 0;
     int videoCount = 0;
 
-    void Fields(RecordIo& io) { io("error", error)("uMoney", uMoney)("wxCoin", wxCoin)("videoCount", videoCount); }
+    void Fields(RecordIo& io) {
+        io("error", error)("uMoney", uMoney)("wxCoin", wxCoin, 0, kMostDiamonds)("videoCount", videoCount, 0,
+                                                                                 kMostTimes);
+    }
 };
 
 struct HeartBeatReceiveData : BaseNetReceiveData {
-    int uMoney = 0;
+    Money uMoney;
     int thousandRedPoint = 0;
     bool taskRedPoint = false;
 
     void Fields(RecordIo& io) {
-        io("error", error)("uMoney", uMoney)("thousandRedPoint", thousandRedPoint)("taskRedPoint", taskRedPoint);
+        io("error", error)("uMoney", uMoney, MoneyUnit::kWholeYuan)("thousandRedPoint", thousandRedPoint);
+        io("taskRedPoint", taskRedPoint);
     }
 };
 
@@ -98,7 +105,7 @@ struct GameAdInfoNetReceiveData : BaseNetReceiveData {
     double roi = 0;
 
     void Fields(RecordIo& io) {
-        io("error", error)("PlayerValue", PlayerValue)("todayVideoCount", todayVideoCount)("roi", roi);
+        io("error", error)("PlayerValue", PlayerValue)("todayVideoCount", todayVideoCount, 0, kMostTimes)("roi", roi);
     }
 };
 
@@ -112,33 +119,36 @@ struct EndVideoNetReceiveData : BaseNetReceiveData {
     double userNearestEcpm20 = 0;
     Money uMoney;
     int eliminateCount = 0;
-    // The amount of a cash-out that the server had left unpaid and has now paid, in whole yuan; 0 for none.
-    int fakeDrawSend = 0;
-    // The same in hundredths of a yuan, so that any amount can be named. A server that sends only the whole yuan leaves
-    // it 0, and a server that sends it leaves the whole yuan 0 for an amount with a fraction.
-    std::int64_t fakeDrawSendCents = 0;
+    // The amount of a cash-out that the server had left unpaid and has now paid, sent in whole yuan; 0 for none.
+    Money fakeDrawSend;
+    // The same sent in hundredths of a yuan, so that any amount can be named. A server that sends only the whole yuan
+    // leaves it 0, and a server that sends it leaves the whole yuan 0 for an amount with a fraction.
+    Money fakeDrawSendCents;
 
     // Zero when nothing was paid.
     [[nodiscard]] Money PaidHeldCashOut() const {
-        if (fakeDrawSendCents > 0) return Money::Hundredths(fakeDrawSendCents);
-        return fakeDrawSend > 0 ? Money::Yuan(fakeDrawSend) : Money();
+        if (fakeDrawSendCents > Money()) return fakeDrawSendCents;
+        return fakeDrawSend > Money() ? fakeDrawSend : Money();
     }
 
     void Fields(RecordIo& io) {
-        io("error", error)("VideoCount", VideoCount)("currentUMoney", currentUMoney)("currentWXCoin", currentWXCoin);
-        io("videoRevenue", videoRevenue)("roi", roi)("userNearestEcpm20", userNearestEcpm20)("uMoney", uMoney);
-        io("eliminateCount", eliminateCount)("fakeDrawSend", fakeDrawSend)("fakeDrawSendCents", fakeDrawSendCents);
+        io("error", error)("VideoCount", VideoCount, -1, kMostTimes)("currentUMoney", currentUMoney);
+        io("currentWXCoin", currentWXCoin, 0, kMostDiamonds)("videoRevenue", videoRevenue)("roi", roi);
+        io("userNearestEcpm20", userNearestEcpm20)("uMoney", uMoney)("eliminateCount", eliminateCount);
+        io("fakeDrawSend", fakeDrawSend, MoneyUnit::kWholeYuan)("fakeDrawSendCents", fakeDrawSendCents,
+                                                                MoneyUnit::kHundredths);
     }
 };
 
 // Both amounts are credits.
 struct TimeOutVideoNetReceiveData : BaseNetReceiveData {
     std::string msg;
-    int currentRedCoin = 0;
+    Money currentRedCoin;
     int currentWxCoin = 0;
 
     void Fields(RecordIo& io) {
-        io("error", error)("msg", msg)("currentRedCoin", currentRedCoin)("currentWxCoin", currentWxCoin);
+        io("error", error)("msg", msg)("currentRedCoin", currentRedCoin, MoneyUnit::kWholeYuan);
+        io("currentWxCoin", currentWxCoin, 0, kMostDiamonds);
     }
 };
 

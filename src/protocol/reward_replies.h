@@ -9,35 +9,41 @@
 #include "protocol/money.h"
 
 // The replies about red packets and tasks. Each member is a wire key. An amount is what was won or is on offer, never a
-// balance. A Money is a number of yuan on the wire; a "wxCoin" is a diamond.
+// balance. A Money is a number of yuan on the wire unless its entry names another unit; a "wxCoin" is a diamond.
 namespace tessaly {
 
 struct ClearRedReceiveData : BaseNetReceiveData {
     Money currentRedCoin;
     int currentWxCoin = 0;
 
-    void Fields(RecordIo& io) { io("error", error)("currentRedCoin", currentRedCoin)("currentWxCoin", currentWxCoin); }
+    void Fields(RecordIo& io) {
+        io("error", error)("currentRedCoin", currentRedCoin)("currentWxCoin", currentWxCoin, 0, kMostDiamonds);
+    }
 };
 
 struct GetAppleRedByFreeReceiveData : BaseNetReceiveData {
     Money RedCoin;
     int WxCoin = 0;
 
-    void Fields(RecordIo& io) { io("error", error)("RedCoin", RedCoin)("WxCoin", WxCoin); }
+    void Fields(RecordIo& io) { io("error", error)("RedCoin", RedCoin)("WxCoin", WxCoin, 0, kMostDiamonds); }
 };
 
 struct InterBtnHomeReceiveData : BaseNetReceiveData {
     int wxCoin = 0;
-    int redCoin = 0;  // Whole yuan.
+    Money redCoin;
 
-    void Fields(RecordIo& io) { io("error", error)("wxCoin", wxCoin)("redCoin", redCoin); }
+    void Fields(RecordIo& io) {
+        io("error", error)("wxCoin", wxCoin, 0, kMostDiamonds)("redCoin", redCoin, MoneyUnit::kWholeYuan);
+    }
 };
 
 struct InterBtnGetReceiveData : BaseNetReceiveData {
     int wxCoin = 0;
-    int redCoin = 0;  // Whole yuan.
+    Money redCoin;
 
-    void Fields(RecordIo& io) { io("error", error)("wxCoin", wxCoin)("redCoin", redCoin); }
+    void Fields(RecordIo& io) {
+        io("error", error)("wxCoin", wxCoin, 0, kMostDiamonds)("redCoin", redCoin, MoneyUnit::kWholeYuan);
+    }
 };
 
 struct TaskRewardStateData {
@@ -60,7 +66,7 @@ struct TaskRewardStateReceiveData : BaseNetReceiveData {
 struct TaskGetRewardReceiveData : BaseNetReceiveData {
     int wxCoin = 0;
 
-    void Fields(RecordIo& io) { io("error", error)("wxCoin", wxCoin); }
+    void Fields(RecordIo& io) { io("error", error)("wxCoin", wxCoin, 0, kMostDiamonds); }
 };
 
 struct GetPayRedReceiveData : BaseNetReceiveData {
@@ -91,9 +97,11 @@ struct HorseRunItem {
     std::string nickName;
     std::string avatarUrl;
     int count = 0;
-    int reward = 0;
+    Money reward;
 
-    void Fields(RecordIo& io) { io("nickName", nickName)("avatarUrl", avatarUrl)("count", count)("reward", reward); }
+    void Fields(RecordIo& io) {
+        io("nickName", nickName)("avatarUrl", avatarUrl)("count", count)("reward", reward, MoneyUnit::kWholeYuan);
+    }
 };
 
 // Nothing asks for it at present.

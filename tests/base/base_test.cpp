@@ -171,6 +171,79 @@ TEST(Record, RefusesWhatItCannotHold) {
     for (const auto& text : cases) EXPECT_THROW((void)FromJsonText<Sample>(text), JsonError) << text.substr(0, 40);
 }
 
+// The figures that a peer may garble: a flag for a number, or a fraction for an integer, is no figure at all.
+TEST(Record, BelievesNoFigureThatCannotBeOne) {
+    struct Figures {
+        int count = 7;
+        double amount = 0;
+        bool open = false;
+        void Fields(RecordIo& io) { io("count", count)("amount", amount)("open", open); }
+    };
+    const struct {
+        const char* text;
+        std::optional<int> count;  // None for a bad reply.
+    } counts[] = {{R"({"count":3})", 3},      {R"({"count":3.0})", 3},    {R"({"count":"9"})", 9},
+                  {R"({"count":-0.0})", 0},   {R"({"count":0.4})", {}},   {R"({"count":0.37})", {}},
+                  {R"({"count":2.5})", {}},   {R"({"count":"2.5"})", {}}, {R"({"count":true})", {}},
+                  {R"({"count":false})", {}}, {R"({"amount":true})", {}}, {R"({"count":1e300})", {}}};
+    for (const auto& [text, count] : counts) {
+        if (count) {
+            EXPECT_EQ(FromJsonText<Figures>(text).count, *count) << text;
+        } else {
+            EXPECT_THROW((void)FromJsonText<Figures>(text), JsonError) << text;
+        }
+    }
+    EXPECT_TRUE(FromJsonText<Figures>(R"({"open":1})").open) << "a flag still reads a number";
+    EXPECT_FALSE(FromJsonText<Figures>(R"({"open":"false"})").open);
+}
+
+TEST(Record, AnEntryNamesTheFormOrTheRangeOfItsMember) {
+    struct Entries {
+        bool paid = false;
+        int levels = 0;
+        std::optional<float> rate;
+        std::vector<int> rates;
+        void Fields(RecordIo& io) {
+            io("paid", paid, kFlagOnly)("levels", levels, NumberOnly{1, 40})("rate", rate, 0.0F, 100.0F);
+            io("rates", rates, NumberOnly{0, 100});
+        }
+    };
+    const struct {
+        const char* text;
+        bool read;
+    } cases[] = {{"{}", true},
+                 {R"({"paid":true,"levels":40,"rate":100,"rates":[0,100]})", true},
+                 {R"({"rate":null,"rates":[]})", true},
+                 {R"({"paid":null})", false},
+                 {R"({"paid":1})", false},
+                 {R"({"paid":"true"})", false},
+                 {R"({"levels":"4"})", false},
+                 {R"({"levels":0})", false},
+                 {R"({"levels":41})", false},
+                 {R"({"levels":3.5})", false},
+                 {R"({"rate":100.5})", false},
+                 {R"({"rate":-0.01})", false},
+                 {R"({"rate":3.4e38})", false},
+                 {R"({"rates":[5,101]})", false},
+                 {R"({"rates":["5"]})", false}};
+    for (const auto& [text, read] : cases) {
+        if (read) {
+            EXPECT_NO_THROW((void)FromJsonText<Entries>(text)) << text;
+        } else {
+            EXPECT_THROW((void)FromJsonText<Entries>(text), JsonError) << text;
+        }
+    }
+    const std::string text = R"({"paid":true,"levels":4,"rate":2.5,"rates":[1,2]})";
+    EXPECT_EQ(ToJsonText(FromJsonText<Entries>(text)), text);
+
+    const TolerantReading reading;
+    const auto entries = FromJsonText<Entries>(R"({"paid":1,"levels":4,"rates":[1,"x"]})");
+    EXPECT_EQ(entries.levels, 4);
+    EXPECT_TRUE(entries.rates.empty());
+    EXPECT_EQ(reading.Faults(),
+              (Strings{"paid: expected true or false, found number", "rates: expected a number, found string"}));
+}
+
 struct Span {
     std::int64_t moment = 0;
     void Fields(RecordIo& io) { io("moment", moment, 0, 1000); }

@@ -185,11 +185,12 @@ TEST_F(DevServer, CashesOutTheOfferedShareAndHoldsItOnlyWhenAsked) {
     const auto reply = Send<MainCashOutReceiveData>(MainCashOutAlipay);
     EXPECT_EQ(reply.money, Money::Yuan(2));
     EXPECT_TRUE(reply.fake);
-    EXPECT_EQ(reply.drawSum, 0);
+    EXPECT_EQ(reply.drawSum, Money());
 
     for (const int reported : {0, 2, 0}) {
         Send(StartVideo, R"("type":0)");
-        EXPECT_EQ(Send<EndVideoNetReceiveData>(EndVideo, R"("type":0,"extraParam":"")").fakeDrawSend, reported);
+        EXPECT_EQ(Send<EndVideoNetReceiveData>(EndVideo, R"("type":0,"extraParam":"")").fakeDrawSend,
+                  Money::Yuan(reported));
         server->EditPlayer([](Player& player) { player.holdCashOuts = false; });
     }
 }
@@ -207,8 +208,8 @@ TEST_F(DevServer, ReportsEachHeldCashOutOnItsOwnAndToTheHundredth) {
     for (const auto& [yuan, cents, paidOut] : cases) {
         Send(StartVideo, R"("type":0)");
         const auto reply = Send<EndVideoNetReceiveData>(EndVideo, R"("type":0,"extraParam":"")");
-        EXPECT_EQ(reply.fakeDrawSend, yuan) << cents;
-        EXPECT_EQ(reply.fakeDrawSendCents, cents);
+        EXPECT_EQ(reply.fakeDrawSend, Money::Yuan(yuan)) << cents;
+        EXPECT_EQ(reply.fakeDrawSendCents, Money::Hundredths(cents));
         EXPECT_EQ(reply.PaidHeldCashOut(), Money::Hundredths(cents));
         EXPECT_EQ(server->CurrentPlayer().paidOut, Money::Hundredths(paidOut)) << cents;
     }
@@ -216,7 +217,7 @@ TEST_F(DevServer, ReportsEachHeldCashOutOnItsOwnAndToTheHundredth) {
 
 TEST_F(DevServer, OpensOneSignInDayADay) {
     for (const Money amount : tariff::kSignInDays) {
-        EXPECT_EQ(Send<SignDrawByDayReceiveData>(SignDrawByDay).money, amount.InHundredths());
+        EXPECT_EQ(Send<SignDrawByDayReceiveData>(SignDrawByDay).money, amount);
         EXPECT_EQ(std::ranges::count(Send<SignHomePageReceiveData>(SignHomePage).drawHistroy, 0), 0);
         now += kDay;
     }

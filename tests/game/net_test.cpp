@@ -84,7 +84,7 @@ TEST_F(GameServerClient, EachKindOfReplyHasItsStatusItsRecordAndItsLogLine) {
         bool record, published, success;
         std::string logged;
     } cases[] = {
-        {{200, scrambled(R"({"level":4,"unknown":1})")}, 200, true, true, true, "DecryptMessage->"},
+        {{200, scrambled(R"({"level":4,"levelCount":40,"unknown":1})")}, 200, true, true, true, "DecryptMessage->"},
         {{200, scrambled(R"({"error":9})")}, 200, true, true, false, "DecryptMessage->"},
         {{200, scrambled(R"({"error":-2})")}, 204, true, false, false, "DecryptMessage->"},
         {{404, "gone"}, 404, false, false, false, " Send Message Failed , Status Code : NotFound"},
@@ -207,6 +207,7 @@ TEST_F(GameServerClient, ABodyThatIsNoObjectFailsAtOnceAndIsNotSent) {
 
 TEST_F(GameServerClient, AnObserverThatThrowsEndsOnlyItsOwnDelivery) {
     DataStore().Subscribe(ReplyKey::LevelInfo, [](auto&) { throw std::runtime_error("broken"); });
+    Answer(kPath, R"({"level":1,"levelCount":40})");
     bool otherArrived = false;
     Net::Request<BaseNetReceiveData>("other", [&](const auto*) { otherArrived = true; });
     EXPECT_TRUE(Ask().empty());

@@ -5,11 +5,15 @@
 #include <any>
 #include <atomic>
 #include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "devserver/server.h"
@@ -126,25 +130,74 @@ TEST_F(Level, AnInterruptedGuideGoesOnWhereItStopped) {
 TEST_F(Level, AnImpossibleSavedBoardIsKeptAsideAndTheLevelIsDealtAgain) {
     AllowError("The saved board is refused");
     AllowError("解析数据失败,数据类型 : RuntimeGameData");
-    EnterLevel(4);
-    const int dealt = TilesOnGrid();
-    PlayDownTo(dealt - 6);
+    const std::pair<const char*, std::function<void(Json&)>> damages[] = {
+        {"a tile of no type", [](Json& stack) { stack["ItemList"][0]["Type"] = 25; }},
+        {"a tower of tiles in one cell",
+         [](Json& stack) {
+             const Json tile = stack["ItemList"][0];
+             stack["ItemList"] = Json::array();
+             for (int i = 0; i < 10'000; ++i) stack["ItemList"].push_back(tile);
+         }},
+    };
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        EnterLevel(4);
+        const int dealt = TilesOnGrid();
+        PlayDownTo(dealt - 6);
+        WaitForRest();
+        Restart();
+
+        const std::string file = dataDir / "Save/LocalData/GameData.bytes";
+        std::filesystem::remove(file + ".corrupt");
+        Json save = ParseJson(crypto::Base64Decode(ReadFile(file)));
+        Json& cells = save["RuntimeGameDta_1"]["blockArray"];
+        const auto cell = std::ranges::find_if(cells, [](const Json& stack) { return !stack.is_null(); });
+        ASSERT_NE(cell, cells.end());
+        damage(*cell);
+        const std::string damaged = crypto::Base64Encode(save.dump());
+        WriteFile(file, damaged);
+
+        WaitForLevel(4);
+        EXPECT_EQ(TilesOnGrid(), dealt);
+        EXPECT_EQ(ReadFile(file + ".corrupt"), damaged);
+        EXPECT_TRUE(log.Contains("损坏的文件已保留为 " + file + ".corrupt"));
+        Restart();
+    }
+}
+
+// A counter at the top of int's range would overflow at its next step. Each is refused on its own, and the rest of its
+// record, the other records and the board are kept.
+TEST_F(Level, ASavedCounterPastItsRangeIsRefusedAndTheFileKeptAside) {
+    AllowError("解析数据失败,数据类型 : ");
+    EnterLevel(2);
+    PlayDownTo(TilesOnGrid() - kTriple);
     WaitForRest();
+    const int left = TilesOnGrid();
     Restart();
 
     const std::string file = dataDir / "Save/LocalData/GameData.bytes";
     Json save = ParseJson(crypto::Base64Decode(ReadFile(file)));
-    Json& cells = save["RuntimeGameDta_1"]["blockArray"];
-    const auto cell = std::ranges::find_if(cells, [](const Json& stack) { return !stack.is_null(); });
-    ASSERT_NE(cell, cells.end());
-    (*cell)["ItemList"][0]["Type"] = 25;
+    const struct {
+        const char *record, *counter;
+    } counters[] = {{"GameLocalData", "DailyOnLineTime"},
+                    {"GameLocalData", "ForceEliminateRedVideoCount"},
+                    {"GameLocalData", "PushSignByVideoCount"},
+                    {"QuanYiData", "AccumulationClearCount"},
+                    {"QuanYiData", "Level2RedCount"}};
+    for (const auto& [record, counter] : counters) save[record][counter] = std::numeric_limits<int>::max();
+    save["GameLocalData"]["Guided"] = true;
     const std::string damaged = crypto::Base64Encode(save.dump());
     WriteFile(file, damaged);
 
-    WaitForLevel(4);
-    EXPECT_EQ(TilesOnGrid(), dealt);
+    WaitForLevel(2);
+    EXPECT_EQ(TilesOnGrid(), left);
+    Wait(2);
+    PlayDownTo(left - kTriple);
+    WaitForRest();
+    EXPECT_LT(GameMgr::Instance().Data().DailyOnLineTime, 60);
+    EXPECT_TRUE(GameMgr::Instance().Data().Guided);
     EXPECT_EQ(ReadFile(file + ".corrupt"), damaged);
-    EXPECT_TRUE(log.Contains("损坏的文件已保留为 " + file + ".corrupt"));
+    for (const auto& [record, counter] : counters) EXPECT_TRUE(log.Contains(counter)) << counter;
 }
 
 TEST_F(Level, TheBoardFollowsAResizedScreen) {
@@ -279,6 +332,30 @@ TEST_F(Level, AReplyNamingALevelWithoutAMapIsNotBelieved) {
         EXPECT_EQ(Requests(MessageType::UserDebugLogin).size(), logins + 2);
         EXPECT_EQ(Requests(MessageType::LevelInfo).size(), asked + 2);
         EXPECT_TRUE(log.Contains(fmt::format("there is no level {}", bad)));
+        Restart();
+    }
+}
+
+TEST_F(Level, ALevelInfoWithABadCountOfLevelsIsAskedForAgain) {
+    AllowError("tolvar/levelinfo Net Error Message : levelCount: ");
+    const Json bad[] = {0, -1, 2147483647, 3.5, "4"};
+    for (const Json& count : bad) {
+        SCOPED_TRACE(count.dump());
+        const size_t asked = Requests(MessageType::LevelInfo).size();
+        Intercept([count, spoilt = std::make_shared<std::atomic<bool>>(false)](const auto& call, const auto& serve) {
+            devserver::Reply reply = serve();
+            if (call.path != MessageType::LevelInfo || spoilt->exchange(true)) return reply;
+            Json json = Json::parse(reply.body);
+            json["levelCount"] = count;
+            reply.body = json.dump();
+            return reply;
+        });
+        Server().EditPlayer([](devserver::Player& player) { player.level = 4; });
+        WaitUntil([&] { return IsOpen("GameScene") && Game().Initialized() && Game().CurLevel() == 4; });
+        EXPECT_EQ(Requests(MessageType::LevelInfo).size(), asked + 2);
+        EXPECT_TRUE(log.Contains("levelCount: "));
+        EXPECT_EQ(Text("GameScene", "TextLevel"), "第4关");
+        EXPECT_GT(TilesOnGrid(), 0);
         Restart();
     }
 }

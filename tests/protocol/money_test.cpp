@@ -1,11 +1,15 @@
 #include "protocol/money.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/base/json.h"
 #include "platform/base/record.h"
@@ -134,6 +138,89 @@ TEST(Money, RefusedAmountNamesItsKey) {
     } catch (const JsonError& error) {
         EXPECT_EQ(std::string(error.what()).substr(0, 6), "money:");
     }
+}
+
+// Whatever the unit of its field, an amount meets the same limit, and a field of whole units refuses a fraction.
+TEST(Money, EveryUnitMeetsTheSameLimitAndWholeUnitsRefuseAFraction) {
+    struct Amounts {
+        Money yuan;
+        Money hundredths;
+        Money whole;
+        std::vector<Money> days;
+        void Fields(RecordIo& io) {
+            io("yuan", yuan)("hundredths", hundredths, MoneyUnit::kHundredths)("whole", whole, MoneyUnit::kWholeYuan);
+            io("days", days, MoneyUnit::kHundredths);
+        }
+    };
+    const struct {
+        const char* key;
+        const char* json;
+        std::optional<std::int64_t> hundredths;  // None for a bad reply.
+    } cases[] = {{"yuan", "0.37", 37},
+                 {"hundredths", "37", 37},
+                 {"whole", "2", 200},
+                 {"hundredths", "\"37\"", 37},
+                 {"whole", "2.0", 200},
+                 {"yuan", "true", {}},
+                 {"hundredths", "true", {}},
+                 {"whole", "false", {}},
+                 {"hundredths", "0.37", {}},
+                 {"whole", "0.37", {}},
+                 {"whole", "2.5", {}},
+                 {"yuan", "10000000", 1'000'000'000},
+                 {"hundredths", "1000000000", 1'000'000'000},
+                 {"whole", "10000000", 1'000'000'000},
+                 {"yuan", "-10000000.01", {}},
+                 {"hundredths", "1000000001", {}},
+                 {"hundredths", "-1000000001", {}},
+                 {"whole", "10000001", {}},
+                 {"hundredths", "9223372036854775807", {}},
+                 {"whole", "92233720368547758", {}}};
+    for (const auto& [key, json, hundredths] : cases) {
+        // A list of amounts is read item by item in the same unit.
+        const bool list = std::string_view(key) == "hundredths";
+        const std::string text = fmt::format(R"({{"{}":{},"days":[{}]}})", key, json, list ? json : "");
+        if (!hundredths) {
+            EXPECT_THROW((void)FromJsonText<Amounts>(text), JsonError) << text;
+            continue;
+        }
+        const auto amounts = FromJsonText<Amounts>(text);
+        const Money expected = Money::Hundredths(*hundredths);
+        EXPECT_EQ(std::string_view(key) == "yuan"    ? amounts.yuan
+                  : std::string_view(key) == "whole" ? amounts.whole
+                                                     : amounts.hundredths,
+                  expected)
+            << text;
+        if (list) {
+            EXPECT_EQ(amounts.days, std::vector{expected}) << text;
+        }
+    }
+    const Amounts amounts{Money::Hundredths(37), Money::Hundredths(37), Money::Yuan(2), {Money::Hundredths(30)}};
+    EXPECT_EQ(ToJsonText(amounts), R"({"yuan":0.37,"hundredths":37,"whole":2,"days":[30]})");
+    EXPECT_EQ(FromJsonText<Amounts>(R"({"hundredths":null,"whole":null})").whole, Money());
+    EXPECT_THROW((void)ToJsonText(Amounts{.whole = Money::Hundredths(250)}), JsonError) << "2.50 is no whole yuan";
+}
+
+TEST(Money, ArithmeticNeverOverflowsInSilence) {
+    const Money most = Money::Hundredths(std::numeric_limits<std::int64_t>::max());
+    const Money least = Money::Hundredths(std::numeric_limits<std::int64_t>::min());
+    EXPECT_THROW((void)(most + Money::Hundredths(1)), std::overflow_error);
+    EXPECT_THROW((void)(least - Money::Hundredths(1)), std::overflow_error);
+    EXPECT_THROW((void)-least, std::overflow_error);
+    EXPECT_THROW((void)(most * 2), std::overflow_error);
+    EXPECT_THROW((void)(Money::Yuan(1) * std::numeric_limits<std::int64_t>::min()), std::overflow_error);
+    EXPECT_THROW((void)Money::Yuan(std::numeric_limits<std::int64_t>::max() / 10), std::overflow_error);
+    Money sum = most;
+    EXPECT_THROW(sum += Money::Hundredths(1), std::overflow_error);
+    EXPECT_EQ(sum, most) << "a failed sum changes nothing";
+    EXPECT_EQ(most - most, Money());
+
+    for (const double percent : {1e300, -1e300, 100.01, -0.01, std::numeric_limits<double>::quiet_NaN(),
+                                 std::numeric_limits<double>::infinity()}) {
+        EXPECT_THROW((void)Money::Yuan(50).Share(percent), std::domain_error) << percent;
+    }
+    EXPECT_EQ(most.Share(100), most);
+    EXPECT_EQ(most.Share(50), Money::Hundredths(std::numeric_limits<std::int64_t>::max() / 2));
 }
 
 // The stored files keep the numbers that their float members wrote: the same text comes back.

@@ -100,6 +100,27 @@ TEST(SavedBoard, IsRefusedWhenItBreaksTheLimitsOrTheBalance) {
     }
 }
 
+// Refused like any other, so that the data store keeps the file aside: a refusal that is only logged is lost with the
+// next save.
+TEST(SavedBoard, ATowerOfTilesIsRefusedAsAnyOtherFault) {
+    for (const int tiles : {201, 10'000}) {
+        Json json = Json::parse(ToJsonText(BusyBoard()));
+        Json& stack = json[Json::json_pointer("/blockArray/59/ItemList")];
+        const Json tile = stack[0];
+        stack = Json::array();
+        for (int layer = 0; layer < tiles; ++layer) {
+            stack.push_back(tile);
+            stack.back()["Layer"] = layer;
+        }
+        const LogCapture log;
+        const TolerantReading reading;
+        const auto board = FromJsonText<RuntimeGameData>(json.dump());
+        EXPECT_TRUE(board.Passed() && !board.IsBuilt()) << tiles;
+        ASSERT_FALSE(reading.Faults().empty()) << tiles;
+        EXPECT_TRUE(reading.Faults().back().starts_with("the saved board is refused: ")) << reading.Faults().back();
+    }
+}
+
 TEST(SavedBoard, AMemberThatCannotBeReadLeavesTheBoardToTheSameChecks) {
     const std::pair<const char*, Json> cases[] = {{"/blockArray/59/ItemList/0/Type", "x"},
                                                   {"/ExtraBlock", "x"},

@@ -41,7 +41,7 @@ MatchClearReceiveData SampleClear() {
 }
 
 WinAlipayRTA::Data PublishCampaignOffer() {
-    const AlipayRTAStateNetReceiveData offer{.RTAMoney = 80};
+    const AlipayRTAStateNetReceiveData offer{.RTAMoney = Money::Hundredths(80)};
     DataStore().SetObserverData(ReplyKey::GetAliPayRTAState, std::make_shared<AlipayRTAStateNetReceiveData>(offer));
     return {};
 }

@@ -68,7 +68,7 @@ void AlipayMgr::AlipayRTAStateCallBack(const AlipayRTAStateNetReceiveData& data)
     GameMgr::Instance().Data().AliRTAResult = data.RTAState;
     if (IsSettled(SavedState())) {
         TimeManager::Stop(checkTimerId);
-    } else if (SavedState() == CampaignState::Offered && data.RTAMoney > 0) {
+    } else if (SavedState() == CampaignState::Offered && data.RTAMoney > Money()) {
         TimeManager::Pause(checkTimerId);
         ViewUtil::ShowWindowByQueue({this, &AlipayMgr::ShowOffer}, false);
     }
@@ -83,7 +83,7 @@ void AlipayMgr::AlipayDrawRTA(ResultHandler<DrawAlipayRTANetReceiveData> callBac
         if (!bound) return callBack({});
         Net::Send<DrawAlipayRTANetReceiveData>(MessageType::DrawAlipayRTA, [callBack](const auto& result) {
             // A reply that names no payout has paid nothing; the next look at the state says what the server did.
-            if (result.Success() && result.Data->money > 0) {
+            if (result.Success() && result.Data->money > Money()) {
                 GameMgr::Instance().Data().AliRTAResult = static_cast<int>(CampaignState::Claimed);
             }
             callBack(result);

@@ -26,9 +26,9 @@ void TellOutcome(const NetResult<DrawAlipayRTANetReceiveData>& result) {
     if (!result.Success()) {
         return NoticeMgr::Instance().Show(fmt::format("提现失败,错误码({})", result.Data ? result.Data->error : 0));
     }
-    if (result.Data->money <= 0) return NoticeMgr::Instance().Show("提现失败，未收到提现金额");
-    CashMediator::Instance().ShowCashOutSuccess(Money::Hundredths(result.Data->money), CashRecordType::MainCash, true,
-                                                false, kExtraRewardTitle, true);
+    if (result.Data->money <= Money()) return NoticeMgr::Instance().Show("提现失败，未收到提现金额");
+    CashMediator::Instance().ShowCashOutSuccess(result.Data->money, CashRecordType::MainCash, true, false,
+                                                kExtraRewardTitle, true);
     ReportButton("支付宝红包弹窗-支付宝提现");
 }
 
@@ -42,9 +42,9 @@ void WinAlipayRTA::OnInitialize() {
 void WinAlipayRTA::OnShow() {
     Window::OnShow();
     const auto state = DataStore().GetObserverData(ReplyKey::GetAliPayRTAState);
-    if (!state || state->RTAMoney <= 0) return Close();
+    if (!state || state->RTAMoney <= Money()) return Close();
 
-    view->offer->SetTitle(Money::Hundredths(state->RTAMoney).YuanText());
+    view->offer->SetTitle(state->RTAMoney.YuanText());
     view->offer->SetVisible(true);
     PlayAnimations();
     Tavo::Rule().ExpressRule().CloseAll();

@@ -39,8 +39,9 @@ void Tell(const CashMediator::Answer& callback, bool answer) {
 
 void ReportCashSuccess(const MainCashOutReceiveData& data) {
     ReportUtil2::Report(CoreEvents::EventName, CoreEvents::current_limit_quarn, data.money.ShortText());
-    ReportUtil2::Report(CoreEvents::EventName, CoreEvents::current_limit_quarn_all, data.drawSum);
-    ReportUtil2::Report(CoreEvents::EventName, CoreEvents::current_limit_quarn_all_today, data.dailyDrawSum);
+    ReportUtil2::Report(CoreEvents::EventName, CoreEvents::current_limit_quarn_all, data.drawSum.ShortText());
+    ReportUtil2::Report(CoreEvents::EventName, CoreEvents::current_limit_quarn_all_today,
+                        data.dailyDrawSum.ShortText());
 }
 
 // True, with a tip, when the server has refused the cash-out, or has named nothing that it paid.
@@ -134,7 +135,7 @@ void CashMediator::OnMainCashCallback(const NetResult<MainCashOutReceiveData>& r
     const MainCashOutReceiveData& data = *result.Data;
     if (OnMainCashError(data)) return Tell(callback, false);
 
-    Player().DrawSum = Money::Yuan(data.drawSum);
+    Player().DrawSum = data.drawSum;
     ShowCashOutSuccess(data.money, CashRecordType::MainCash, type == DrawCashType::Alipay, data.fake, 0, true);
     if (!data.fake) ReportCashSuccess(data);
     Tell(callback, !data.fake);

@@ -71,8 +71,10 @@ OrderCallback AsYesOrNo(QuanYiMediator::Answer callback) {
 }  // namespace
 
 void QuanYiMediator::QuanYiData::Fields(RecordIo& io) {
-    io("AccumulationClearCount", AccumulationClearCount)("Level1RedCount", Level1RedCount);
-    io("Level2RedCount", Level2RedCount)("Level3RedCount", Level3RedCount)("InflateRedShowCount", InflateRedShowCount);
+    io("AccumulationClearCount", AccumulationClearCount, 0, kMostTimes)("Level1RedCount", Level1RedCount, 0,
+                                                                        kMostTimes);
+    io("Level2RedCount", Level2RedCount, 0, kMostTimes)("Level3RedCount", Level3RedCount, 0, kMostTimes);
+    io("InflateRedShowCount", InflateRedShowCount, 0, kMostTimes);
 }
 
 void QuanYiMediator::OnInit() {
@@ -145,7 +147,7 @@ void QuanYiMediator::ShowRenewalProtocol() {
 
 void QuanYiMediator::OnClear() {
     if (Player().Level() > kLastEarlyLevel) return;
-    ++quanYiData->AccumulationClearCount;
+    if (quanYiData->AccumulationClearCount < QuanYiData::kMostTimes) ++quanYiData->AccumulationClearCount;
     const LevelEarlyConfig* config = LevelEarlyConfig::OfLevel(Player().Level());
     if (InflatedRedCheck(config)) {
         ShowInflatedRed();

@@ -27,8 +27,11 @@ class QuanYiMediator : public Singleton<QuanYiMediator> {
 public:
     using Answer = std::function<void(bool)>;
 
-    // How often each early offer has come up. It is saved at every pause.
+    // How often each early offer has come up. It is saved at every pause. A saved count outside [0, kMostTimes] is
+    // refused, and the file kept aside.
     struct QuanYiData {
+        static constexpr int kMostTimes = 1'000'000;
+
         int AccumulationClearCount = 0;  // In the present play of the level.
         int Level1RedCount = 0;
         int Level2RedCount = 0;

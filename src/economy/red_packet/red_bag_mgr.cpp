@@ -72,7 +72,8 @@ void RedBagMgr::ShowEliminateRed(const MatchClearReceiveData& data) {
 
 bool RedBagMgr::isForceVideo() {
     int& count = GameMgr::Instance().Data().ForceEliminateRedVideoCount;
-    if (++count < ConfiguredForceEvery()) return false;
+    if (count < GameLocalData::kMostTimes) ++count;
+    if (count < ConfiguredForceEvery()) return false;
     count = 0;
     return true;
 }

@@ -24,7 +24,7 @@ void WinInterActionRed::OnShow() {
 
 void WinInterActionRed::Claim() {
     const auto rewardOf = [](const InterBtnGetReceiveData& reply) {
-        return AddRewardData{Money::Yuan(reply.redCoin), reply.wxCoin};
+        return AddRewardData{reply.redCoin, reply.wxCoin};
     };
     if (TakeClaim()) Net::Request<InterBtnGetReceiveData>(MessageType::GetInterBtnFreeReward, ClaimReply(rewardOf));
 }

@@ -13,9 +13,9 @@ namespace {
 
 constexpr auto kRewardOf = [](const auto& reply) { return AddRewardData{.RedCoin = reply.currentRedCoin}; };
 
-// The server's figure in hundredths, or nothing for one below zero.
-std::string AmountText(int hundredths) {
-    return hundredths >= 0 ? Money::Hundredths(hundredths).YuanText() : "";
+// The server's figure, or nothing for one below zero.
+std::string AmountText(Money amount) {
+    return amount >= Money() ? amount.YuanText() : "";
 }
 
 // Lets a handler of a reply take the whole result.

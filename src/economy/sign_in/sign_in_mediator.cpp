@@ -48,8 +48,7 @@ void SignInMediator::RequestSignInHomeData(ReplyHandler<SignHomePageReceiveData>
 
 void SignInMediator::OnPreSignHomePageReceiveData(const SignHomePageReceiveData& data) {
     if (!data.Success()) return;
-    ShowList.clear();
-    for (const int amount : data.showList) ShowList.push_back(Money::Hundredths(amount));
+    ShowList = data.showList;
     DrawHistroy = data.drawHistroy;
     pageTime = GameMgr::Instance().NowTime();
 }
@@ -80,7 +79,8 @@ bool SignInMediator::CheckIsSignAll() const {
 
 bool SignInMediator::CheckPushSignByVideo() {
     if (!CheckCanSign()) return false;
-    const int videos = ++GameMgr::Instance().Data().PushSignByVideoCount;
+    int& videos = GameMgr::Instance().Data().PushSignByVideoCount;
+    if (videos < GameLocalData::kMostTimes) ++videos;
     if (videos != kFirstPushVideo && videos != kSecondPushVideo) return false;
     TimeManager::Start(kPushDelaySeconds, QueueWindow);
     return true;

@@ -58,7 +58,7 @@ void TellOutcome(const NetResult<SignDrawByDayReceiveData>& result) {
         NoticeMgr::Instance().Show("签到失败，请稍后再试");
         return ReportUtil::Report(Catalogue::EventName, Catalogue::drawFail, result.Data ? result.Data->error : 0);
     }
-    const Money paid = Money::Hundredths(result.Data->money);
+    const Money paid = result.Data->money;
     Ui().Close<WinSignIn>();
     CashMediator::Instance().ShowCashOutSuccess(paid, CashRecordType::SignCash,
                                                 /*isAlipay=*/true, /*isFalse=*/false, /*titleType=*/0,

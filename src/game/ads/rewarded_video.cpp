@@ -163,9 +163,8 @@ void RewardedVideo::OnEndVideoCallback(const ShowVideoContext& context, const En
 void RewardedVideo::GetTimeOutReward(const std::any& args) {
     Net::Request<TimeOutVideoNetReceiveData>(MessageType::VideoTimeOut, [args](const auto* reply) {
         if (reply == nullptr) return;
-        GameMgr::Instance().AddCoin({.RedCoin = Money::Yuan(reply->currentRedCoin),
-                                     .WxCoin = reply->currentWxCoin,
-                                     .ShowGetRewardWindow = true});
+        GameMgr::Instance().AddCoin(
+            {.RedCoin = reply->currentRedCoin, .WxCoin = reply->currentWxCoin, .ShowGetRewardWindow = true});
         if (const auto* context = std::any_cast<ShowVideoContext>(&args)) Run(context->TimeOut);
     });
 }

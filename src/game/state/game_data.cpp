@@ -34,9 +34,10 @@ void GameLocalData::ResetDailyData() {
 }
 
 void GameLocalData::Fields(RecordIo& io) {
-    io("DailyOnLineTime", DailyOnLineTime)("HaveSecondDayFirstLogin", HaveSecondDayFirstLogin)("loginTime", loginTime);
-    io("PushSignByVideoCount", PushSignByVideoCount)("AliRTAResult", AliRTAResult)("TodaySignShowed", TodaySignShowed);
-    io("ForceEliminateRedVideoCount", ForceEliminateRedVideoCount)("CashRecord", CashRecord);
+    io("DailyOnLineTime", DailyOnLineTime, 0, kMostOnLineSeconds)("HaveSecondDayFirstLogin", HaveSecondDayFirstLogin);
+    io("loginTime", loginTime)("PushSignByVideoCount", PushSignByVideoCount, 0, kMostTimes);
+    io("AliRTAResult", AliRTAResult)("TodaySignShowed", TodaySignShowed);
+    io("ForceEliminateRedVideoCount", ForceEliminateRedVideoCount, 0, kMostTimes)("CashRecord", CashRecord);
     io("ShowNewPlayer", ShowNewPlayer)("Guided", Guided)("reduceCashLevel", reduceCashLevel);
 }
 

@@ -49,8 +49,12 @@ private:
     int curWxCoin = 0;
 };
 
-// What the device remembers of the player. It is saved whenever the game goes to the background.
+// What the device remembers of the player. It is saved whenever the game goes to the background. A saved counter
+// outside its plausible range is refused, and the file kept aside; counting stops at the top of the range.
 struct GameLocalData {
+    static constexpr int kMostOnLineSeconds = 7 * 24 * 60 * 60;
+    static constexpr int kMostTimes = 1'000'000;
+
     int DailyOnLineTime = 0;  // Seconds.
     bool HaveSecondDayFirstLogin = false;
     std::int64_t loginTime = 0;  // When the present day's counters began.

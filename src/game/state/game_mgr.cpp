@@ -143,7 +143,7 @@ void GameMgr::OnUserLoginReceive(const UserLoginNetReceiveData& reply) {
     player.userNearestEcpm20 = reply.playerValue;
     Tavo::Account().SetEcpmAve(reply.playerValue);
     player.videoRevenue = reply.videoRevenue;
-    player.DrawSum = Money::Yuan(reply.drawSum);
+    player.DrawSum = reply.drawSum;
     player.AppleLevelReward = reply.AppleLevelReward;
     if (reply.isBind && reply.userBindInfo) {
         HttpNetSetting::Instance().NickName = reply.userBindInfo->nickName;
@@ -169,7 +169,8 @@ void GameMgr::OnEndVideoReceive(const EndVideoNetReceiveData& reply) {
 }
 
 void GameMgr::OnSecond() {
-    ++Data().DailyOnLineTime;
+    int& online = Data().DailyOnLineTime;
+    if (online < GameLocalData::kMostOnLineSeconds) ++online;
 
     const std::int64_t now = NowTime();
     const auto before = std::exchange(lastSecondTime, now);

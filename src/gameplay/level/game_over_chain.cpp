@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <cmath>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -18,6 +17,7 @@
 #include "gameplay/game_mediator.h"
 #include "gameplay/level/settlement_windows.h"
 #include "gameplay/screen/screen_lock.h"
+#include "platform/base/json.h"
 #include "platform/base/port.h"
 #include "protocol/level_replies.h"
 #include "protocol/money.h"
@@ -34,12 +34,16 @@ Value Parameter(const PassLevelNetReceiveData& reply, EWinType window, const std
     return FromJsonText<std::optional<Value>>(reply.winParamMap.at(static_cast<int>(window)).at(name).text).value();
 }
 
+// A whole percentage from 0 to 100; throws for any other.
+int RateIn(const PassLevelNetReceiveData& reply, const char* name) {
+    const int rate = Parameter<int>(reply, EWinType::CashMain, name);
+    if (rate < 0 || rate > 100) throw JsonError(fmt::format("{}: a rate is out of range", name));
+    return rate;
+}
+
 CashOutOffer OfferIn(const PassLevelNetReceiveData& reply) {
-    const auto whole = [&reply](const char* name) {
-        return static_cast<int>(std::lround(Parameter<double>(reply, EWinType::CashMain, name)));
-    };
-    return {Parameter<Money>(reply, EWinType::CashMain, "currentRedCoin"), whole("vipRatio"), whole("noVipRatio"),
-            whole("signType")};
+    return {Parameter<Money>(reply, EWinType::CashMain, "currentRedCoin"), RateIn(reply, "vipRatio"),
+            RateIn(reply, "noVipRatio"), Parameter<int>(reply, EWinType::CashMain, "signType")};
 }
 
 void ShowWindow(EWinType type, const PassLevelNetReceiveData& reply) {

@@ -139,6 +139,8 @@ std::optional<std::string> Restore(const SavedBoard& saved, RuntimeGameData& boa
     };
     for (int cell = 0; cell < kCellCount; ++cell) {
         if (!saved.cells[cell]) continue;
+        // Before the lights are worked out, whose cost grows with the square of a stack.
+        if (std::ssize(saved.cells[cell]->tiles) > kLayerCount) return "a cell holds more tiles than it has layers";
         for (const Tile& tile : saved.cells[cell]->tiles) board.blockArray[cell].ItemList.push_back(numbered(tile));
     }
     for (size_t slot = 0; slot < saved.slots.size(); ++slot) {

@@ -51,8 +51,7 @@ void InterstitialButton::OnAdLoaded() {
 void InterstitialButton::OnButtonDiamond() {
     button->SetVisible(false);
     const auto offer = DataStore().GetObserverData(ReplyKey::InterBtnRewardHome);
-    if (offer && offer->wxCoin > 0)
-        Port<IRedPacketPort>::Get().ShowInterActionRed(Money::Yuan(offer->redCoin), offer->wxCoin);
+    if (offer && offer->wxCoin > 0) Port<IRedPacketPort>::Get().ShowInterActionRed(offer->redCoin, offer->wxCoin);
 
     InterstitialAdInfo ad;
     ad.Code = InterstitialAdPositionID::GameSceneBtn();

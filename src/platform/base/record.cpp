@@ -27,9 +27,9 @@ const std::string& TextOf(const Json& json) {
     return json.get_ref<const std::string&>();
 }
 
+// A flag is no number: a peer that sends true for an amount or a count has sent no figure at all.
 double NumberOf(const Json& json) {
     if (json.is_number()) return json.get<double>();
-    if (json.is_boolean()) return json.get<bool>() ? 1 : 0;
     if (json.is_string()) {
         if (const auto number = ParseNumber(TextOf(json))) return *number;
     }
@@ -105,14 +105,26 @@ Json& AddMember(Json& object, std::string_view key) {
     return object[std::string(key)];
 }
 
+// A fraction is refused, never rounded: an error code of 0.4 is no success, and 2.5 levels are no level.
 std::int64_t ReadInteger(const Json& json, std::int64_t low, std::int64_t high) {
     auto integer = ExactIntegerOf(json);
     if (!integer) {
-        const double rounded = std::nearbyint(NumberOf(json));
-        if (std::abs(rounded) < 0x1p63) integer = static_cast<std::int64_t>(rounded);
+        const double number = NumberOf(json);
+        if (std::isfinite(number) && number != std::trunc(number)) throw JsonError("an integer has a fraction");
+        if (std::abs(number) < 0x1p63) integer = static_cast<std::int64_t>(number);
     }
     if (!integer || *integer < low || *integer > high) throw JsonError("an integer is out of range");
     return *integer;
+}
+
+std::int64_t ReadNumberOnly(const Json& json, std::int64_t low, std::int64_t high) {
+    if (!json.is_number()) Expected("a number", json);
+    return ReadInteger(json, low, high);
+}
+
+void ReadFlagOnly(const Json& json, bool& value) {
+    if (!json.is_boolean()) Expected("true or false", json);
+    value = json.get<bool>();
 }
 
 std::int64_t ReadIntegerKey(std::string_view key) {
@@ -121,7 +133,9 @@ std::int64_t ReadIntegerKey(std::string_view key) {
 }
 
 void Read(const Json& json, bool& value) {
-    if (json.is_string() && EqualsIgnoringCase(TextOf(json), "true")) {
+    if (json.is_boolean()) {
+        value = json.get<bool>();
+    } else if (json.is_string() && EqualsIgnoringCase(TextOf(json), "true")) {
         value = true;
     } else if (json.is_string() && EqualsIgnoringCase(TextOf(json), "false")) {
         value = false;

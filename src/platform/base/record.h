@@ -27,8 +27,15 @@
 // text, integer or enum), optional, shared_ptr or unique_ptr of those.
 //
 // Reading is lenient where peers are: a missing key or a null leaves the member's default, an unknown key is passed
-// over, a key matches in any case when none matches exactly, and numbers, flags and their texts convert to each other.
-// Anything else throws JsonError, unless a TolerantReading is open on the thread.
+// over, a key matches in any case when none matches exactly, numbers and their texts convert to each other, and a
+// flag reads a number or a text. It believes no figure that cannot be one: a flag is no number, and an integer member
+// refuses a fraction rather than round it. Anything else throws JsonError, unless a TolerantReading is open on the
+// thread.
+//
+// A member's entry may name a range, which its value must lie in, or a WireForm, by which it travels in a form other
+// than its type's own:
+//
+//     io("level", level, 1, kLastLevel)("showList", showList, MoneyUnit::kHundredths)("fake", fake, kFlagOnly);
 //
 // Writing leaves out a member or an item that points back at a record which it is a part of.
 namespace tessaly {
@@ -45,6 +52,15 @@ template <class T>
 concept WireNumber = requires(const T& value, double number) {
     { T::FromWireNumber(number) } -> std::same_as<T>;
     { value.ToWireNumber() } -> std::same_as<double>;
+};
+
+// A form in which a member of type T travels other than its type's own, such as an amount in hundredths in place of
+// yuan. Its ReadFrom is given a null too, which it may leave or refuse; both throw JsonError for what they refuse. An
+// entry applies it to each item of an optional or a vector of T as well.
+template <class Form, class T>
+concept WireForm = requires(const Form& form, const Json& from, Json& to, T& value) {
+    form.ReadFrom(from, value);
+    form.WriteTo(to, std::as_const(value));
 };
 
 template <class T>
@@ -84,6 +100,8 @@ Json& AddItem(Json& array);
 Json& AddMember(Json& object, std::string_view key);
 
 std::int64_t ReadInteger(const Json& json, std::int64_t low, std::int64_t high);
+std::int64_t ReadNumberOnly(const Json& json, std::int64_t low, std::int64_t high);
+void ReadFlagOnly(const Json& json, bool& value);
 std::int64_t ReadIntegerKey(std::string_view key);
 void Read(const Json& json, bool& value);
 void Read(const Json& json, float& value);
@@ -127,6 +145,41 @@ bool LeadsBack(const T& value, const EnclosingRecord* enclosing) {
         }
     }
     return false;
+}
+
+// What a WireForm of an entry applies to: the member itself, or each item of its optional or vector.
+template <class T>
+struct FormItemOf {
+    using type = T;
+};
+template <class T>
+struct FormItemOf<std::optional<T>> {
+    using type = T;
+};
+template <class T>
+struct FormItemOf<std::vector<T>> {
+    using type = T;
+};
+
+template <class T>
+concept Bounded = std::integral<T> || std::floating_point<T>;
+
+template <class T>
+struct BoundOf {
+    using type = T;
+};
+template <class T>
+struct BoundOf<std::optional<T>> {
+    using type = T;
+};
+
+template <class T>
+bool InRange(const T& value, const typename BoundOf<T>::type& low, const typename BoundOf<T>::type& high) {
+    if constexpr (Nullable<T>) {
+        return !value || (*value >= low && *value <= high);
+    } else {
+        return value >= low && value <= high;  // False for a NaN.
+    }
 }
 
 }  // namespace record_detail
@@ -187,43 +240,57 @@ public:
             if (record_detail::LeadsBack(member, enclosing)) return *this;
             WriteJson(record_detail::AddMember(*target, key), member, enclosing);
         } else if (const Json* json = record_detail::FindMember(*source, key)) {
-            if (TolerantReading::IsOpen()) return ReadTolerantly(key, *json, member);
-            try {
-                ReadJson(*json, member);
-            } catch (const JsonError& error) {
-                record_detail::RethrowUnder(key, error);
-            }
+            Fill(key, member, [&] { ReadJson(*json, member); });
         }
         return *this;
     }
 
-    // The same for an integer whose range is narrower than its type's: a value outside [low, high] cannot be read.
-    template <std::integral T>
-    RecordIo& operator()(std::string_view key, T& member, std::type_identity_t<T> low, std::type_identity_t<T> high) {
+    // The same for a number, or an optional one, whose range is narrower than its type's: a value outside
+    // [low, high] cannot be read.
+    template <class T>
+    requires record_detail::Bounded<typename record_detail::BoundOf<T>::type> RecordIo& operator()(
+        std::string_view key, T& member, typename record_detail::BoundOf<T>::type low,
+        typename record_detail::BoundOf<T>::type high) {
         const T before = member;
         (*this)(key, member);
-        if (!Reading() || (member >= low && member <= high)) return *this;
-        constexpr char kOutOfRange[] = "an integer is out of range";
+        if (!Reading() || record_detail::InRange(member, low, high)) return *this;
+        using Bound = typename record_detail::BoundOf<T>::type;
+        const char* const kOutOfRange =
+            std::integral<Bound> ? "an integer is out of range" : "a number is out of range";
         if (!TolerantReading::IsOpen()) record_detail::RethrowUnder(key, JsonError(kOutOfRange));
         member = before;
         TolerantReading::Member(std::string(key)).NoteFault(kOutOfRange);
         return *this;
     }
 
+    // The same for a member that travels in a form of its own.
+    template <class T, class Form>
+    requires WireForm<Form, typename record_detail::FormItemOf<T>::type> RecordIo& operator()(std::string_view key,
+                                                                                              T& member,
+                                                                                              const Form& form);
+
 private:
-    // A member that cannot be copied, such as a unique_ptr, falls back to its empty value.
-    template <class T>
-    RecordIo& ReadTolerantly(std::string_view key, const Json& json, T& member) {
+    // Reads the member with `read`, naming the key in what it refuses. In a tolerant reading a member that cannot be
+    // read keeps its value; one that cannot be copied, such as a unique_ptr, falls back to its empty value.
+    template <class T, class Read>
+    void Fill(std::string_view key, T& member, const Read& read) {
+        if (!TolerantReading::IsOpen()) {
+            try {
+                read();
+            } catch (const JsonError& error) {
+                record_detail::RethrowUnder(key, error);
+            }
+            return;
+        }
         const TolerantReading::Member reading{std::string(key)};
         std::optional<T> before;
         if constexpr (std::is_copy_constructible_v<T>) before.emplace(member);
         try {
-            ReadJson(json, member);
+            read();
         } catch (const JsonError& error) {
             member = before ? std::move(*before) : T{};
             reading.NoteFault(error.what());
         }
-        return *this;
     }
 
     const Json* source = nullptr;
@@ -295,7 +362,71 @@ void ReadSequence(const Json& json, T& sequence) {
     }
 }
 
+template <class T, class Form>
+void ReadInForm(const Json& json, T& value, const Form& form) {
+    if constexpr (WireForm<Form, T>) {
+        form.ReadFrom(json, value);
+    } else if (IsNull(json)) {
+        if constexpr (Nullable<T>) value.reset();
+    } else if constexpr (Nullable<T>) {
+        ReadInForm(json, value.emplace(), form);
+    } else {
+        value.clear();
+        for (std::size_t i = 0, size = ArraySize(json); i < size; ++i) {
+            const Position position(i);
+            ReadInForm(ArrayItem(json, i), value.emplace_back(), form);
+        }
+    }
+}
+
+template <class T, class Form>
+void WriteInForm(Json& json, const T& value, const Form& form) {
+    if constexpr (WireForm<Form, T>) {
+        form.WriteTo(json, value);
+    } else if constexpr (Nullable<T>) {
+        if (value) WriteInForm(json, *value, form);
+    } else {
+        MakeArray(json);
+        for (const auto& item : value) WriteInForm(AddItem(json), item, form);
+    }
+}
+
 }  // namespace record_detail
+
+template <class T, class Form>
+requires WireForm<Form, typename record_detail::FormItemOf<T>::type> RecordIo& RecordIo::operator()(
+    std::string_view key, T& member, const Form& form) {
+    if (!Reading()) {
+        record_detail::WriteInForm(record_detail::AddMember(*target, key), member, form);
+    } else if (const Json* json = record_detail::FindMember(*source, key)) {
+        Fill(key, member, [&] { record_detail::ReadInForm(*json, member, form); });
+    }
+    return *this;
+}
+
+// A flag that must be sent as true or false: a null, a number or a text is refused. For a flag whose default would
+// be the wrong answer to a garbled reply.
+struct FlagOnly {
+    void ReadFrom(const Json& json, bool& value) const { record_detail::ReadFlagOnly(json, value); }
+    void WriteTo(Json& json, bool value) const { record_detail::Write(json, value); }
+};
+inline constexpr FlagOnly kFlagOnly;
+
+// An integer that must be sent as a JSON number within [low, high]: a text, a flag or a null is refused. For a figure
+// that a peer has no reason to send in any other way.
+struct NumberOnly {
+    std::int64_t low;
+    std::int64_t high;
+
+    template <std::integral T>
+    void ReadFrom(const Json& json, T& value) const {
+        value = static_cast<T>(record_detail::ReadNumberOnly(json, low, high));
+    }
+    template <std::integral T>
+    void WriteTo(Json& json, T value) const {
+        record_detail::WriteInteger(json, value);
+    }
+};
 
 template <class T>
 void ReadJson(const Json& json, T& value) {
