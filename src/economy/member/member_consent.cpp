@@ -36,8 +36,8 @@ bool MemberConsent::Present(MemberRoute route) {
     controls.terms->GetChild<toolkit::TextField>("price")->SetText(terms->price);
     controls.terms->GetChild<toolkit::TextField>("renewal")->SetText(terms->renewal);
     auto* cancel = controls.terms->GetChild<toolkit::TextField>("cancel");
-    cancel->SetText(route == MemberRoute::Sign ? terms->cancel : "");
-    cancel->SetVisible(route == MemberRoute::Sign);
+    cancel->SetText(terms->cancel);
+    cancel->SetVisible(!terms->cancel.empty());
     controls.renewalLink->SetVisible(route == MemberRoute::Sign);
     controls.button->SetTitle(terms->action);
     offered = route;
