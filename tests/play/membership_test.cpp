@@ -330,10 +330,10 @@ TEST_F(Membership, EachRouteShowsOnlyItsOwnTerms) {
         EXPECT_FALSE(Shows("WinQuanYi", "一次性") || Shows("WinQuanYi", "无需取消"));
         Ui().CloseWindow("WinQuanYi", NavigationMode::None);
 
-        // The payment says that it does not renew, and nothing of cancelling.
+        // The payment says that it does not renew and ends by itself, and nothing of cancelling.
         OpenCashOut(MemberRoute::Pay);
         EXPECT_TRUE(Shows("WinQuanYi", "29.90元/30天"));
-        EXPECT_TRUE(Shows("WinQuanYi", "不会自动续费"));
+        EXPECT_TRUE(Shows("WinQuanYi", "不会自动续费") && Shows("WinQuanYi", "30天后会员到期，不再扣款"));
         EXPECT_FALSE(Shows("WinQuanYi", "取消") || Shows("WinQuanYi", "19.90")) << Text("WinQuanYi", "Terms.cancel");
         Ui().CloseWindow("WinQuanYi", NavigationMode::None);
 

@@ -49,6 +49,7 @@ std::optional<MemberTerms> MemberTerms::Of(MemberRoute route) {
         .price = "会员价格：" + cost,
         .renewal = renews ? fmt::format("到期自动续费，每{}扣款，直到取消", period) : "一次性付款，到期不会自动续费",
         .cancel = renews ? "取消方式：" + std::string(Trim(terms->sign_cancel)) : "",
+        .lapse = renews ? "" : fmt::format("{}后会员到期，不再扣款", period),
         .action = fmt::format("{}会员 {}", renews ? "订阅" : "购买", cost)};
 }
 

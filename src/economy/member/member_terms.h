@@ -22,6 +22,7 @@ struct MemberTerms {
     std::string price;   // The line that names the cost.
     std::string renewal;
     std::string cancel;  // Only a subscription's, which is its own text; a payment has nothing to cancel.
+    std::string lapse;   // Only a payment's: that it ends by itself.
     std::string action;  // The caption of the button that places the order.
 
     // From the remote configuration's "member_terms", where each route has its own keys: "pay_price" and "pay_days",
