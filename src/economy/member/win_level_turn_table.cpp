@@ -1,7 +1,6 @@
 #include "economy/member/win_level_turn_table.h"
 
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "economy/member/member_terms.h"
