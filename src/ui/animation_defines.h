@@ -11,7 +11,6 @@ inline constexpr std::string_view Common = "Spine/Common";
 inline constexpr std::string_view Other = "Spine/Other";
 inline constexpr std::string_view Red = "Spine/Red";
 inline constexpr std::string_view Alipay = "Spine/Alipay";
-inline constexpr std::string_view LevelTurnTable = "Spine/LevelTurnTable";
 inline constexpr std::string_view Trail = "Particle/fx_tw";
 }  // namespace AssetBundleDefine
 
@@ -35,9 +34,6 @@ inline constexpr std::string_view FX_SHINE2 = "fx_shine2";
 inline constexpr std::string_view FX_CAIDAI_RED = "fx_caidai_red";
 // Alipay
 inline constexpr std::string_view FX_ZFBRTA = "fx_zfbrta";
-// LevelTurnTable
-inline constexpr std::string_view FX_XJ = "fx_xj";
-inline constexpr std::string_view FX_CJBUTTON = "fx_cjbutton";
 // Trail
 inline constexpr std::string_view FX_TW = "fx_tw";
 }  // namespace SpineAnimationDefine

@@ -40,9 +40,8 @@ bool Eventually(Condition condition) {
 
 TEST(Audio, EverySoundThatTheGamePlaysIsShipped) {
     const Engine engine;
-    for (const std::string name :
-         {"alipay", "caishen", "cash1", "cash2", "click", "excellent", "fruit_fall_1", "fruit_fly_1", "good", "great",
-          "guide", "money", "redpackage_fly", "unbelievable", "wxCash"}) {
+    for (const std::string name : {"alipay", "caishen", "cash1", "cash2", "click", "excellent", "fruit_fall_1", "good",
+                                   "great", "guide", "money", "redpackage_fly", "unbelievable", "wxCash"}) {
         const auto clip = Clips()->Load<AudioClip>(name + ".ogg");
         ASSERT_TRUE(clip) << name;
         EXPECT_EQ(clip->Name(), name);

@@ -106,10 +106,10 @@ winCashMainRecord: record=0
 cashMainRecord: btn_back=3 recordList=4 tfRoi=6 tfRoi2=8 tfRoi3=10 lyGroup=11 tfTotal=13 appear=0
 CashMainRecordItem: state=0 hasCashState=1 TextTitle=1 money=2 timeYear=3 time=4 appear=0 t1=1
 winSuccessDrawCash: tmp=0
-successDrawCashContent: c1=0 isFalseCash=1 t_number=1 btn_close=8 btn_GetCash=9 g_Message=10 cashLoading=11 appear=0
+successDrawCashContent: c1=0 isFalseCash=1 playMoney=2 t_number=1 btn_close=8 btn_GetCash=9 g_Message=10 cashLoading=11 appear=0
 WXCashLoad: point0=3 point1=4 point2=5 pointM0=6 pointM1=7 pointM2=8 t0=0 appear=1
 winSuccessDrawCashAlipay: tmp=0
-successDrawCashAlipayContent: c1=0 isFalseCash=1 t_number=1 btn_close=8 btn_GetCash=9 g_Message=10 cashLoading=11
+successDrawCashAlipayContent: c1=0 isFalseCash=1 playMoney=2 t_number=1 btn_close=8 btn_GetCash=9 g_Message=10 cashLoading=11
     appear=0
 AlipayCashLoad: point0=3 point1=4 point2=5 pointM0=6 pointM1=7 pointM2=8 t0=0 t1=1
 BtnClose_draw: png_close=0
@@ -147,10 +147,8 @@ WinAppleRed: content=0
 AppleRedComp: titlestate=0 lightEffect=0 entityEffect=1 TextMoney=2 btn_close=4 appear=0
 WinAlipayRTA: sp_loader=0 sp_loader2=1
 WinLevelTable: Content=0
-WinLevelTableContent: bgGet=0 btn_close=3 item1=47 item2=48 item3=49 item8=50 item4=51 item7=52 item6=53 item5=54
-    getRew=55 targetSpine=56 appear=0 twinkle=1
-TurntableItem: drawState=0 Icon=0 upLoad=3 twinkle=0 select=1
-TurntableGet: c1=0 count=3 info=6 finger=7 upLoad=8 click=0
+WinLevelTableContent: bgGet=0 btn_close=3 appear=0
+TurntableItem: Icon=0
 WinGetTurn: Content=0
 WinGetTurnContent: bgGet=0 btn_close=3 money=4 title=8 btn_get=9 appear=0
 WinTurnTop: Content=0

@@ -34,6 +34,7 @@
 #include "play/cash_fixture.h"
 #include "protocol/message_type.h"
 #include "protocol/player_replies.h"
+#include "sdk/tavo.h"
 #include "ui/ui_manager.h"
 
 namespace tessaly {
@@ -126,7 +127,17 @@ TEST(CashRecordList, AFullListDropsItsOldestPaidRecordAndNeverAnUnpaidOne) {
     }
 }
 
+// A server that does not say that its money is play money: the game takes it for real.
+devserver::Interceptor AsRealMoney() {
+    return [](const devserver::Call&, const auto& serve) {
+        devserver::Reply reply = serve();
+        if (const auto key = reply.body.find("\"playMoney\""); key != std::string::npos) reply.body[key + 1] = '_';
+        return reply;
+    };
+}
+
 TEST_F(CashOut, NeedsNoTickAndHasOneAmountInOfferResultAndRecord) {
+    Intercept(AsRealMoney());
     Enter();
     OpenCashOut();
     EXPECT_EQ(Text(kOffer, "Money"), "50.00元");
@@ -151,6 +162,22 @@ TEST_F(CashOut, NeedsNoTickAndHasOneAmountInOfferResultAndRecord) {
     WaitForLevel();
     EXPECT_EQ(NewestRow(), "1.00元已到账");
     EXPECT_EQ(Player().DrawSum, Money::Yuan(1));
+}
+
+// The development server pays nobody, so its result names the amount and says that nothing went to the account.
+TEST_F(CashOut, PlayMoneyIsNotSaidToHaveGoneToAlipay) {
+    Enter();
+    ASSERT_TRUE(Tavo::Settings().playMoney);
+    CashOutNormally();
+    WaitForWindow(kResult);
+    Wait(2);
+    Shot("cash_play_money");
+    for (const char* text : {"1.00元", "虚拟金额", "支付宝未收到任何款项"}) EXPECT_TRUE(Shows(kResult, text)) << text;
+    for (const char* text : {"成功", "已发放", "提现方式"}) EXPECT_FALSE(Shows(kResult, text)) << text;
+    EXPECT_FALSE(IsShown(kResult, "tmp.tick") || IsShown(kResult, "tmp.cashLoading"));
+    EXPECT_FALSE(Played("alipay"));
+    Tap(kResult, "tmp.btn_GetCash");
+    EXPECT_EQ(NewestRow(), "1.00元已到账");
 }
 
 TEST_F(CashOut, UnpaidStaysUnpaidUntilTheServerReportsThePayment) {
@@ -613,6 +640,56 @@ TEST_F(CashOut, TheRatePageAsksAndThenPaysWhatItShows) {
     WaitForWindow(kResult);
     EXPECT_EQ(Text(kResult, "tmp.t_number"), "1.00元");
     EXPECT_FALSE(IsOpen("WinCashMain"));
+}
+
+// The rate page and its confirmation name what the cash-out pays, or that it is unknown; a confirmation of nothing or
+// of an unknown amount cannot be given.
+TEST_F(CashOut, NoCashOutIsConfirmedWhoseAmountIsZeroOrUnknown) {
+    Enter();
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        const char *shown, *confirmed, *button;
+    } cases[] = {
+        {"a member whose rate the server has not named",
+         [] {
+             Player().SetIsSign(true);
+             for (LevelRewardDraw& row : Player().AppleLevelReward) row.VipRateValue.reset();
+         },
+         "比例未公布，金额未知", "金额未知", "金额未知，不能提现"},
+        {"a level without the server's row",
+         [] { std::erase_if(Player().AppleLevelReward, [](const LevelRewardDraw& row) { return row.Id == 3; }); },
+         "比例未公布，金额未知", "金额未知", "金额未知，不能提现"},
+        {"a balance that pays nothing", [] { Player().SetMoney(Money::Hundredths(49)); }, "0.00元", "无可提现金额",
+         "金额为零，不能提现"},
+    };
+    const std::vector<LevelRewardDraw> rows = Player().AppleLevelReward;
+    for (const auto& [name, change, shown, confirmed, button] : cases) {
+        SCOPED_TRACE(name);
+        Player().AppleLevelReward = rows;
+        Player().SetIsSign(false);
+        Player().SetMoney(Money::Yuan(50));
+        change();
+        Ui().Show<WinCashMain>(WinCashMainData{.CanDraw = true});
+        WaitForWindow("WinCashMain");
+        EXPECT_EQ(Text("WinCashMain", "Content.txtCash"), shown);
+        Tap("WinCashMain", "Content.btnGreen");
+        WaitForWindow("WinCashTip");
+        Shot(std::string("cash_tip_") + confirmed);
+        EXPECT_EQ(Text("WinCashTip", "Comp.txtAmount"), confirmed);
+        EXPECT_FALSE(Shows("WinCashTip", "0.00元"));
+        EXPECT_EQ(Text("WinCashTip", "Comp.Agree.text"), button);
+        EXPECT_FALSE(Find("WinCashTip", "Comp.Agree").Enabled());
+        // Its handler, reached by any other way than a finger, orders nothing either.
+        auto& agree = Find("WinCashTip", "Comp.Agree");
+        toolkit::ClickEvent click{.sender = agree};
+        agree.OnClick().Raise(click);
+        Wait(2);
+        EXPECT_EQ(CashOutRequests(), 0U);
+        EXPECT_TRUE(IsOpen("WinCashTip"));
+        Tap("WinCashTip", "Comp.Cancel");
+        WaitUntilClosed("WinCashMain");
+    }
 }
 
 // A window that tells the player why nothing happens keeps its figures and its choices in sight while it does.

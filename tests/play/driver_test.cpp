@@ -152,9 +152,9 @@ TEST_F(Commands, ComponentsBuildsEveryBindingClassWithItsMembersInPlace) {
             ++found;
         }
     }
-    EXPECT_EQ(components.size(), 174);
-    EXPECT_EQ(promised.size(), 174);
-    EXPECT_EQ(found, 759);
+    EXPECT_EQ(components.size(), 173);
+    EXPECT_EQ(promised.size(), 173);
+    EXPECT_EQ(found, 740);
 }
 
 TEST_F(Commands, EveryWindowOfTheCatalogOpensAndCloses) {

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "platform/base/file.h"
 #include "platform/base/port.h"
 #include "platform/toolkit/component.h"
+#include "platform/toolkit/list.h"
 #include "platform/toolkit/text_field.h"
 #include "play/cash_fixture.h"
 #include "protocol/message_type.h"
@@ -285,44 +287,102 @@ TEST_F(Membership, WithoutCompleteTermsNoOfferIsMade) {
     EXPECT_EQ(Orders(), 0U);
 }
 
-TEST_F(Membership, TheTurntableLeadsToALabelledOfferUnlessItIsClosed) {
-    Enter();
-    ShowSample(kTurntable);
-    EXPECT_TRUE(Shows(kTurntable, "会员推荐") && Shows(kTurntable, "付费"));
-    EXPECT_FALSE(Shows(kTurntable, "元") || Shows(kTurntable, "恭喜"));
-    EXPECT_FALSE(IsShown(kTurntable, "Content.getRew.finger")) << "nothing points at the button";
-    for (int slot = 1; slot <= 8; ++slot) {
-        const std::string item = "Content.item" + std::to_string(slot);
-        const auto& row = Find<toolkit::Component>(kTurntable, item);
-        bool marked = false;
-        for (int child = 0; child < row.ChildCount(); ++child) {
-            const auto* text = dynamic_cast<const toolkit::TextField*>(&row.GetChildAt(child));
-            marked |= text != nullptr && text->IsShown() && text->PlainText() == "付费";
-        }
-        EXPECT_TRUE(marked) << item;
-        // The offers are one list, a row each, above the button.
-        EXPECT_EQ(Find(kTurntable, item).X(), Find(kTurntable, "Content.item1").X()) << item;
-        EXPECT_LT(Find(kTurntable, item).Y() + Find(kTurntable, item).Height(), Find(kTurntable, "Content.getRew").Y());
-    }
-    Tap(kTurntable, "Content.getRew");
-    Tap(kTurntable, "Content.getRew");
-    WaitForNotice("别点太快啦");
-    Wait(1);
-    Shot("turntable_walk");
-    Tap(kTurntable, "Content.btn_close");
-    Wait(5);
-    EXPECT_FALSE(IsOpen("WinSign") || IsOpen("WinInflateRed"));
+// Each route shows only its own terms. A text that both routes once shared may speak of the other one, so a
+// subscription without a cancel text of its own is not offered, while the payment, which has nothing to cancel, is.
+TEST_F(Membership, EachRouteShowsOnlyItsOwnTerms) {
+    const struct {
+        const char* name;
+        const char* terms;
+        bool signs;
+    } cases[] = {
+        {"own texts",
+         R"({"pay_price": 29.9, "pay_days": 30, "sign_price": 19.9, "sign_period": "月", "sign_cancel": "在支付宝里关闭"})",
+         true},
+        {"one shared text",
+         R"({"pay_price": 29.9, "pay_days": 30, "sign_price": 19.9, "sign_period": "月",
+             "cancel": "自动续费可随时取消；一次性付款无需取消"})",
+         false},
+        {"a blank text of its own", R"({"pay_price": 29.9, "pay_days": 30, "sign_price": 19.9, "sign_period": "月",
+             "sign_cancel": "  "})",
+         false},
+    };
+    bool booted = false;
+    for (const auto& [name, terms, signs] : cases) {
+        SCOPED_TRACE(name);
+        if (std::exchange(booted, true)) Restart();
+        options.configFile = dataDir.Path() + "/config.json";
+        WriteFile(options.configFile, fmt::format(R"({{"member_terms": {}}})", terms));
+        Enter();
+        EXPECT_EQ(MemberTerms::Of(MemberRoute::Sign).has_value(), signs);
+        ASSERT_TRUE(MemberTerms::Of(MemberRoute::Pay));
 
-    std::set<std::string> offers;
-    for (int turn = 0; turn < 60 && offers.size() < 2; ++turn) {
+        for (const char* window : {"WinSign", "WinInflateRed"}) {
+            driver::ShowSample(driver::FindInCatalog(window));
+            EXPECT_EQ(Driver().WaitUntil([&] { return CanTap(window, "Close"); }, 2), signs) << window;
+            if (!signs) continue;
+            EXPECT_TRUE(Shows(window, "取消方式：在支付宝里关闭")) << window;
+            EXPECT_TRUE(Shows(window, "19.90元/月")) << window;
+            EXPECT_FALSE(Shows(window, "一次性") || Shows(window, "29.90")) << window;
+            Tap(window, "Close");
+        }
+        OpenCashOut(MemberRoute::Sign);
+        EXPECT_EQ(Shows("WinQuanYi", "订阅会员"), signs);
+        EXPECT_FALSE(Shows("WinQuanYi", "一次性") || Shows("WinQuanYi", "无需取消"));
+        Ui().CloseWindow("WinQuanYi", NavigationMode::None);
+
+        // The payment says that it does not renew and ends by itself, and nothing of cancelling.
+        OpenCashOut(MemberRoute::Pay);
+        EXPECT_TRUE(Shows("WinQuanYi", "29.90元/30天"));
+        EXPECT_TRUE(Shows("WinQuanYi", "不会自动续费") && Shows("WinQuanYi", "30天后会员到期，不再扣款"));
+        EXPECT_FALSE(Shows("WinQuanYi", "取消") || Shows("WinQuanYi", "19.90")) << Text("WinQuanYi", "Terms.cancel");
+        Ui().CloseWindow("WinQuanYi", NavigationMode::None);
+
         ShowSample(kTurntable);
-        Tap(kTurntable, "Content.getRew");
-        WaitUntil([] { return IsOpen("WinSign") || IsOpen("WinInflateRed"); }, "an offer", 4);
-        const std::string offer = IsOpen("WinSign") ? "WinSign" : "WinInflateRed";
-        offers.insert(offer);
-        Tap(offer, "Close");
+        const auto& offers = Find<toolkit::List>(kTurntable, "Content.offers");
+        EXPECT_EQ(offers.ItemCount(), signs ? 3 : 1);
+        EXPECT_EQ(Text(kTurntable, fmt::format("Content.offers.[{}].kind", offers.ItemCount() - 1)), "一次性");
+        Ui().CloseWindow(kTurntable, NavigationMode::None);
     }
-    EXPECT_EQ(offers.size(), 2U);
+}
+
+TEST_F(Membership, TheTurntableListsTheOffersOnSaleAndEachRowOpensItsOwn) {
+    Enter();
+    const struct {
+        const char *title, *cost, *kind, *window, *button;
+    } rows[] = {{"订阅会员", "29.90元/月", "自动续费", "WinSign", "Get"},
+                {"订阅会员 · 会员红包", "29.90元/月", "自动续费", "WinInflateRed", "VipConfirm"},
+                {"购买会员", "29.90元/30天", "一次性", "WinVip", "VipSign"}};
+    ShowSample(kTurntable);
+    Shot("turntable");
+    EXPECT_TRUE(Shows(kTurntable, "会员推荐") && Shows(kTurntable, "不是奖品"));
+    EXPECT_FALSE(Shows(kTurntable, "恭喜") || Shows(kTurntable, "推荐一项"));
+    ASSERT_EQ(Find<toolkit::List>(kTurntable, "Content.offers").ItemCount(), static_cast<int>(std::size(rows)));
+    for (std::size_t index = 0; index < std::size(rows); ++index) {
+        const auto& row = rows[index];
+        const std::string item = fmt::format("Content.offers.[{}]", index);
+        EXPECT_EQ(Text(kTurntable, item + ".title"), row.title);
+        EXPECT_EQ(Text(kTurntable, item + ".cost"), row.cost) << row.title;
+        EXPECT_EQ(Text(kTurntable, item + ".kind"), row.kind) << row.title;
+        EXPECT_TRUE(Shows(kTurntable, "付费"));
+    }
+
+    // The same row opens the same offer every time, and the offer names the row's cost.
+    for (int round = 0; round < 2; ++round) {
+        for (std::size_t index = 0; index < std::size(rows); ++index) {
+            const auto& row = rows[index];
+            if (!IsOpen(kTurntable)) ShowSample(kTurntable);
+            Tap(kTurntable, fmt::format("Content.offers.[{}]", index));
+            WaitUntil([&] { return CanTap(row.window, row.button); }, row.window);
+            EXPECT_FALSE(IsOpen(kTurntable));
+            EXPECT_TRUE(Shows(row.window, row.cost)) << row.window;
+            Tap(row.window, "Close");
+            WaitUntil([&] { return !IsOpen(row.window); }, "the offer to close");
+        }
+    }
+    ShowSample(kTurntable);
+    Tap(kTurntable, "Content.btn_decline");
+    Wait(3);
+    for (const auto& row : rows) EXPECT_FALSE(IsOpen(row.window)) << row.window;
     EXPECT_EQ(Orders(), 0U);
 }
 

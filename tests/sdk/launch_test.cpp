@@ -135,7 +135,7 @@ TEST_F(RemoteConfig, TheBuiltInOneHasWhatTheGameReads) {
     EXPECT_TRUE(config.getBannerIdList() && config.getExpressIdList() && config.getHotSplashId());
     EXPECT_EQ(config.Get<int>("alipay_fornewuser_open"), 1);
     const auto terms = config.Get<std::map<std::string, RawJson>>("member_terms").value();
-    for (const char* key : {"pay_price", "pay_days", "sign_price", "sign_period", "cancel"}) {
+    for (const char* key : {"pay_price", "pay_days", "sign_price", "sign_period", "sign_cancel"}) {
         EXPECT_TRUE(terms.contains(key)) << key;
     }
     EXPECT_EQ(log.Errors(), Texts{});

@@ -1,5 +1,9 @@
 #include "economy/cash/cash_dialogs.h"
 
+#include <optional>
+
+#include "protocol/money.h"
+
 #include "economy/cash/cash_mediator.h"
 #include "economy/cash/win_cash_main.h"
 #include "economy/reports.h"
@@ -25,6 +29,7 @@ void WinCashTip::OnInitialize() {
     content.Notice->OnClick().Add([] { Ui().Show<WinCashMainNotice>(); });
     content.Cancel->OnClick().Add({this, &WinCashTip::Close});
     content.Agree->OnClick().Add([this] {
+        if (!Args().Amount || *Args().Amount <= Money()) return;
         Close();
         CashMediator::Instance().DrawHandle();
     });
@@ -32,7 +37,13 @@ void WinCashTip::OnInitialize() {
 
 void WinCashTip::OnShow() {
     Window::OnShow();
-    view->Comp->txtAmount->SetText(Args().Amount.YuanText());
+    const auto& content = *view->Comp;
+    const std::optional<Money> amount = Args().Amount;
+    const bool payable = amount && *amount > Money();
+    content.txtAmount->SetText(!amount ? "金额未知" : payable ? amount->YuanText() : "无可提现金额");
+    content.Agree->text->SetText(!amount ? "金额未知，不能提现" : payable ? "同意并提现" : "金额为零，不能提现");
+    content.Agree->SetEnabled(payable);
+    content.payable->SetSelectedIndex(payable ? 1 : 0);
 }
 
 void WinCashTip::OnClose() {

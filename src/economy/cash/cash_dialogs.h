@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "protocol/money.h"
 
@@ -20,11 +21,12 @@ private:
 };
 
 struct CashTipData {
-    Money Amount;                    // What the cash-out pays, as the rate page shows it.
+    std::optional<Money> Amount;     // What the cash-out pays, as the rate page shows it; nothing when unknown.
     std::function<void()> OnClosed;  // Runs when the dialog closes, whatever the answer.
 };
 
-// Asks for the player's agreement, naming the amount, and starts the cash-out.
+// Asks for the player's agreement, naming the amount, and starts the cash-out. An amount that is unknown or zero is
+// never confirmed: the button is off and says why.
 class WinCashTip final : public Window<fui_WinCashTip, CashTipData> {
 private:
     void OnInitialize() override;

@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kLastLevelOfStageOne = 3;
 constexpr int kLastLevelOfStageTwo = 15;
-constexpr std::array kNormalRates = {2, 5, 10};
 
 // In words up to 99, and in figures beyond.
 std::string Numeral(int number) {
@@ -33,14 +32,10 @@ int GetLevelType(int level) {
     return level <= kLastLevelOfStageTwo ? 2 : 3;
 }
 
-int GetNoVipRatio(int level) {
-    return kNormalRates[GetLevelType(level) - 1];
-}
-
 CashRates RatesAt(int level) {
     const LevelRewardDraw* row = RewardRowOf(level);
-    return {.normal = row != nullptr ? row->RateValue : static_cast<float>(GetNoVipRatio(level)),
-            .member = row != nullptr ? row->VipRateValue : std::nullopt};
+    if (row == nullptr) return {};
+    return {.normal = row->RateValue, .member = row->VipRateValue};
 }
 
 int CurrentRateLevel() {

@@ -7,21 +7,20 @@ namespace tessaly {
 
 struct LevelRewardDraw;
 
-// The shares of the balance that a cash-out pays, in percent. The member's is unknown until the server names it.
+// The shares of the balance that a cash-out pays, in percent. Each is unknown until the server names it.
 struct CashRates {
-    float normal = 0;
+    std::optional<float> normal;
     std::optional<float> member;
 
     // The one that holds for this player, if known.
     [[nodiscard]] std::optional<float> Own() const;
 };
 
-// The rates rise in three stages: 1 up to level 3, 2 up to level 15, and 3 from then on.
+// The stage of a level, which its picture shows: 1 up to level 3, 2 up to level 15, and 3 from then on.
 [[nodiscard]] int GetLevelType(int level);
-[[nodiscard]] int GetNoVipRatio(int level);
 
-// The rates of a cash-out after that level. The normal one is the server's wherever it has sent a row, and the
-// member's is known only from a row that names it.
+// The rates of a cash-out after that level, as the server's row for it names them. Without a row neither is known,
+// and the member's is known only from a row that names it.
 [[nodiscard]] CashRates RatesAt(int level);
 
 // The level whose rates every screen gives as the player's own: the one last passed, since a cash-out pays at the rate

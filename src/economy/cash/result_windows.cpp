@@ -5,6 +5,7 @@
 #include "game/ads/ad_manager.h"
 #include "game/util/audio_define.h"
 #include "sdk/bridge/ad_records.h"
+#include "sdk/tavo.h"
 #include "ui/base_fgui_window.h"
 #include "ui/bindings/CashSuccess.h"
 
@@ -35,18 +36,21 @@ void CashResultWindow<View>::Present() {
     auto& content = *this->view->tmp;
     const ShowSuccessDrawCashData& data = this->Args();
     isFalse = data.IsFalse;
+    // Play money moves nowhere, so it has no transfer and no sound of one, and says so.
+    const bool playMoney = !isFalse && Tavo::Settings().playMoney;
     content.t_number->SetText(data.money.YuanText());
-    if (!isFalse) PlaySound(paidSound);
+    if (!isFalse && !playMoney) PlaySound(paidSound);
     content.isFalseCash->SetSelectedIndex(isFalse ? 1 : 0);
-    content.c1->SetSelectedIndex(isFalse ? kResultFace : kTransferFace);
+    content.playMoney->SetSelectedIndex(playMoney ? 1 : 0);
+    content.c1->SetSelectedIndex(isFalse || playMoney ? kResultFace : kTransferFace);
 
     ExpressAdInfo ad;
     ad.Top = static_cast<int>(content.Y() + content.Height());
     ADManager::ShowExpress(ad);
 
     if (isFalse) return;
-    PlayTransfer();
     ReportTitle("提现成功弹窗");
+    if (!playMoney) PlayTransfer();
 }
 
 template <class View>

@@ -17,8 +17,9 @@ struct ShowSuccessDrawCashData {
 };
 using ShowSuccessDrawCashAlipayData = ShowSuccessDrawCashData;
 
-// Tells how a cash-out ended. An unpaid one is shown as unpaid, in silence, and is reported as nothing. Shown without
-// data it repeats the last result.
+// Tells how a cash-out ended. An unpaid one is shown as unpaid, in silence, and is reported as nothing. One of play
+// money says that nothing went to the account, without a transfer or its sound. Shown without data it repeats the
+// last result.
 template <class View>
 class CashResultWindow : public Window<View, ShowSuccessDrawCashData> {
 protected:

@@ -61,7 +61,8 @@ void WinCashMain::OnShow() {
     const auto& content = *view->Content;
     const GameRemoteData& player = Player();
     content.txtMoney->SetText(player.Money().YuanText());
-    content.txtCash->SetText(PayOut().YuanText());
+    const std::optional<Money> payOut = PayOut();
+    content.txtCash->SetText(payOut ? payOut->YuanText() : "比例未公布，金额未知");
 
     rateConfigs = getRateList(player.AppleLevelReward);
     content.rateList->SetItemCount(static_cast<int>(rateConfigs.size()));
@@ -111,10 +112,10 @@ void WinCashMain::OnClickClose() {
     Args().CanDraw ? Ui().Show<WinCashCloseTips>() : Close();
 }
 
-Money WinCashMain::PayOut() {
-    const int level = CurrentRateLevel();
-    const std::optional<float> rate = RatesAt(level).Own();
-    return RewardRowOf(level) != nullptr && rate ? Player().Money().Share(*rate) : Money();
+std::optional<Money> WinCashMain::PayOut() {
+    const std::optional<float> rate = RatesAt(CurrentRateLevel()).Own();
+    if (!rate) return std::nullopt;
+    return Player().Money().Share(*rate);
 }
 
 }  // namespace tessaly

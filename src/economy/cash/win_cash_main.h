@@ -44,8 +44,9 @@ private:
     void RenderRate(int index, toolkit::Component& row);
     void AskToCashOut();
     void OnClickClose();
-    // What a cash-out pays now: the balance at the rate of the level, or nothing where the server has no row.
-    [[nodiscard]] Money PayOut();
+    // What a cash-out pays now: the balance at the player's own rate for the level, or nothing where the server has
+    // named no such rate.
+    [[nodiscard]] static std::optional<Money> PayOut();
 
     std::optional<bool> firstSound;  // Which of the two sounds played last.
     std::vector<RateConfig> rateConfigs;

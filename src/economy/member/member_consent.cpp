@@ -35,9 +35,9 @@ bool MemberConsent::Present(MemberRoute route) {
     if (!terms) return false;
     controls.terms->GetChild<toolkit::TextField>("price")->SetText(terms->price);
     controls.terms->GetChild<toolkit::TextField>("renewal")->SetText(terms->renewal);
-    auto* cancel = controls.terms->GetChild<toolkit::TextField>("cancel");
-    cancel->SetText(route == MemberRoute::Sign ? terms->cancel : "");
-    cancel->SetVisible(route == MemberRoute::Sign);
+    // A subscription says how to cancel it, and a payment, in the same place, that it ends by itself.
+    controls.terms->GetChild<toolkit::TextField>("cancel")->SetText(route == MemberRoute::Sign ? terms->cancel
+                                                                                               : terms->lapse);
     controls.renewalLink->SetVisible(route == MemberRoute::Sign);
     controls.button->SetTitle(terms->action);
     offered = route;

@@ -13,16 +13,18 @@
 namespace tessaly {
 namespace {
 
+// A key "cancel" that older configurations shared between both routes is not read: its words may speak of the other
+// route, so a subscription is offered only with a text of its own.
 struct ConfiguredTerms {
     Money pay_price;
     int pay_days = 0;
     Money sign_price;
     std::string sign_period;
-    std::string cancel;
+    std::string sign_cancel;
 
     void Fields(RecordIo& io) {
         io("pay_price", pay_price)("pay_days", pay_days)("sign_price", sign_price)("sign_period", sign_period);
-        io("cancel", cancel);
+        io("sign_cancel", sign_cancel);
     }
 };
 
@@ -30,20 +32,25 @@ struct ConfiguredTerms {
 
 std::optional<MemberTerms> MemberTerms::Of(MemberRoute route) {
     const auto terms = Tavo::TavoConfig().Get<ConfiguredTerms>("member_terms");
-    if (!terms || Trim(terms->cancel).empty()) return std::nullopt;
+    if (!terms) return std::nullopt;
 
     const bool renews = route == MemberRoute::Sign;
     const Money amount = renews ? terms->sign_price : terms->pay_price;
-    const bool hasPeriod = renews ? !Trim(terms->sign_period).empty() : terms->pay_days > 0;
-    if (amount <= Money() || !hasPeriod) return std::nullopt;
+    const std::string period = renews ? std::string(Trim(terms->sign_period)) : fmt::format("{}天", terms->pay_days);
+    const bool complete = renews ? !period.empty() && !Trim(terms->sign_cancel).empty() : terms->pay_days > 0;
+    if (amount <= Money() || !complete) return std::nullopt;
 
-    const std::string period = renews ? terms->sign_period : fmt::format("{}天", terms->pay_days);
-    const std::string price = fmt::format("{}/{}", amount.YuanText(), period);
+    const std::string cost = fmt::format("{}/{}", amount.YuanText(), period);
     return MemberTerms{
-        .price = "会员价格：" + price,
+        .amount = amount,
+        .period = period,
+        .cost = cost,
+        .kind = renews ? "自动续费" : "一次性",
+        .price = "会员价格：" + cost,
         .renewal = renews ? fmt::format("到期自动续费，每{}扣款，直到取消", period) : "一次性付款，到期不会自动续费",
-        .cancel = "取消方式：" + terms->cancel,
-        .action = fmt::format("{}会员 {}", renews ? "订阅" : "购买", price)};
+        .cancel = renews ? "取消方式：" + std::string(Trim(terms->sign_cancel)) : "",
+        .lapse = renews ? "" : fmt::format("{}后会员到期，不再扣款", period),
+        .action = fmt::format("{}会员 {}", renews ? "订阅" : "购买", cost)};
 }
 
 }  // namespace tessaly

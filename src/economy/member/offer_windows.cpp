@@ -1,5 +1,7 @@
 #include "economy/member/offer_windows.h"
 
+#include <algorithm>
+
 #include "economy/member/member_consent.h"
 #include "economy/member/member_terms.h"
 #include "economy/member/quan_yi_mediator.h"
@@ -17,7 +19,9 @@ namespace {
 constexpr char kUntickedText[] = "请先阅读并同意《会员协议》和《续费协议》";
 // A payment renews nothing, so it has no renewal agreement.
 constexpr char kUntickedPaymentText[] = "请先阅读并同意《会员协议》";
-constexpr float kDetailPeek = 160;
+constexpr float kDetailPeek = 110;
+constexpr float kDetailShown = 290;  // All of its text.
+constexpr float kDetailGap = 20;
 constexpr float kDetailSlideSeconds = 0.2F;
 
 template <class View>
@@ -78,13 +82,19 @@ void WinInflateRed::OnClickConfirm() {
 
 void WinInflateRed::ToggleDetail() {
     detailOpen = !detailOpen;
-    const float y = detailOpen ? view->Height() - view->Detail->Height() : OriginY();
+    const float y = detailOpen ? OpenY() : OriginY();
     KillTweensOf(view->Detail);
     Tweens().Start(Showing(), MoveYTo(view->Detail, y, kDetailSlideSeconds, Ease::OutQuad));
 }
 
 float WinInflateRed::OriginY() const {
     return view->Height() - kDetailPeek;
+}
+
+// Never above the way out of the offer, so that the tick, the button and all that stands beside them stay in view.
+float WinInflateRed::OpenY() const {
+    const float belowOffer = view->GlobalToLocal(view->GiveUp->LocalToGlobal({0, view->GiveUp->Height()})).y;
+    return std::min(std::max(view->Height() - kDetailShown, belowOffer + kDetailGap), OriginY());
 }
 
 void WinVip::OnInitialize() {

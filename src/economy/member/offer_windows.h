@@ -28,8 +28,9 @@ private:
     void OnShow() override;
     void OnClickConfirm();
     void ToggleDetail();
-    // Where the drawer of details rests.
+    // Where the drawer of details rests, and where it opens to.
     [[nodiscard]] float OriginY() const;
+    [[nodiscard]] float OpenY() const;
 
     MemberConsent consent;
     bool detailOpen = false;

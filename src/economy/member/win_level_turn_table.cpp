@@ -1,104 +1,68 @@
 #include "economy/member/win_level_turn_table.h"
 
-#include <array>
-#include <string>
-#include <string_view>
+#include <optional>
+#include <vector>
 
 #include "economy/member/member_terms.h"
 #include "economy/member/offer_windows.h"
-#include "framework/timers/time_manager.h"
-#include "game/notice/notice_mgr.h"
-#include "game/util/audio_define.h"
-#include "platform/engine/engine.h"
-#include "ui/animation_defines.h"
-#include "ui/bindings/A_Common.h"
-#include "ui/bindings/LevelTurnTable.h"
-#include "ui/spine_util.h"
+#include "platform/toolkit/component.h"
+#include "platform/toolkit/text_field.h"
+#include "ui/bindings/fui_TurntableItem.h"
 #include "ui/ui_manager.h"
 #include "ui/window.h"
 
 namespace tessaly {
-namespace {
 
-// The seconds between two steps, for each lap. The light stops in the last one.
-constexpr std::array kStepSeconds = {0.067F, 0.057F, 0.047F, 0.047F};
-
-bool LeadsToInflateRed(int slot) {
-    return slot == 2 || slot == 5;
+std::vector<MemberOffer> MemberOffersOnSale() {
+    std::vector<MemberOffer> offers;
+    if (const std::optional<MemberTerms> terms = MemberTerms::Of(MemberRoute::Sign)) {
+        offers.push_back({MemberOffer::Window::Sign, "订阅会员", "提现时按会员比例折算", *terms});
+        offers.push_back(
+            {MemberOffer::Window::InflateRed, "订阅会员 · 会员红包", "订阅后可领一次红包，金额以领取为准", *terms});
+    }
+    if (const std::optional<MemberTerms> terms = MemberTerms::Of(MemberRoute::Pay)) {
+        offers.push_back({MemberOffer::Window::Vip, "购买会员", "提现时按会员比例折算", *terms});
+    }
+    return offers;
 }
-
-void Load(fui_effectContainer* holder, std::string_view effect, bool ownMaterial = false) {
-    SpineUtil::CreateSpine(holder->effectContent, AssetBundleDefine::LevelTurnTable, effect, true, 0, 0, ownMaterial);
-}
-
-void Play(fui_effectContainer* holder, std::string_view animation) {
-    if (auto* effect = SpineUtil::GetUISpineContainer(holder->effectContent)) effect->PlaySpine(animation);
-}
-
-}  // namespace
 
 void WinLevelTurnTable::OnInitialize() {
     const auto& content = *view->Content;
-    for (int index = 0; index < kSlotCount; ++index) {
-        slots[index] = content.GetChild<fui_TurntableItem>("item" + std::to_string(index + 1));
-        slots[index]->drawState->SetSelectedIndex(0);
-        Load(slots[index]->upLoad, SpineAnimationDefine::FX_XJ);
-    }
-    Load(content.targetSpine, SpineAnimationDefine::FX_XJ);
-    Load(content.getRew->upLoad, SpineAnimationDefine::FX_CJBUTTON, true);
-    Play(content.getRew->upLoad, "click");
-
-    content.getRew->OnClick().Add({this, &WinLevelTurnTable::OnClickDraw});
+    content.offers->SetItemRenderer({this, &WinLevelTurnTable::RenderOffer});
     content.btn_close->OnClick().Add({this, &WinLevelTurnTable::Close});
     content.btn_decline->OnClick().Add({this, &WinLevelTurnTable::Close});
 }
 
 void WinLevelTurnTable::OnShow() {
     Window::OnShow();
-    if (!MemberTerms::Of(MemberRoute::Sign)) return Close();
-    PlaySound(AudioDefine::FruitFly1);
-    view->Content->targetSpine->SetVisible(false);
+    offers = MemberOffersOnSale();
+    if (offers.empty()) return Close();
+    view->Content->offers->SetItemCount(static_cast<int>(offers.size()));
 }
 
-void WinLevelTurnTable::OnClose() {
-    Window::OnClose();
-    alreadyStartTurn = false;
-    view->Content->twinkle->Stop();
+void WinLevelTurnTable::RenderOffer(int index, toolkit::Component& row) {
+    auto* item = dynamic_cast<fui_TurntableItem*>(&row);
+    if (item == nullptr) return;
+    const MemberOffer& offer = offers.at(index);
+    item->Icon->SetUrl(offer.opens == MemberOffer::Window::InflateRed ? "ui://LevelTurnTable/packet_offer"
+                                                                      : "ui://A_Common/crown");
+    item->title->SetText(offer.title);
+    item->detail->SetText(offer.detail);
+    item->kind->SetText(offer.terms.kind);
+    item->cost->SetText(offer.terms.cost);
+    item->OnClick().Set([this, opens = offer.opens] { Open(opens); });
 }
 
-void WinLevelTurnTable::OnClickDraw() {
-    if (alreadyStartTurn) return NoticeMgr::Instance().Show("别点太快啦");
-    alreadyStartTurn = true;
-    const auto& content = *view->Content;
-    Play(content.getRew->upLoad, "click");
-    content.getRew->click->Play();
-    content.getRew->finger->SetVisible(false);
-    content.twinkle->PlayLoop();
-
-    targetIndex = engine::Rng().Range(1, kSlotCount);
-    content.targetSpine->SetPosition(slots[targetIndex]->Position());
-    ScheduleStep(0);
-}
-
-void WinLevelTurnTable::ScheduleStep(int step) {
-    TimeManager::Start(kStepSeconds[step / kSlotCount], WhileOpen([this, step] { TakeStep(step); }));
-}
-
-void WinLevelTurnTable::TakeStep(int step) {
-    const fui_TurntableItem& slot = *slots[step % kSlotCount];
-    Play(slot.upLoad, "twinkle");
-    slot.twinkle->Play();
-
-    const int lastStep = (static_cast<int>(kStepSeconds.size()) - 1) * kSlotCount + targetIndex;
-    if (step < lastStep) return ScheduleStep(step + 1);
-    view->Content->targetSpine->SetVisible(true);
-    Play(view->Content->targetSpine, "select");
-    slot.select->Play(WhileOpen([this] { OpenOffer(); }));
-}
-
-void WinLevelTurnTable::OpenOffer() {
+void WinLevelTurnTable::Open(MemberOffer::Window offer) {
     Close();
-    LeadsToInflateRed(targetIndex) ? Ui().Show<WinInflateRed>() : Ui().Show<WinSign>();
+    switch (offer) {
+        case MemberOffer::Window::Sign:
+            return Ui().Show<WinSign>();
+        case MemberOffer::Window::InflateRed:
+            return Ui().Show<WinInflateRed>();
+        case MemberOffer::Window::Vip:
+            return Ui().Show<WinVip>();
+    }
 }
 
 }  // namespace tessaly

@@ -1,31 +1,40 @@
 #pragma once
 
-#include <array>
+#include <string>
+#include <vector>
 
+#include "economy/member/member_terms.h"
+#include "platform/toolkit/component.h"
 #include "ui/bindings/fui_WinLevelTable.h"
 #include "ui/window.h"
 
 namespace tessaly {
 
-// A light walks round eight slots and stops on one, which picks the subscription offer that opens next. There is no
-// prize. Closing the window ends the walk and opens nothing, and without terms it closes at once.
+// A membership offer as the turntable lists it.
+struct MemberOffer {
+    enum class Window { Sign, InflateRed, Vip };
+
+    Window opens;
+    std::string title;
+    std::string detail;
+    MemberTerms terms;
+};
+
+// The offers on sale, in the order listed: one for each window that sells a membership and whose route has terms.
+[[nodiscard]] std::vector<MemberOffer> MemberOffersOnSale();
+
+// The turntable, so named for its place in the game: a list of the membership offers on sale, one row each with its
+// price, period and kind, and a tap on a row opens that offer. Nothing spins or is picked. Without an offer on sale
+// it closes at once.
 class WinLevelTurnTable final : public Window<fui_WinLevelTable> {
 private:
-    static constexpr int kSlotCount = 8;
-
     void OnInitialize() override;
     void OnShow() override;
-    void OnClose() override;
 
-    void OnClickDraw();
-    // Steps count on through all the laps.
-    void ScheduleStep(int step);
-    void TakeStep(int step);
-    void OpenOffer();
+    void RenderOffer(int index, toolkit::Component& row);
+    void Open(MemberOffer::Window offer);
 
-    std::array<fui_TurntableItem*, kSlotCount> slots{};
-    bool alreadyStartTurn = false;
-    int targetIndex = 0;
+    std::vector<MemberOffer> offers;
 };
 
 }  // namespace tessaly

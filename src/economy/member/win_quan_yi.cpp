@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "economy/cash/cash_mediator.h"
@@ -84,22 +85,23 @@ WinQuanYi::Page WinQuanYi::ChoosePage() {
     return known && consent.Present(route) ? Page::Offer : Page::NoOffer;
 }
 
-// Without the server's member rate, neither the member's pay-out nor what it adds is shown.
+// A pay-out is shown only at a rate that the server has named, and what the membership adds only beside both.
 void WinQuanYi::ShowAmounts(const CashRates& rates, bool withMemberRate) {
-    const Money normal = offer.currentRedCoin.Share(rates.normal);
+    const auto payOut = [this](std::optional<float> rate) -> std::optional<Money> {
+        if (!rate) return std::nullopt;
+        return offer.currentRedCoin.Share(*rate);
+    };
+    const std::optional<Money> normal = payOut(rates.normal);
+    const std::optional<Money> member = payOut(rates.member);
     view->Money->SetText(offer.currentRedCoin.YuanText());
-    view->RealMoneyNoVip->SetText(normal.YuanText());
-    view->RealMoney->SetText("");
-    view->RewardTip->SetText("");
-    if (rates.member) {
-        const Money member = offer.currentRedCoin.Share(*rates.member);
-        view->RealMoney->SetText(member.YuanText());
-        view->RewardTip->SetText(fmt::format("升级本次多提[color=#FF2400]{}[/color]", (member - normal).YuanText()));
-    }
+    view->RealMoneyNoVip->SetText(normal ? normal->YuanText() : "");
+    view->RealMoney->SetText(member ? member->YuanText() : "");
+    view->RewardTip->SetText(
+        normal && member ? fmt::format("升级本次多提[color=#FF2400]{}[/color]", (*member - *normal).YuanText()) : "");
 
     // Each rate on a line of its own, so that no line breaks between a rate and what it is of.
-    std::string describe = fmt::format("当前已通[color=#BB0000]{}关[/color]，普通用户按[color=#BB0000]{}%[/color]提现",
-                                       PassedLevel(), rates.normal);
+    std::string describe = fmt::format("当前已通[color=#BB0000]{}关[/color]", PassedLevel());
+    if (rates.normal) describe += fmt::format("，普通用户按[color=#BB0000]{}%[/color]提现", *rates.normal);
     if (withMemberRate && rates.member) {
         describe += fmt::format("，\nVIP用户按[color=#BB0000]{}%[/color]提现", *rates.member);
     }
@@ -111,8 +113,8 @@ void WinQuanYi::ShowStages(int level, bool withMemberRate) {
     view->RuleExpand->level->SetSelectedIndex(GetLevelType(level) - 1);
     for (std::size_t stage = 0; stage < kFirstLevelOfStage.size(); ++stage) {
         const CashRates rates = RatesAt(kFirstLevelOfStage[stage]);
-        std::string text = fmt::format("普通 {}%", rates.normal);
-        if (withMemberRate && rates.member) text += fmt::format("，付费会员 {}%", *rates.member);
+        std::string text = rates.normal ? fmt::format("普通 {}%", *rates.normal) : "暂无比例";
+        if (rates.normal && withMemberRate && rates.member) text += fmt::format("，付费会员 {}%", *rates.member);
         view->RuleExpand->GetChild<toolkit::TextField>(fmt::format("rates{}", stage))->SetText(text);
     }
 }

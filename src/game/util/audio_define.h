@@ -17,7 +17,6 @@ inline constexpr std::string_view RedpackageFly = "redpackage_fly.ogg";
 inline constexpr std::string_view money = "money.ogg";
 inline constexpr std::string_view Caishen = "caishen.ogg";
 inline constexpr std::string_view FruitFall1 = "fruit_fall_1.ogg";
-inline constexpr std::string_view FruitFly1 = "fruit_fly_1.ogg";
 inline constexpr std::string_view WxCash = "wxCash.ogg";
 inline constexpr std::string_view Alipay = "alipay.ogg";
 inline constexpr std::string_view Cash1 = "cash1.ogg";

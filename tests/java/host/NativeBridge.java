@@ -11,7 +11,7 @@ import java.util.regex.Pattern;
 public final class NativeBridge {
     private static final String CONFIG = """
         {"rewardads": [{"code": "video-1", "ecpm": -1}], "splashads_loading_max_time": 60,
-         "member_terms": {"pay_price": 29.9, "pay_days": 30, "sign_price": 29.9, "sign_period": "月", "cancel": "随时"}}""";
+         "member_terms": {"pay_price": 29.9, "pay_days": 30, "sign_price": 29.9, "sign_period": "月", "sign_cancel": "随时"}}""";
     private static final String ACCOUNT = """
         {"openId": "secret-open-id", "accessToken": "secret-token", "userInfo": {"nickName": "小明😀"}}""";
     private static final String IMPRESSION = """
