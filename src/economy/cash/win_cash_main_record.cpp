@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "economy/cash/cash_mediator.h"
 #include "economy/cash/cash_record.h"
 #include "economy/reports.h"
 #include "game/state/game_data.h"
@@ -18,7 +19,13 @@
 namespace tessaly {
 namespace {
 
-constexpr int kTestState = 2;
+enum CashState { kUnpaid, kPaid, kTest, kAwaited, kUnconfirmed };
+
+CashState StateOf(const CashLogVO& record) {
+    if (record.pending) return CashMediator::Instance().IsAwaited(record) ? kAwaited : kUnconfirmed;
+    if (record.test) return kTest;
+    return record.isFalse ? kUnpaid : kPaid;
+}
 
 std::vector<CashLogVO> NewestFirst(CashRecordType type) {
     const CashRecords& lists = LoadCashRecords();
@@ -32,7 +39,7 @@ std::vector<CashLogVO> NewestFirst(CashRecordType type) {
 // What the window's total counts: the rows that read paid, and no other amount, so that a player can add them up.
 Money PaidTotal(const std::vector<CashLogVO>& records) {
     Money total;
-    for (const CashLogVO& record : records) total += record.isFalse || record.test ? Money() : record.money;
+    for (const CashLogVO& record : records) total += StateOf(record) == kPaid ? record.money : Money();
     return total;
 }
 
@@ -66,11 +73,12 @@ void WinCashMainRecord::RenderRow(int index, toolkit::Component& row) {
     const CashLogVO& record = dataList.at(index);
     const LocalDateTime when = TimeUtil::TickToDate(record.time);
     item->TextTitle->SetText(record.titleType == kExtraRewardTitle ? "支付宝提现额外奖励" : "每轮提现");
-    item->money->SetText(record.money.YuanText());
+    // No answer has named the amount of a pending cash-out.
+    item->money->SetText(record.pending ? "--" : record.money.YuanText());
     item->timeYear->SetText(TimeUtil::GetYYMMDD(record.time, "-"));
     item->time->SetText(fmt::format("{:02}:{:02}:{:02}", when.Hour, when.Minute, when.Second));
     item->state->SetSelectedIndex(record.IsAlipay() ? 1 : 0);
-    item->hasCashState->SetSelectedIndex(record.test ? kTestState : record.isFalse ? 0 : 1);
+    item->hasCashState->SetSelectedIndex(StateOf(record));
 }
 
 void WinCashMainRecord::OnClickBack() {
