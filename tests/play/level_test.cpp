@@ -16,6 +16,7 @@
 #include "devserver/tariff.h"
 #include "driver/game_driver.h"
 #include "game/ports/board_debug_port.h"
+#include "framework/persistence/save_util.h"
 #include "game/state/game_mgr.h"
 #include "gameplay/rules/map_setting.h"
 #include "gtest/gtest.h"
@@ -315,6 +316,37 @@ TEST_F(Level, ABoardSavedWithItsLastTileInTheAirIsReportedAndSettled) {
     WaitForLevel(3);
     EXPECT_EQ(Requests(MessageType::Answer2).size(), Game().GetMapData(2)->BlockDataArray.size() / kTriple);
     EXPECT_EQ(Requests(MessageType::PassLevel2).size(), 1u);
+}
+
+// A kill just after the server has paid a clear, and before its answer arrives: the next start finds the board as the
+// server was told of it, and sends the report again with its id, so that no triple is paid twice and none is lost.
+TEST_F(Level, AKillAfterTheServerPaidAClearReplaysNoTriple) {
+    AllowError("answer2");
+    for (const int killedAt : {1, 4}) {
+        SCOPED_TRACE(killedAt);
+        EnterLevel(2);
+        const int clearsBefore = Server().CurrentPlayer().clears;
+        const std::string file = SaveUtil::CurrentSaveData() + "/LocalData/GameData.bytes";
+        auto onDisk = std::make_shared<std::string>();
+        Intercept([=, seen = std::make_shared<std::atomic<int>>(0)](const devserver::Call& call, const auto& serve) {
+            if (call.path != MessageType::Answer2 || ++*seen != killedAt) return serve();
+            *onDisk = ReadFile(file);  // The server thread reads while the game waits for the answer.
+            (void)serve();
+            return devserver::Reply{.status = devserver::Reply::kDropped};
+        });
+        PlayDownTo(TilesOnGrid() - kTriple * (killedAt + 1));
+        WaitUntil([&] { return !onDisk->empty(); }, "the report");
+        Intercept({});
+        Restart();
+        WriteFile(file, *onDisk);
+        WaitForLevel(2);
+        PlayDownTo(0);
+        WaitForLevel(3);
+        const int triples = static_cast<int>(Game().GetMapData(2)->BlockDataArray.size()) / kTriple;
+        EXPECT_EQ(Server().CurrentPlayer().clears - clearsBefore, triples);
+        Server().EditPlayer([](devserver::Player& player) { player.level = 2; });
+        Restart();
+    }
 }
 
 TEST_F(Level, ABoardSavedWonIsSettledOnce) {

@@ -133,6 +133,15 @@ void BaseDataManager::SaveLocalData() {
     }
 }
 
+void BaseDataManager::SaveLocalDataThen(std::function<void(bool written)> written) {
+    try {
+        SaveUtil::AsyncSave(path, Snapshot(), std::move(written));
+    } catch (...) {
+        LogUtil::LogError("Local Data Save Failed , Error Message " + Failure::Current().message);
+        if (written) written(false);
+    }
+}
+
 bool BaseDataManager::SaveLocalDataNow() {
     try {
         return SaveUtil::Save(path, Snapshot());

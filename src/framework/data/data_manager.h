@@ -47,6 +47,9 @@ public:
     // Writes the persisted table now, and answers once the file and its folder are on the disk: for what the server
     // is about to be told of. False, with a log line, when it could not be written.
     [[nodiscard]] virtual bool SaveLocalDataNow() = 0;
+    // The same without a wait: `written` runs in a later frame, once the file and its folder are on the disk, with
+    // false when they could not be written.
+    virtual void SaveLocalDataThen(std::function<void(bool written)> written) = 0;
 
     // The runtime table is kept in memory only.
 
@@ -134,6 +137,7 @@ public:
 
     void SaveLocalData() override;
     [[nodiscard]] bool SaveLocalDataNow() override;
+    void SaveLocalDataThen(std::function<void(bool written)> written) override;
 
 protected:
     void* Persisted(std::string_view key, const DataType& type, Access access) override;
