@@ -42,6 +42,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/geometry.h"
 #include "protocol/level_replies.h"
+#include "protocol/player_replies.h"
 #include "sdk/analytics/report_define.h"
 #include "sdk/analytics/report_util.h"
 #include "sdk/tavo.h"
@@ -104,11 +105,17 @@ void GameMediator::OnSettlementLost() {
             NoticeMgr::Instance().Show("结算失败，本关重新开始");
             return passLevelSettlement.OnPassLevelFailed();
         }
-        if (reply.level > won) {
-            NoticeMgr::Instance().Show(fmt::format("第{}关已通过，成绩已计入", won));
+        if (reply.level < won) return OpenLevel(reply);
+        passLevelSettlement.Recover(reply.level, [this, won, reply] {
+            const auto& rows = Player().AppleLevelReward;
+            const bool offersCashOut = std::ranges::any_of(
+                rows, [won](const LevelRewardDraw& row) { return row.Id == won && row.CashOutLevel == won; });
+            if (offersCashOut) Player().SettledOfferUnseen = won;
+            NoticeMgr::Instance().Show(offersCashOut ? fmt::format("第{}关已通过，提现机会已由服务器保留", won)
+                                                     : fmt::format("第{}关已通过，成绩已计入", won));
             OnSettled();
-        }
-        OpenLevel(reply);
+            OpenLevel(reply);
+        });
     });
 }
 

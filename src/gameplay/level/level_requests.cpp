@@ -78,8 +78,9 @@ void RequestMatchClear(int type, const std::string& requestId, AnsweredHandler c
                                      });
 }
 
-void RequestPassLevel(ReplyHandler<PassLevelNetReceiveData> callback) {
-    Net::Request<PassLevelNetReceiveData>(MessageType::PassLevel2, [callback = std::move(callback)](const auto* sent) {
+void RequestPassLevel(const std::string& requestId, ReplyHandler<PassLevelNetReceiveData> callback) {
+    Net::Request<PassLevelNetReceiveData>(MessageType::PassLevel2, RequestOnceData{requestId},
+                                          [callback = std::move(callback)](const auto* sent) {
         const PassLevelNetReceiveData* reply = Believed(MessageType::PassLevel2, sent);
         if (!reply) return callback(nullptr);
         Player().SetLevel(reply->level);

@@ -18,8 +18,9 @@ void RequestMatchClear(int type, ReplyHandler<MatchClearReceiveData> callback);
 // so that the server may have counted the clear or not.
 using AnsweredHandler = std::function<void(const MatchClearReceiveData* reply, bool answered)>;
 void RequestMatchClear(int type, const std::string& requestId, AnsweredHandler callback);
-// Settles a won level.
-void RequestPassLevel(ReplyHandler<PassLevelNetReceiveData> callback);
+// Settles a won level, as a request with this id: one sent again with the id gets the answer that the first got, with
+// its windows, and the level is settled once.
+void RequestPassLevel(const std::string& requestId, ReplyHandler<PassLevelNetReceiveData> callback);
 // Reports that the level starts again.
 void RequestRePlay();
 
