@@ -49,6 +49,7 @@ struct Player {
     std::int64_t createTime = 0;
     int level = 1;  // The one to play next.
     int clears = 0;
+    int clearsOnBoard = 0;  // Since the board in play was begun or its level passed: never more than its triples.
     Money money;
     int diamonds = tariff::kStartingDiamonds;
     tariff::PerProp props = tariff::kStartingProps;
@@ -74,6 +75,7 @@ struct Player {
 
     std::optional<CashOffer> cashOffer;
     int cashOuts = 0;
+    std::string lastCashOutId;  // The request id of the last cash-out that was made, paid or held.
     Money paidOut;
     Money paidOutOnLastDay;
     int cashOutsOnLastDay = 0;
@@ -93,7 +95,7 @@ struct Player {
     std::vector<Money> unpaid;
 
     void Fields(RecordIo& io) {
-        io("createTime", createTime)("level", level)("clears", clears);
+        io("createTime", createTime)("level", level)("clears", clears)("clearsOnBoard", clearsOnBoard);
         AmountField(io, "money", money);
         io("diamonds", diamonds)("props", props)("propsObtained", propsObtained)("clearPacket", clearPacket);
         AmountField(io, "passPacket", passPacket);
@@ -101,7 +103,7 @@ struct Player {
         io("inflatedPacketTaken", inflatedPacketTaken)("tasksClaimed", tasksClaimed)("campaignPaid", campaignPaid);
         io("daysSignedIn", daysSignedIn)("lastSignInDay", lastSignInDay)("openVideo", openVideo);
         io("slowVideoConsoled", slowVideoConsoled)("videoCount", videoCount)("ecpmSum", ecpmSum)("adCount", adCount);
-        io("cashOffer", cashOffer)("cashOuts", cashOuts);
+        io("cashOffer", cashOffer)("cashOuts", cashOuts)("lastCashOutId", lastCashOutId);
         AmountField(io, "paidOut", paidOut);
         AmountField(io, "paidOutOnLastDay", paidOutOnLastDay);
         io("cashOutsOnLastDay", cashOutsOnLastDay)("lastCashOutDay", lastCashOutDay)("weChatBound", weChatBound);

@@ -88,8 +88,9 @@ public:
         if (Unscramble(request.get_param_value("parm"), key, call.body)) {
             reply = Run(call, [&] {
                 const std::int64_t time = now();
-                return store.Apply(openId, RequestIdOf(call.body), time, [&](Player& player) {
-                    return routes.Serve(call.path, {player, time}, call.body);
+                const std::string requestId = RequestIdOf(call.body);
+                return store.Apply(openId, requestId, time, [&](Player& player) {
+                    return routes.Serve(call.path, {player, time, requestId}, call.body);
                 });
             });
         }

@@ -220,17 +220,17 @@ void GameMediator::Report(const UnansweredReport& report) {
 void GameMediator::SendProp(const UnansweredReport& report) {
     LockLevelScreen(screen != nullptr);
     if (!screen) return;
-    PropShop::RequestUseProp(
-        report.value, report.requestId,
-        screen->table.BoardLifetime().Guard([this, index = report.value, id = report.requestId](bool spent,
-                                                                                                bool answered) {
-            LockLevelScreen(false);
-            if (answered) Forget(id);
-            if (!spent) return;
-            // After a kill the board may have moved on from the one that the prop was spent on.
-            if (const std::function<void()> effect = EffectOf(index)) effect();
-            ReportProp(index);
-        }));
+    PropShop::RequestUseProp(report.value, report.requestId,
+                             screen->table.BoardLifetime().Guard(
+                                 [this, index = report.value, id = report.requestId](bool spent, bool answered) {
+                                     LockLevelScreen(false);
+                                     if (answered) Forget(id);
+                                     if (!spent) return;
+                                     // After a kill the board may have moved on from the one that the prop was spent
+                                     // on.
+                                     if (const std::function<void()> effect = EffectOf(index)) effect();
+                                     ReportProp(index);
+                                 }));
 }
 
 void GameMediator::SendClear(const UnansweredReport& report) {

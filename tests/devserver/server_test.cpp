@@ -188,12 +188,14 @@ TEST_F(DevServer, AppliesEachRequestIdOnceAndAnswersItsResendAsTheFirst) {
     EXPECT_FALSE(Send(MainCashOutAlipay, R"("requestId":"c2")").Success()) << "the offer is spent";
     server->EditPlayer([](Player& player) { player.cashOffer = CashOffer{Money::Yuan(10), 3}; });
     EXPECT_TRUE(Send(MainCashOutAlipay, R"("requestId":"c2")").Success()) << "a refusal is not remembered";
-    EXPECT_EQ(Send<MatchClearReceiveData>(Answer2, R"("type":1,"requestId":"a2")").currentRedCoin, clear.currentRedCoin);
+    EXPECT_EQ(Send<MatchClearReceiveData>(Answer2, R"("type":1,"requestId":"a2")").currentRedCoin,
+              clear.currentRedCoin);
     EXPECT_EQ(server->CurrentPlayer().clears, 2);
 
     openId = "another";
     Restart();
-    EXPECT_EQ(Send<MatchClearReceiveData>(Answer2, R"("type":1,"requestId":"a1")").currentRedCoin, clear.currentRedCoin);
+    EXPECT_EQ(Send<MatchClearReceiveData>(Answer2, R"("type":1,"requestId":"a1")").currentRedCoin,
+              clear.currentRedCoin);
     EXPECT_EQ(server->CurrentPlayer().clears, 1) << "an id is the player's own";
 }
 

@@ -6,8 +6,8 @@
 #include <future>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <regex>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>

@@ -72,6 +72,29 @@ TEST(CashRecordFile, ReadsAndWritesBackUnchanged) {
     EXPECT_EQ(ToJsonText(FromJsonText<CashRecords>(stored)), stored);
 }
 
+// A record whose amount cannot be true is no row of 0.00元: it is left out, and the file is kept aside with it.
+TEST_F(CashOut, ASavedRecordWithAnImpossibleAmountIsKeptAsideAndNotShown) {
+    AllowError("cash-out record's amount is refused");
+    AllowError("解析数据失败");
+    Enter();
+    const std::string file = SaveUtil::CurrentSaveData() + "/LocalData/GameData.bytes";
+    Restart();
+    auto save = SaveUtil::Load<std::map<std::string, RawJson>>(file).value();
+    save[std::string(LocalDataKey::CashRecord)].text =
+        R"({"1":[{"time":1,"money":"abc","type":1,"isFalse":true,"titleType":0},)"
+        R"({"time":2,"money":1e12,"type":1,"isFalse":true,"titleType":0},)"
+        R"({"time":3,"money":-1,"type":1,"isFalse":true,"titleType":0},)"
+        R"({"time":4,"money":0.5,"type":1,"isFalse":true,"titleType":0}]})";
+    ASSERT_TRUE(SaveUtil::Save(file, save));
+    WaitForLevel();
+    ASSERT_EQ(Records().size(), 1U);
+    EXPECT_EQ(Records().front().money, Money::Hundredths(50));
+    EXPECT_EQ(NewestRow(), "0.50元未到账");
+    const auto kept = SaveUtil::Load<std::map<std::string, RawJson>>(file + ".corrupt");
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_NE(kept->at(std::string(LocalDataKey::CashRecord)).text.find("abc"), std::string::npos);
+}
+
 TEST(CashAmounts, PayOutIsTheShareRoundedDownWithoutDrift) {
     const struct {
         std::int64_t balance;

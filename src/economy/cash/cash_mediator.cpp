@@ -13,12 +13,12 @@
 #include "economy/cash/cash_record.h"
 #include "economy/cash/result_windows.h"
 #include "economy/member/win_quan_yi.h"
+#include "framework/core/log_util.h"
 #include "framework/events/event_define.h"
 #include "framework/net/net_result.h"
-#include "framework/core/log_util.h"
 #include "game/net/net.h"
-#include "game/net/request_query.h"
 #include "game/net/reply_keys.h"
+#include "game/net/request_query.h"
 #include "game/notice/notice_mgr.h"
 #include "game/notice/win_tip.h"
 #include "game/state/game_def.h"
@@ -156,8 +156,7 @@ void CashMediator::OnMainCashCallback(const NetResult<MainCashOutReceiveData>& r
     Tell(callback, !data.fake);
 }
 
-std::optional<std::string> CashMediator::RecordPendingCashOut(CashRecordType cashType, bool isAlipay,
-                                                              int titleType) {
+std::optional<std::string> CashMediator::RecordPendingCashOut(CashRecordType cashType, bool isAlipay, int titleType) {
     std::string requestId = NewRequestId();
     std::vector<CashLogVO>& list = LoadCashRecords()[cashType];
     AddCashRecord(list, {.time = GameMgr::Instance().NowTime(),
@@ -204,7 +203,8 @@ void CashMediator::setRecord(Money money, CashRecordType cashType, bool isAlipay
                .money = money,
                .type = isAlipay ? DrawCashType::Alipay : DrawCashType::WX,
                .isFalse = isFalse,
-               .titleType = titleType};
+               .titleType = titleType,
+               .requestId = record->requestId};
     if (!SaveCashRecords()) {
         NoticeMgr::Instance().Show("记录保存失败");
         LogUtil::LogError("A cash-out record could not be saved");
@@ -225,7 +225,11 @@ void CashMediator::FakeDrawCacheSuccess(Money drawmoney) {
     }
     if (record == list->second.end()) return;
 
-    *record = {.time = record->time, .money = drawmoney, .type = record->type, .titleType = record->titleType};
+    *record = {.time = record->time,
+               .money = drawmoney,
+               .type = record->type,
+               .titleType = record->titleType,
+               .requestId = record->requestId};
     if (!SaveCashRecords()) LogUtil::LogError("A paid cash-out record could not be saved");
     NoticeMgr::Instance().ShowTipCash(record->money, record->IsAlipay());
     ReportUtil2::Report(CoreEvents::EventName, CoreEvents::activity_ststus,

@@ -1,10 +1,14 @@
 #include "economy/cash/cash_record.h"
 
 #include <algorithm>
+#include <exception>
 #include <string_view>
 #include <vector>
 
 #include "game/util/services.h"
+#include "platform/base/json.h"
+#include "platform/base/record.h"
+#include "protocol/money.h"
 
 namespace tessaly {
 
@@ -26,8 +30,21 @@ CashLogVO* FindPendingCashRecord(CashRecords& records, CashRecordType type, std:
     return record == list->second.end() ? nullptr : &*record;
 }
 
+void CashLogVO::ReadAmount(const RawJson& amount) {
+    try {
+        money = FromJsonText<Money>(amount.text);
+        if (money >= Money()) return;
+    } catch (const std::exception&) {  // No number of yuan, or one past the limit.
+    }
+    money = Money();
+    refused = true;
+    TolerantReading::NoteRefusal("a cash-out record's amount is refused: " + amount.text);
+}
+
 CashRecords& LoadCashRecords() {
-    return DataStore().LoadData(kCashRecords);
+    CashRecords& records = DataStore().LoadData(kCashRecords);
+    for (auto& [type, list] : records) std::erase_if(list, &CashLogVO::refused);
+    return records;
 }
 
 bool SaveCashRecords() {

@@ -45,15 +45,29 @@ struct CashLogVO {
     bool test = false;     // Made on this device by a debug command: no server has seen it, or will report it paid.
     // Asked for and not answered: the server may have made it or not. Its amount is unknown until an answer names it.
     bool pending = false;
-    std::string requestId;  // Of the pending request.
+    std::string requestId;  // Of the request that asked for it; empty in a record written before requests had one.
 
     [[nodiscard]] bool IsAlipay() const { return type != DrawCashType::WX; }
+    // A number of yuan from 0 to the limit of any amount; anything else refuses the record.
+    void ReadAmount(const RawJson& amount);
+
+    // Read from a file whose amount cannot stand: it is left out of the list, and the file's copy keeps it.
+    bool refused = false;
 
     void Fields(RecordIo& io) {
-        io("time", time)("money", money)("type", type)("isFalse", isFalse)("titleType", titleType);
+        io("time", time);
+        if (io.Reading()) {
+            RawJson amount;
+            io("money", amount);
+            ReadAmount(amount);
+        } else {
+            io("money", money);
+        }
+        io("type", type)("isFalse", isFalse)("titleType", titleType);
         // Only a test record carries the key, so that the others are stored as they always were.
         if (test || io.Reading()) io("test", test);
-        if (pending || io.Reading()) io("pending", pending)("requestId", requestId);
+        if (pending || io.Reading()) io("pending", pending);
+        if (!requestId.empty() || io.Reading()) io("requestId", requestId);
     }
 };
 

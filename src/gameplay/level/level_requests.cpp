@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "framework/core/log_util.h"
-#include "game/ads/auto_ad_mgr.h"
 #include "framework/net/net_result.h"
+#include "game/ads/auto_ad_mgr.h"
 #include "game/net/net.h"
 #include "game/net/request_query.h"
 #include "game/ports/level_economy_ports.h"
@@ -71,24 +71,24 @@ void RequestMatchClear(int type, const std::string& requestId, AnsweredHandler c
     Port<IMemberRightsPort>::Get().OnClear();
     Net::Send<MatchClearReceiveData>(MessageType::Answer2, ClearReport{{type}, requestId},
                                      [callback = std::move(callback)](const NetResult<MatchClearReceiveData>& result) {
-                                         const MatchClearReceiveData* reply = result.Success() ? result.Data.get()
-                                                                                               : nullptr;
+                                         const MatchClearReceiveData* reply =
+                                             result.Success() ? result.Data.get() : nullptr;
                                          if (reply) PayOut(*reply);
                                          if (callback) callback(reply, result.Data != nullptr);
                                      });
 }
 
 void RequestPassLevel(const std::string& requestId, ReplyHandler<PassLevelNetReceiveData> callback) {
-    Net::Request<PassLevelNetReceiveData>(MessageType::PassLevel2, RequestOnceData{requestId},
-                                          [callback = std::move(callback)](const auto* sent) {
-        const PassLevelNetReceiveData* reply = Believed(MessageType::PassLevel2, sent);
-        if (!reply) return callback(nullptr);
-        Player().SetLevel(reply->level);
-        callback(reply);
-        AutoAdMgr::Instance().StartInterAdLoop();
-        using Core = ReportDefine2::CORE_EVENTS_QUARN;
-        ReportUtil2::Report(Core::EventName, Core::activity_ststus, "通关" + std::to_string(reply->level));
-    });
+    Net::Request<PassLevelNetReceiveData>(
+        MessageType::PassLevel2, RequestOnceData{requestId}, [callback = std::move(callback)](const auto* sent) {
+            const PassLevelNetReceiveData* reply = Believed(MessageType::PassLevel2, sent);
+            if (!reply) return callback(nullptr);
+            Player().SetLevel(reply->level);
+            callback(reply);
+            AutoAdMgr::Instance().StartInterAdLoop();
+            using Core = ReportDefine2::CORE_EVENTS_QUARN;
+            ReportUtil2::Report(Core::EventName, Core::activity_ststus, "通关" + std::to_string(reply->level));
+        });
 }
 
 void RequestRePlay() {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <functional>
-#include <string>
 #include <optional>
+#include <string>
 
 #include "gameplay/rules/props.h"
 
