@@ -39,6 +39,7 @@ MainCashOutReceiveData CashOut(Visit visit) {
     const tariff::Band& band = tariff::BandOf(offer.level);
     const Money amount = offer.balance.Share(player.member ? band.memberPercent : band.normalPercent);
     Withdraw(player, amount);
+    player.lastCashOutId = visit.requestId;
     if (player.holdCashOuts) {
         player.unpaid.push_back(amount);
     } else {

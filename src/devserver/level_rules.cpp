@@ -32,6 +32,7 @@ LevelInfoNetReceiveData LevelInfo(Visit visit) {
 
 MatchClearReceiveData Clear(Visit visit, const RequestMatchClearData&) {
     Player& player = visit.player;
+    ++player.clearsOnBoard;
     if (++player.clears % tariff::kClearPacketEvery == 0 && player.level >= tariff::kClearPacketFromLevel) {
         player.clearPacket = true;
         return {.currentRedCoin = tariff::kClearPacket,
@@ -71,6 +72,7 @@ void AddCashOffer(Player& player, int passed, PassLevelNetReceiveData& reply) {
 PassLevelNetReceiveData PassLevel(Visit visit) {
     Player& player = visit.player;
     const int passed = player.level;
+    player.clearsOnBoard = 0;
     // The game has no level beyond the last, which is played again and again.
     player.level = std::min(passed + 1, tariff::kLevelCount);
     PassLevelNetReceiveData reply{.level = player.level};
@@ -106,6 +108,7 @@ BaseNetReceiveData SpendProp(Visit visit, const RequestReducePropData& request) 
 
 BaseNetReceiveData BeginBoard(Visit visit) {
     visit.player.propsObtained = {};
+    visit.player.clearsOnBoard = 0;
     return {};
 }
 

@@ -33,6 +33,7 @@ struct Player {
     std::int64_t createTime = 0;
     int level = 1;  // The one to play next.
     int clears = 0;
+    int clearsOnBoard = 0;  // Since the board in play was begun or its level passed: never more than its triples.
     Money money;
     int diamonds = tariff::kStartingDiamonds;
     tariff::PerProp props = tariff::kStartingProps;
@@ -58,6 +59,7 @@ struct Player {
 
     std::optional<CashOffer> cashOffer;
     int cashOuts = 0;
+    std::string lastCashOutId;  // The request id of the last cash-out that was made, paid or held.
     Money paidOut;
     Money paidOutOnLastDay;
     int cashOutsOnLastDay = 0;
@@ -77,7 +79,7 @@ struct Player {
     std::vector<Money> unpaid;
 
     void Fields(RecordIo& io) {
-        io("createTime", createTime)("level", level)("clears", clears);
+        io("createTime", createTime)("level", level)("clears", clears)("clearsOnBoard", clearsOnBoard);
         io("money", money, kStoredUnit);
         io("diamonds", diamonds)("props", props)("propsObtained", propsObtained)("clearPacket", clearPacket);
         io("passPacket", passPacket, kStoredUnit);
@@ -85,7 +87,7 @@ struct Player {
         io("inflatedPacketTaken", inflatedPacketTaken)("tasksClaimed", tasksClaimed)("campaignPaid", campaignPaid);
         io("daysSignedIn", daysSignedIn)("lastSignInDay", lastSignInDay)("openVideo", openVideo);
         io("slowVideoConsoled", slowVideoConsoled)("videoCount", videoCount)("ecpmSum", ecpmSum)("adCount", adCount);
-        io("cashOffer", cashOffer)("cashOuts", cashOuts);
+        io("cashOffer", cashOffer)("cashOuts", cashOuts)("lastCashOutId", lastCashOutId);
         io("paidOut", paidOut, kStoredUnit);
         io("paidOutOnLastDay", paidOutOnLastDay, kStoredUnit);
         io("cashOutsOnLastDay", cashOutsOnLastDay)("lastCashOutDay", lastCashOutDay)("weChatBound", weChatBound);

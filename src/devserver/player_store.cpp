@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -18,6 +19,7 @@ namespace tessaly::devserver {
 namespace {
 
 constexpr int kBusyTimeoutMs = 2000;
+constexpr std::int64_t kRequestIdLifeMs = 30LL * 86'400'000;
 
 sqlite3* Open(const std::string& path) {
     if (const auto folder = std::filesystem::path(path).parent_path(); !folder.empty()) {
@@ -35,6 +37,27 @@ PlayerStore::PlayerStore(const std::string& path) : database(Open(path), sqlite3
     Run("PRAGMA synchronous = NORMAL");
     Run("PRAGMA journal_mode = WAL");
     Run("CREATE TABLE IF NOT EXISTS players (open_id TEXT PRIMARY KEY, state TEXT NOT NULL)");
+    Run("CREATE TABLE IF NOT EXISTS requests (open_id TEXT NOT NULL, request_id TEXT NOT NULL, "
+        "seen INTEGER NOT NULL, reply TEXT NOT NULL, PRIMARY KEY (open_id, request_id))");
+}
+
+std::string PlayerStore::Apply(std::string_view openId, std::string_view requestId, std::int64_t now,
+                               const std::function<std::string(Player&)>& change) {
+    if (requestId.empty()) {
+        std::string reply;
+        Update(openId, [&](Player& player) { reply = change(player); });
+        return reply;
+    }
+    const std::string seen = std::to_string(now);
+    const auto earlier = Run("SELECT reply FROM requests WHERE open_id = ? AND request_id = ?", {openId, requestId});
+    if (earlier) return *earlier;
+    std::string reply;
+    Update(openId, [&](Player& player) {
+        reply = change(player);
+        Run("INSERT INTO requests VALUES (?, ?, ?, ?)", {openId, requestId, seen, reply});
+        Run("DELETE FROM requests WHERE open_id = ? AND seen < ?", {openId, std::to_string(now - kRequestIdLifeMs)});
+    });
+    return reply;
 }
 
 void PlayerStore::Update(std::string_view openId, const std::function<void(Player&)>& change) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -21,6 +22,13 @@ public:
 
     // Runs `change` on the player, a new one if the id is unknown, in one transaction. If it throws, nothing is kept.
     void Update(std::string_view openId, const std::function<void(Player&)>& change);
+
+    // The same for a request that answers with a text, applied once for each request id: when the player has sent the
+    // id before, `change` is not run, and the answer is the one that the first request got. An empty id is applied
+    // every time. Nothing is kept of a request that throws. `now` is in epoch milliseconds; ids older than a month
+    // are forgotten.
+    [[nodiscard]] std::string Apply(std::string_view openId, std::string_view requestId, std::int64_t now,
+                                    const std::function<std::string(Player&)>& change);
 
 private:
     // Gives the first column of the first row, if there is one.

@@ -27,7 +27,8 @@ void Require(bool condition, Refusal refusal = Refusal::NotAllowed);
 // One request of one player.
 struct Visit {
     Player& player;
-    std::int64_t now;  // Epoch milliseconds.
+    std::int64_t now;            // Epoch milliseconds.
+    std::string_view requestId;  // Empty when the request names none.
 
     // A number that differs from one local day to the next.
     [[nodiscard]] int Today() const;

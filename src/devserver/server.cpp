@@ -13,12 +13,14 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "devserver/player.h"
 #include "devserver/player_store.h"
 #include "devserver/routes.h"
 #include "devserver/serving_thread.h"
+#include "platform/base/json.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/base/record.h"
@@ -51,6 +53,17 @@ std::string NewLoginKey() {
     return key;
 }
 
+// Empty when the body names none, or is no JSON object: the rules refuse such a body anyway.
+std::string RequestIdOf(std::string_view body) {
+    try {
+        const auto members = FromJsonText<std::map<std::string, RawJson>>(body);
+        const auto id = members.find("requestId");
+        return id == members.end() ? "" : FromJsonText<std::string>(id->second.text);
+    } catch (const JsonError&) {
+        return "";
+    }
+}
+
 Reply Refuse(Refusal refusal) {
     return {.body = ToJsonText(BaseNetReceiveData{static_cast<int>(refusal)})};
 }
@@ -74,11 +87,11 @@ public:
         Reply reply = Refuse(Refusal::Malformed);
         if (Unscramble(request.get_param_value("parm"), key, call.body)) {
             reply = Run(call, [&] {
-                std::string body;
-                store.Update(openId, [&](Player& player) {
-                    body = routes.Serve(call.path, {player, now()}, call.body);
+                const std::int64_t time = now();
+                const std::string requestId = RequestIdOf(call.body);
+                return store.Apply(openId, requestId, time, [&](Player& player) {
+                    return routes.Serve(call.path, {player, time, requestId}, call.body);
                 });
-                return body;
             });
         }
         if (!reply.raw && !reply.body.empty()) reply.body = EDcodeString::EncodeString(reply.body, key);

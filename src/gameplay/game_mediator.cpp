@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "framework/timers/time_manager.h"
 #include "game/ads/ad_manager.h"
 #include "game/ads/auto_ad_mgr.h"
+#include "game/net/request_query.h"
 #include "game/notice/notice_mgr.h"
 #include "game/notice/win_tip.h"
 #include "game/ports/level_economy_ports.h"
@@ -40,6 +42,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/geometry.h"
 #include "protocol/level_replies.h"
+#include "protocol/player_replies.h"
 #include "sdk/analytics/report_define.h"
 #include "sdk/analytics/report_util.h"
 #include "sdk/tavo.h"
@@ -102,11 +105,17 @@ void GameMediator::OnSettlementLost() {
             NoticeMgr::Instance().Show("结算失败，本关重新开始");
             return passLevelSettlement.OnPassLevelFailed();
         }
-        if (reply.level > won) {
-            NoticeMgr::Instance().Show(fmt::format("第{}关已通过，成绩已计入", won));
+        if (reply.level < won) return OpenLevel(reply);
+        passLevelSettlement.Recover(reply.level, [this, won, reply] {
+            const auto& rows = Player().AppleLevelReward;
+            const bool offersCashOut = std::ranges::any_of(
+                rows, [won](const LevelRewardDraw& row) { return row.Id == won && row.CashOutLevel == won; });
+            if (offersCashOut) Player().SettledOfferUnseen = won;
+            NoticeMgr::Instance().Show(offersCashOut ? fmt::format("第{}关已通过，提现机会已由服务器保留", won)
+                                                     : fmt::format("第{}关已通过，成绩已计入", won));
             OnSettled();
-        }
-        OpenLevel(reply);
+            OpenLevel(reply);
+        });
     });
 }
 
@@ -133,12 +142,20 @@ void GameMediator::StartGame(int level, bool reset) {
     if (!screen) return;
     Events().Dispatch(EventDefine::BlockStartInit);
     curLevel = level;
-    if (!reset && CanResume(level)) return ResumeGame();
-
-    using CheckPoints = ReportDefine::fruit_check_points_Define;
-    if (level != runtimeGameData.CurLevel) ReportUtil::Report(CheckPoints::EventName, CheckPoints::EnterLevel, level);
-    Reset();
-    SetGameItem(level);
+    // Taken before the board is shown, which may report clears of its own.
+    const std::vector<UnansweredReport> unanswered = runtimeGameData.Unanswered;
+    const bool resumed = !reset && CanResume(level);
+    if (resumed) {
+        ResumeGame();
+    } else {
+        using CheckPoints = ReportDefine::fruit_check_points_Define;
+        if (level != runtimeGameData.CurLevel) {
+            ReportUtil::Report(CheckPoints::EventName, CheckPoints::EnterLevel, level);
+        }
+        Reset();
+        SetGameItem(level);
+    }
+    SendAgain(unanswered, resumed);
 }
 
 void GameMediator::ResetGame() {
@@ -185,17 +202,60 @@ void GameMediator::PlayCombo() {
 }
 
 void GameMediator::UserProp(int index) {
-    std::function<void()> effect = props.IsKnown() && screen ? EffectOf(index) : nullptr;
-    if (!effect) return;
-    // The board must still be one that the prop can work on when the server has taken it.
+    if (!props.IsKnown() || !screen || !EffectOf(index)) return;
+    // The board must still be one that the prop can work on when the server has taken it, so the screen waits.
     LockLevelScreen(true);
-    PropShop::RequestUseProp(index,
-                             screen->table.BoardLifetime().Guard([index, effect = std::move(effect)](bool spent) {
-                                 LockLevelScreen(false);
-                                 if (!spent) return;
-                                 effect();
-                                 ReportProp(index);
-                             }));
+    Report({.kind = UnansweredReport::Kind::Prop, .value = index, .requestId = NewRequestId()});
+}
+
+// A write takes a few milliseconds, most of them the disk's: too long to hold a frame for.
+void GameMediator::Report(const UnansweredReport& report) {
+    runtimeGameData.Unanswered.push_back(report);
+    DataStore().SaveLocalDataThen(reports.Guard([this, report](bool written) {
+        if (!written) LogUtil::LogError("The board could not be saved before its report");
+        report.kind == UnansweredReport::Kind::Clear ? SendClear(report) : SendProp(report);
+    }));
+}
+
+void GameMediator::SendProp(const UnansweredReport& report) {
+    LockLevelScreen(screen != nullptr);
+    if (!screen) return;
+    PropShop::RequestUseProp(report.value, report.requestId,
+                             screen->table.BoardLifetime().Guard(
+                                 [this, index = report.value, id = report.requestId](bool spent, bool answered) {
+                                     LockLevelScreen(false);
+                                     if (answered) Forget(id);
+                                     if (!spent) return;
+                                     // After a kill the board may have moved on from the one that the prop was spent
+                                     // on.
+                                     if (const std::function<void()> effect = EffectOf(index)) effect();
+                                     ReportProp(index);
+                                 }));
+}
+
+void GameMediator::SendClear(const UnansweredReport& report) {
+    RequestMatchClear(report.value, report.requestId,
+                      [this, id = report.requestId](const MatchClearReceiveData* /*reply*/, bool answered) {
+                          if (answered) Forget(id);
+                          CheckWin();
+                      });
+}
+
+void GameMediator::Forget(const std::string& requestId) {
+    std::erase_if(runtimeGameData.Unanswered,
+                  [&requestId](const UnansweredReport& each) { return each.requestId == requestId; });
+}
+
+void GameMediator::SendAgain(const std::vector<UnansweredReport>& reports, bool resumed) {
+    for (const UnansweredReport& report : reports) {
+        if (report.kind == UnansweredReport::Kind::Clear) {
+            SendClear(report);
+        } else if (resumed && Initialized()) {
+            SendProp(report);
+        } else {
+            Forget(report.requestId);  // Its board is gone, and with it whatever the prop was for.
+        }
+    }
 }
 
 bool GameMediator::CanUseMoveOut() const {
@@ -248,9 +308,10 @@ void GameMediator::Update(float deltaTime, float /*unscaleTime*/) {
     screen->table.Update(deltaTime);
 }
 
-// A board that this clear has emptied is won, whether or not the report gets through.
+// A board that this clear has emptied is won, whether or not the report gets through. The board is on the disk first,
+// so that a kill cannot take it back to before the clear that the server pays.
 void GameMediator::OnCleared(int type) {
-    RequestMatchClear(type, [this](const MatchClearReceiveData* /*reply*/) { CheckWin(); });
+    Report({.kind = UnansweredReport::Kind::Clear, .value = type, .requestId = NewRequestId()});
 }
 
 void GameMediator::OnDead() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "framework/core/singleton.h"
@@ -12,6 +13,7 @@
 #include "gameplay/props/prop_shop.h"
 #include "gameplay/rules/map_data.h"
 #include "gameplay/rules/runtime_game_data.h"
+#include "platform/base/lifetime.h"
 #include "platform/engine/geometry.h"
 #include "protocol/level_replies.h"
 
@@ -112,6 +114,13 @@ private:
     // What the prop would do, or nothing when it cannot be used now.
     [[nodiscard]] std::function<void()> EffectOf(int index);
     void CheckWin();
+    // Saves the board with the report, and then sends it.
+    void Report(const UnansweredReport& report);
+    void SendClear(const UnansweredReport& report);
+    void SendProp(const UnansweredReport& report);
+    void Forget(const std::string& requestId);
+    // Sends again what a kill left without an answer. A prop is sent only for the board that it was spent on.
+    void SendAgain(const std::vector<UnansweredReport>& reports, bool resumed);
 
     RuntimeGameData& runtimeGameData;
     std::unique_ptr<Screen> screen;
@@ -120,6 +129,7 @@ private:
     std::vector<int> guideList;
     int curLevel = 0;
     bool won = false;
+    Lifetime reports;  // Of the saves that reports wait for.
 };
 
 }  // namespace tessaly

@@ -15,6 +15,14 @@ struct RequestEmptyData {
     void Fields(RecordIo&) {}
 };
 
+// A request that is sent again on purpose, with the id of the first, so that the server applies it once. The client
+// gives every other request an id of its own.
+struct RequestOnceData {
+    std::string requestId;
+
+    void Fields(RecordIo& io) { io("requestId", requestId); }
+};
+
 struct RequestUserLoginData {
     std::string token;  // The client's public RSA key.
     std::string tavoUserId;

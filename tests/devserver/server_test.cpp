@@ -169,6 +169,36 @@ TEST_F(DevServer, RefusesWhatIsMalformedOrNotEarnedAndChangesNothing) {
     EXPECT_EQ(State(), before);
 }
 
+// A resend of a request, on purpose or by a library on the way, carries the id of the first, and gets the first's
+// reply without a second payment. What was refused is not remembered, and the ids outlive a restart.
+TEST_F(DevServer, AppliesEachRequestIdOnceAndAnswersItsResendAsTheFirst) {
+    server->EditPlayer([](Player& player) {
+        player.money = Money::Yuan(99);
+        player.cashOffer = CashOffer{Money::Yuan(99), 3};
+    });
+    const auto cashOut = Send<MainCashOutReceiveData>(MainCashOutAlipay, R"("requestId":"c1")");
+    ASSERT_TRUE(cashOut.Success());
+    const auto clear = Send<MatchClearReceiveData>(Answer2, R"("type":1,"requestId":"a1")");
+    const std::string once = State();
+    Restart();
+    EXPECT_EQ(ToJsonText(Send<MainCashOutReceiveData>(MainCashOutAlipay, R"("requestId":"c1")")), ToJsonText(cashOut));
+    EXPECT_EQ(ToJsonText(Send<MatchClearReceiveData>(Answer2, R"("type":1,"requestId":"a1")")), ToJsonText(clear));
+    EXPECT_EQ(State(), once);
+
+    EXPECT_FALSE(Send(MainCashOutAlipay, R"("requestId":"c2")").Success()) << "the offer is spent";
+    server->EditPlayer([](Player& player) { player.cashOffer = CashOffer{Money::Yuan(10), 3}; });
+    EXPECT_TRUE(Send(MainCashOutAlipay, R"("requestId":"c2")").Success()) << "a refusal is not remembered";
+    EXPECT_EQ(Send<MatchClearReceiveData>(Answer2, R"("type":1,"requestId":"a2")").currentRedCoin,
+              clear.currentRedCoin);
+    EXPECT_EQ(server->CurrentPlayer().clears, 2);
+
+    openId = "another";
+    Restart();
+    EXPECT_EQ(Send<MatchClearReceiveData>(Answer2, R"("type":1,"requestId":"a1")").currentRedCoin,
+              clear.currentRedCoin);
+    EXPECT_EQ(server->CurrentPlayer().clears, 1) << "an id is the player's own";
+}
+
 TEST_F(DevServer, LimitsThePropsOfABoard) {
     server->EditPlayer([](Player& player) { player.diamonds = 1000; });
     for (const bool allowed : {true, true, false}) EXPECT_EQ(Send(DiamondAddProp, R"("type":0)").Success(), allowed);

@@ -6,6 +6,7 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -61,10 +62,11 @@ TEST_F(GameServerClient, SendsFormPairsOrOneScrambledTextWithEveryValueEncoded) 
 
     Net::Manager().SendObjectAsync("plain", RequestUserLoginData{"k+/=", "u&1 2", false}, {}, false);
     http::WaitUntilIdle();
+    const std::string firstId = server.Requests().back().query.at("requestId");
+    EXPECT_TRUE(std::regex_match(firstId, std::regex("[0-9a-f]{32}"))) << firstId;
     EXPECT_EQ(server.Requests().back().target,
-              "/plain?token=k%2B%2F%3D&tavoUserId=u%261+2&isdebug=False&openId=a%26b+c&gameId=7"
-              "&marketingPlatform=%E5%BA%97&timeStramp=" +
-                  now);
+              "/plain?token=k%2B%2F%3D&tavoUserId=u%261+2&isdebug=False&requestId=" + firstId +
+                  "&openId=a%26b+c&gameId=7&marketingPlatform=%E5%BA%97&timeStramp=" + now);
 
     Net::Post("scrambled", RequestMatchClearData{3});
     http::WaitUntilIdle();
@@ -72,8 +74,18 @@ TEST_F(GameServerClient, SendsFormPairsOrOneScrambledTextWithEveryValueEncoded) 
     EXPECT_EQ(request.method, "POST");
     EXPECT_EQ(request.body, "");
     EXPECT_TRUE(request.target.ends_with("&openId=a%26b+c&gameId=7")) << request.target;
-    EXPECT_EQ(EDcodeString::DecodeString(request.query.at("parm"), kLoginKey),
-              R"({"type":3,"openId":"a&b c","gameId":7,"marketingPlatform":"店","timeStramp":)" + now + "}");
+    const std::string json = EDcodeString::DecodeString(request.query.at("parm"), kLoginKey);
+    std::smatch id;
+    ASSERT_TRUE(std::regex_search(json, id, std::regex(R"re("requestId":"([0-9a-f]{32})")re"))) << json;
+    EXPECT_NE(id[1], firstId) << "each request has an id of its own";
+    EXPECT_EQ(json, R"({"type":3,"requestId":")" + id[1].str() +
+                        R"(","openId":"a&b c","gameId":7,"marketingPlatform":"店","timeStramp":)" + now + "}");
+
+    // A request sent again on purpose carries the id of the first.
+    Net::Post("again", RequestOnceData{"0123456789abcdef0123456789abcdef"});
+    http::WaitUntilIdle();
+    EXPECT_TRUE(EDcodeString::DecodeString(server.Requests().back().query.at("parm"), kLoginKey)
+                    .starts_with(R"({"requestId":"0123456789abcdef0123456789abcdef","openId")"));
 }
 
 TEST_F(GameServerClient, EachKindOfReplyHasItsStatusItsRecordAndItsLogLine) {

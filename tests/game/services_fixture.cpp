@@ -5,6 +5,8 @@
 #include <cmath>
 #include <memory>
 #include <mutex>
+#include <regex>
+#include <string>
 #include <utility>
 
 #include "framework/core/app.h"
@@ -83,6 +85,8 @@ ServicesFixture::Texts ServicesFixture::Sent(const std::string& path) {
     for (const auto& request : server.Requests()) {
         if (request.path != "/" + path) continue;
         std::string body = EDcodeString::DecodeString(request.query.at("parm"), kLoginKey);
+        // The client appends the request's id as it does the four keys.
+        body = std::regex_replace(body, std::regex(R"re("requestId":"[0-9a-f]{32}",)re"), "");
         body.erase(body.find(R"("openId")"));
         if (body.ends_with(',')) body.pop_back();
         bodies.push_back(body + "}");

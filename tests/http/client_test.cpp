@@ -2,8 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstddef>
 #include <latch>
+#include <string>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "support/loopback_server.h"
 
@@ -82,6 +92,79 @@ TEST(HttpClient, KeepsTheOrderOfSendingWhenAskedTo) {
     WaitUntilIdle();
     client.Poll();
     EXPECT_EQ(answered, sent);
+}
+
+// Keeps every connection alive. It answers a GET, but acts on a POST and then drops the connection without a word of
+// reply, as a server does that fails or restarts just after it has done what it was asked.
+class ActAndDropServer {
+public:
+    ActAndDropServer() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        EXPECT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+        EXPECT_EQ(listen(listener, 8), 0);
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+        port = ntohs(address.sin_port);
+        accepting = std::thread([this] { Accept(); });
+    }
+
+    ~ActAndDropServer() {
+        shutdown(listener, SHUT_RDWR);
+        accepting.join();
+        for (std::thread& connection : connections) connection.join();
+        close(listener);
+    }
+
+    [[nodiscard]] std::string Url() const { return "http://127.0.0.1:" + std::to_string(port); }
+    [[nodiscard]] int Acted() const { return acted; }
+
+private:
+    void Accept() {
+        for (int connection; (connection = accept(listener, nullptr, nullptr)) >= 0;) {
+            connections.emplace_back([this, connection] { Serve(connection); });
+        }
+    }
+
+    void Serve(int connection) {
+        std::string received;
+        char bytes[4096];
+        for (ssize_t count; (count = recv(connection, bytes, sizeof bytes, 0)) > 0;) {
+            received.append(bytes, static_cast<std::size_t>(count));
+            const std::size_t end = received.find("\r\n\r\n");
+            if (end == std::string::npos) continue;
+            if (received.starts_with("POST")) {
+                ++acted;  // The request has no body: it is all in the URL, as the game's are.
+                break;
+            }
+            received.erase(0, end + 4);
+            const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: keep-alive\r\n\r\nok";
+            send(connection, reply.data(), reply.size(), MSG_NOSIGNAL);
+        }
+        close(connection);
+    }
+
+    int listener = socket(AF_INET, SOCK_STREAM, 0);
+    int port = 0;
+    std::atomic<int> acted = 0;
+    std::thread accepting;
+    std::vector<std::thread> connections;
+};
+
+TEST(HttpClient, SendsAPostOnceEvenWhenTheKeptAliveConnectionDiesAfterTheServerActed) {
+    const ActAndDropServer server;
+    Client client;
+    for (int round = 1; round <= 3; ++round) {
+        Response read, posted;
+        client.Send({.url = server.Url() + "/read"}, [&](Response response) { read = std::move(response); });
+        WaitUntilIdle();
+        client.Send({Method::Post, server.Url() + "/cashOut?requestId=" + std::to_string(round)},
+                    [&](Response response) { posted = std::move(response); });
+        WaitUntilIdle();
+        client.Poll();
+        EXPECT_EQ(read.body, "ok");
+        EXPECT_EQ(posted.status, 0) << "the server never answered";
+        EXPECT_EQ(server.Acted(), round) << "libcurl sent the POST again by itself";
+    }
 }
 
 TEST(HttpUrl, IsTrustedOnlyOverTlsOrOnLoopback) {

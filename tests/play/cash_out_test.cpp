@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -72,6 +73,29 @@ TEST(CashRecordFile, ReadsAndWritesBackUnchanged) {
                                R"({"time":1767000000003,"money":1234.56,"type":10,"isFalse":false,"titleType":0}],)"
                                R"("5":[{"time":1767000000004,"money":0.8,"type":1,"isFalse":false,"titleType":0}]})";
     EXPECT_EQ(ToJsonText(FromJsonText<CashRecords>(stored)), stored);
+}
+
+// A record whose amount cannot be true is no row of 0.00元: it is left out, and the file is kept aside with it.
+TEST_F(CashOut, ASavedRecordWithAnImpossibleAmountIsKeptAsideAndNotShown) {
+    AllowError("cash-out record's amount is refused");
+    AllowError("解析数据失败");
+    Enter();
+    const std::string file = SaveUtil::CurrentSaveData() + "/LocalData/GameData.bytes";
+    Restart();
+    auto save = SaveUtil::Load<std::map<std::string, RawJson>>(file).value();
+    save[std::string(LocalDataKey::CashRecord)].text =
+        R"({"1":[{"time":1,"money":"abc","type":1,"isFalse":true,"titleType":0},)"
+        R"({"time":2,"money":1e12,"type":1,"isFalse":true,"titleType":0},)"
+        R"({"time":3,"money":-1,"type":1,"isFalse":true,"titleType":0},)"
+        R"({"time":4,"money":0.5,"type":1,"isFalse":true,"titleType":0}]})";
+    ASSERT_TRUE(SaveUtil::Save(file, save));
+    WaitForLevel();
+    ASSERT_EQ(Records().size(), 1U);
+    EXPECT_EQ(Records().front().money, Money::Hundredths(50));
+    EXPECT_EQ(NewestRow(), "0.50元未到账");
+    const auto kept = SaveUtil::Load<std::map<std::string, RawJson>>(file + ".corrupt");
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_NE(kept->at(std::string(LocalDataKey::CashRecord)).text.find("abc"), std::string::npos);
 }
 
 TEST(CashAmounts, PayOutIsTheShareRoundedDownWithoutDrift) {
@@ -362,30 +386,97 @@ TEST_F(CashOut, EachListKeepsItsLastTwentyRecords) {
     EXPECT_TRUE(ToJsonText(LoadCashRecords()).ends_with(R"("money":0.5,"type":1,"isFalse":false,"titleType":0}]})"));
 }
 
-TEST_F(CashOut, AFailureIsToldAndLeavesNoRecord) {
-    AllowError("mainCashDrawAlipay");
+std::vector<CashLogVO> RecordsOnDisk() {
+    const std::string key(LocalDataKey::CashRecord);
+    const auto save =
+        SaveUtil::Load<std::map<std::string, RawJson>>(SaveUtil::CurrentSaveData() + "/LocalData/GameData.bytes");
+    if (!save || !save->contains(key)) return {};
+    return FromJsonText<CashRecords>(save->at(key).text)[CashRecordType::MainCash];
+}
+
+// A kill at any instant after the request has left finds the record on the disk.
+TEST_F(CashOut, TheRecordIsOnDiskAsPendingBeforeTheCashOutIsAskedFor) {
     Enter();
-    // The server acts, and its reply is lost.
-    Intercept([](const devserver::Call& call, const auto& serve) {
-        const devserver::Reply reply = serve();
-        return call.path == MessageType::MainCashOutAlipay ? devserver::Reply{.status = 500} : reply;
+    std::vector<CashLogVO> whenAsked;
+    Intercept([&](const devserver::Call& call, const auto& serve) {
+        if (call.path == MessageType::MainCashOutAlipay) whenAsked = RecordsOnDisk();
+        return serve();
     });
     CashOutNormally();
-    WaitForNotice("未能确认提现结果");
-    Wait(1);
-    EXPECT_TRUE(IsOpen(kOffer));
-    EXPECT_EQ(Player().Money(), Money::Yuan(49));
+    WaitForWindow(kResult);
+    ASSERT_EQ(whenAsked.size(), 1U);
+    EXPECT_TRUE(whenAsked.front().pending);
+    EXPECT_FALSE(whenAsked.front().requestId.empty());
+    EXPECT_NE(Requests(MessageType::MainCashOutAlipay).front().find(whenAsked.front().requestId), std::string::npos)
+        << "the request carries the record's id";
+    ASSERT_EQ(RecordsOnDisk().size(), 1U);
+    EXPECT_FALSE(RecordsOnDisk().front().pending || RecordsOnDisk().front().isFalse);
+}
 
+TEST_F(CashOut, ARecordThatCannotBeSavedStopsTheCashOutAndSaysSo) {
+    Enter();
+    // A folder in the place of the temporary file fails the write, as a full or read-only disk does.
+    const std::string blocker = SaveUtil::CurrentSaveData() + "/LocalData/GameData.bytes.tmp";
+    std::filesystem::create_directories(blocker);
+    AllowError("Local Data Save Failed");
+    AllowError("存储错误");
+    CashOutNormally();
+    WaitForWindow("WinTip");
+    EXPECT_TRUE(Shows("WinTip", "记录保存失败"));
+    EXPECT_EQ(CashOutRequests(), 0U);
+    EXPECT_TRUE(Records().empty());
+    EXPECT_FALSE(IsOpen(kResult));
+    std::filesystem::remove(blocker);
+}
+
+// The server may have acted on a request whose answer was lost, or not. Its record is never shown as paid on a guess,
+// and stays unconfirmed until the report of a held cash-out's payment settles it.
+TEST_F(CashOut, ARecordWithoutAnAnswerIsUnconfirmedUntilTheServerSettlesIt) {
+    AllowError("mainCashDrawAlipay");
+    for (const bool acted : {true, false}) {
+        SCOPED_TRACE(acted ? "acted" : "did not act");
+        Enter([](devserver::Player& player) {
+            player.holdCashOuts = true;
+            player.unpaid.clear();
+        });
+        Records().clear();
+        Intercept([acted](const devserver::Call& call, const auto& serve) {
+            if (call.path != MessageType::MainCashOutAlipay) return serve();
+            if (acted) (void)serve();
+            return devserver::Reply{.status = 500};
+        });
+        CashOutNormally();
+        WaitForNotice("未能确认提现结果");
+        Wait(1);
+        EXPECT_TRUE(IsOpen(kOffer));
+        EXPECT_EQ(NewestRow(), "--未确认");
+        Intercept({});
+        Restart();
+        WaitForLevel();
+        EXPECT_EQ(NewestRow(), "--未确认");
+        if (!acted) continue;
+        Server().EditPlayer([](devserver::Player& player) { player.holdCashOuts = false; });
+        ADManager::ShowVideo({});
+        WaitUntil([] { return Shows("WinNotice", "：1.00元提现已发放"); }, "the banner");
+        EXPECT_EQ(NewestRow(), "1.00元已到账");
+        Ui().Close<WinQuanYi>();
+    }
+}
+
+TEST_F(CashOut, ARefusalIsToldAndLeavesNoRecord) {
+    Enter();
     ReplyTo(MessageType::MainCashOutAlipay, {.body = R"({"error":1,"money":0.5,"fake":true})"});
-    Tap(kOffer, "NormalCash");
+    CashOutNormally();
     WaitForWindow("WinTip");
     EXPECT_TRUE(Shows("WinTip", "提现失败"));
     EXPECT_FALSE(IsOpen(kOffer) || IsOpen(kResult));
     EXPECT_TRUE(Records().empty());
+    EXPECT_TRUE(RecordsOnDisk().empty());
 }
 
-// A reply whose amount cannot be taken is no answer: the server may have acted, so nothing is shown as paid.
-TEST_F(CashOut, AGarbledAmountInTheReplyIsToldAndWritesNoRecord) {
+// A reply whose amount cannot be taken is no answer: the server may have acted, so nothing is shown as paid, and the
+// record stays unconfirmed.
+TEST_F(CashOut, AGarbledAmountInTheReplyIsToldAndLeavesTheRecordUnconfirmed) {
     AllowError("mainCashDrawAlipay");
     Enter();
     for (const char* money : {R"("NaN")", "1e400", "10000000.01", "-10000000.01", R"("一元")"}) {
@@ -396,7 +487,8 @@ TEST_F(CashOut, AGarbledAmountInTheReplyIsToldAndWritesNoRecord) {
         WaitForNotice("未能确认提现结果");
         Wait(3);
         EXPECT_FALSE(IsOpen(kResult));
-        EXPECT_TRUE(Records().empty());
+        EXPECT_TRUE(std::ranges::all_of(Records(), &CashLogVO::pending));
+        EXPECT_EQ(NewestRow(), "--未确认");
         EXPECT_EQ(Player().Money(), Money::Yuan(50));
         EXPECT_EQ(Player().DrawSum, Money());
     }

@@ -19,6 +19,8 @@
 #include "devserver/server.h"
 #include "devserver/tariff.h"
 #include "driver/game_driver.h"
+#include "economy/member/win_quan_yi.h"
+#include "framework/persistence/save_util.h"
 #include "game/ports/board_debug_port.h"
 #include "game/state/game_mgr.h"
 #include "gameplay/rules/map_setting.h"
@@ -35,6 +37,7 @@
 #include "platform/toolkit/stage.h"
 #include "protocol/message_type.h"
 #include "support/level_fixture.h"
+#include "ui/ui_manager.h"
 
 namespace tessaly {
 namespace {
@@ -262,7 +265,7 @@ TEST_F(Level, StartsAgainWhenTheServerDoesNotTakeTheWin) {
 }
 
 // The settlement's reply goes astray after the server has counted the win, or before. The game asks where the player
-// stands before it builds a board.
+// stands before it builds a board, and asks a settlement that was counted again, with its id, for its windows.
 TEST_F(Level, ASettlementWithoutAnAnswerFollowsTheServersLevel) {
     AllowError();
     using devserver::Reply;
@@ -286,16 +289,64 @@ TEST_F(Level, ASettlementWithoutAnAnswerFollowsTheServersLevel) {
             if (counted) serve();
             return reply;
         });
+        const size_t settlements = Requests(MessageType::PassLevel2).size();
         PlayDownTo(0);
-        const std::string told = counted ? fmt::format("第{}关已通过", level) : "结算失败，本关重新开始";
-        WaitUntil([&] { return IsOpen("WinNotice") && Shows("WinNotice", told); }, told);
-        if (counted) ++level;
+        if (counted) {
+            WaitForSettlement();
+            WaitUntil([&] { return Requests(MessageType::PassLevel2).size() == settlements + 2; }, "the second ask");
+            ++level;
+        } else {
+            WaitUntil([&] { return IsOpen("WinNotice") && Shows("WinNotice", "结算失败，本关重新开始"); }, "the tip");
+        }
         WaitForLevel(level);
         EXPECT_EQ(Server().CurrentPlayer().level, level);
         EXPECT_EQ(Text("GameScene", "TextLevel"), fmt::format("第{}关", level));
         EXPECT_EQ(Board().CurLevel, level);
         EXPECT_EQ(TilesOnGrid(), std::ssize(Game().GetMapData(level)->BlockDataArray));
         EXPECT_EQ(Requests(MessageType::RePlay).size(), replays + (counted ? 0 : 1));
+    }
+}
+
+// Level 3 offers a cash-out. When the settlement's answer is lost, the answer that the server settled is asked for
+// again and brings the offer; when that cannot be had either, the player is told that the offer waits, and never that
+// they are not eligible.
+TEST_F(Level, ALostSettlementOfACashOutLevelKeepsItsOffer) {
+    AllowError();
+    for (const int spoilt : {1, 1000}) {
+        SCOPED_TRACE(spoilt);
+        EnterLevel(3);
+        Intercept([left = std::make_shared<std::atomic<int>>(spoilt)](const auto& call, const auto& serve) {
+            const devserver::Reply reply = serve();
+            if (call.path != MessageType::PassLevel2 || left->fetch_sub(1) <= 0) return reply;
+            return devserver::Reply{.status = devserver::Reply::kDropped};
+        });
+        PlayDownTo(0);
+        if (spoilt == 1) {
+            // The windows of the settlement come in turn; those before the offer are closed.
+            WaitUntil(
+                [this] {
+                    for (const std::string& window : Windows()) {
+                        if (window != "GameScene" && window != "WinNotice" && window != "WinQuanYi") Dismiss(window);
+                    }
+                    return IsOpen("WinQuanYi");
+                },
+                "the offer");
+            EXPECT_TRUE(Shows("WinQuanYi", "提现"));
+        } else {
+            const char* told = "第3关已通过，提现机会已由服务器保留";
+            WaitUntil([&] { return IsOpen("WinNotice") && Shows("WinNotice", told); }, told);
+            WaitForLevel(4);
+            Ui().Show<WinQuanYi>();
+            WaitForWindow("WinQuanYi");
+            Tap("WinQuanYi", "NormalCash");
+            WaitUntil([] { return IsOpen("WinNotice") && Shows("WinNotice", "提现机会已由服务器保留"); }, "the word");
+            EXPECT_FALSE(Shows("WinNotice", "未达成领取条件"));
+        }
+        EXPECT_EQ(Server().CurrentPlayer().level, 4);
+        EXPECT_TRUE(Server().CurrentPlayer().cashOffer.has_value());
+        Intercept({});
+        Server().EditPlayer([](devserver::Player& player) { player.level = 3; });
+        Restart();
     }
 }
 
@@ -392,6 +443,37 @@ TEST_F(Level, ABoardSavedWithItsLastTileInTheAirIsReportedAndSettled) {
     WaitForLevel(3);
     EXPECT_EQ(Requests(MessageType::Answer2).size(), Game().GetMapData(2)->BlockDataArray.size() / kTriple);
     EXPECT_EQ(Requests(MessageType::PassLevel2).size(), 1u);
+}
+
+// A kill just after the server has paid a clear, and before its answer arrives: the next start finds the board as the
+// server was told of it, and sends the report again with its id, so that no triple is paid twice and none is lost.
+TEST_F(Level, AKillAfterTheServerPaidAClearReplaysNoTriple) {
+    AllowError("answer2");
+    for (const int killedAt : {1, 4}) {
+        SCOPED_TRACE(killedAt);
+        EnterLevel(2);
+        const int clearsBefore = Server().CurrentPlayer().clears;
+        const std::string file = SaveUtil::CurrentSaveData() + "/LocalData/GameData.bytes";
+        auto onDisk = std::make_shared<std::string>();
+        Intercept([=, seen = std::make_shared<std::atomic<int>>(0)](const devserver::Call& call, const auto& serve) {
+            if (call.path != MessageType::Answer2 || ++*seen != killedAt) return serve();
+            *onDisk = ReadFile(file);  // The server thread reads while the game waits for the answer.
+            (void)serve();
+            return devserver::Reply{.status = devserver::Reply::kDropped};
+        });
+        PlayDownTo(TilesOnGrid() - kTriple * (killedAt + 1));
+        WaitUntil([&] { return !onDisk->empty(); }, "the report");
+        Intercept({});
+        Restart();
+        WriteFile(file, *onDisk);
+        WaitForLevel(2);
+        PlayDownTo(0);
+        WaitForLevel(3);
+        const int triples = static_cast<int>(Game().GetMapData(2)->BlockDataArray.size()) / kTriple;
+        EXPECT_EQ(Server().CurrentPlayer().clears - clearsBefore, triples);
+        Server().EditPlayer([](devserver::Player& player) { player.level = 2; });
+        Restart();
+    }
 }
 
 TEST_F(Level, ABoardSavedWonIsSettledOnce) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -98,13 +99,17 @@ private:
             candidates.emplace_back(line.substr(report::kSaving.size()));
             saveBegan = Clock::now();
         } else if (line == report::kSaved) {
-            candidates = {candidates.back()};
+            // The board is saved with each clear report too, on a worker, so the saves that began since the last
+            // pause may announce themselves out of their order: the newest of them is on the disk.
+            candidates.erase(candidates.begin(), candidates.begin() + std::min(sinceSaved, candidates.size()));
+            sinceSaved = candidates.size();
             saveTime = Clock::now() - saveBegan;
         } else if (line.starts_with(report::kLoaded)) {
             const std::string mark(line.substr(report::kLoaded.size()));
             Check(candidates.empty() || std::ranges::count(candidates, mark) > 0,
                   "a start did not take up the last complete save");
             candidates = {mark};
+            sinceSaved = 0;
         }
     }
 
@@ -133,6 +138,7 @@ private:
     std::optional<ChildProcess> victim;
     // What the next start may find: the last save known to be complete, and those that have begun since.
     std::vector<std::string> candidates;
+    std::size_t sinceSaved = 0;  // Of the candidates, those that began before the last pause's save ended.
     std::vector<std::string> recordCandidates;
     int recordChanges = 0;
     Clock::time_point saveBegan;

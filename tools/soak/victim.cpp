@@ -25,6 +25,8 @@
 #include "game/state/game_data.h"
 #include "game/util/services.h"
 #include "gameplay/game_mediator.h"
+#include "gameplay/rules/map_data.h"
+#include "gameplay/rules/map_setting.h"
 #include "platform/base/random.h"
 #include "platform/base/record.h"
 #include "platform/crypto/crypto.h"
@@ -96,6 +98,27 @@ void CashOutOrWatch(driver::GameDriver& game, Random& random) {
     ADManager::ShowVideo({});
 }
 
+// The server's own books against what the game holds: a board is never paid more clears than it has triples, and the
+// last cash-out that the server made has its record here, in whatever state, unless a full list has let it go.
+void CheckTheBooks(driver::GameDriver& game) {
+    const devserver::Player books = game.Game().EmbeddedServer()->CurrentPlayer();
+    if (const BaseMapData* map = GameMediator::GetMapData(books.level)) {
+        const int triples = static_cast<int>(map->BlockDataArray.size()) / kTriple;
+        Check(books.clearsOnBoard <= triples,
+              fmt::format("the server paid {} clears on a board of level {} with {} triples", books.clearsOnBoard,
+                          books.level, triples));
+    }
+    if (books.lastCashOutId.empty()) return;
+    const auto* records = DataStore().LoadData(kCashRecords, false);
+    const auto list = records ? records->find(CashRecordType::MainCash) : CashRecords::const_iterator{};
+    const bool held = records && list != records->end() &&
+                      (list->second.size() >= kMostCashRecords ||
+                       std::ranges::any_of(list->second, [&books](const CashLogVO& record) {
+                           return record.requestId == books.lastCashOutId;
+                       }));
+    Check(held, "the server made a cash-out of which the game has no record");
+}
+
 bool InputHasEnded() {
     pollfd input{.fd = STDIN_FILENO, .events = POLLIN};
     return poll(&input, 1, 0) > 0;
@@ -128,9 +151,13 @@ void BeKilled(const AppOptions& options, int level) {
             Report(report::kRecordsKept, now);
             records = std::move(now);
         }
-        if (player.TilesTaken() > 0 && !std::exchange(playable, true)) Report(report::kPlayable);
+        if (player.TilesTaken() > 0 && !std::exchange(playable, true)) {
+            CheckTheBooks(game);
+            Report(report::kPlayable);
+        }
         if (playable && random.Range(0, kFramesPerCashOut) == 0) CashOutOrWatch(game, random);
         if (playable && random.Range(0, kFramesPerSave) == 0) {
+            CheckTheBooks(game);
             game.Pause();
             log.CheckErrors();
             Report(report::kSaved);

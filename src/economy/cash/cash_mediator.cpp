@@ -4,15 +4,21 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "economy/cash/cash_record.h"
 #include "economy/cash/result_windows.h"
 #include "economy/member/win_quan_yi.h"
+#include "framework/core/log_util.h"
 #include "framework/events/event_define.h"
 #include "framework/net/net_result.h"
 #include "game/net/net.h"
 #include "game/net/reply_keys.h"
+#include "game/net/request_query.h"
 #include "game/notice/notice_mgr.h"
 #include "game/notice/win_tip.h"
 #include "game/state/game_def.h"
@@ -115,16 +121,22 @@ bool CashMediator::RefuseWhileWaiting() const {
 void CashMediator::MainCashOut(Answer callback, DrawCashType type) {
     // Asked again, as two clicks may have waited for the same binding.
     if (RefuseWhileWaiting()) return;
+    const std::optional<std::string> requestId =
+        RecordPendingCashOut(CashRecordType::MainCash, type == DrawCashType::Alipay, 0);
+    if (!requestId) return Tell(callback, false);
     awaitingReply = true;
-    Net::Send<MainCashOutReceiveData>(MessageType::MainCashOutAlipay, [=, this](const auto& result) {
-        awaitingReply = false;
-        OnMainCashCallback(result, callback, type);
-    });
+    awaitedRequest = *requestId;
+    Net::Send<MainCashOutReceiveData>(MessageType::MainCashOutAlipay, RequestOnceData{*requestId},
+                                      [=, this](const auto& result) {
+                                          awaitingReply = false;
+                                          awaitedRequest.clear();
+                                          OnMainCashCallback(result, callback, type, *requestId);
+                                      });
 }
 
 void CashMediator::OnMainCashCallback(const NetResult<MainCashOutReceiveData>& result, const Answer& callback,
-                                      DrawCashType type) {
-    // Also without a reply: the server may have acted on the request.
+                                      DrawCashType type, const std::string& requestId) {
+    // Also without a reply: the server may have acted on the request. Its record stays, unconfirmed.
     RequestMainCashInfo();
     if (result.Status != NetStatus::kOk || !result.Data) {
         NoticeMgr::Instance().Show("网络异常，未能确认提现结果，请稍后再试");
@@ -133,43 +145,93 @@ void CashMediator::OnMainCashCallback(const NetResult<MainCashOutReceiveData>& r
 
     Ui().Close<WinQuanYi>();
     const MainCashOutReceiveData& data = *result.Data;
-    if (OnMainCashError(data)) return Tell(callback, false);
+    if (OnMainCashError(data)) {
+        DropPendingCashOut(CashRecordType::MainCash, requestId);
+        return Tell(callback, false);
+    }
 
     Player().DrawSum = data.drawSum;
-    ShowCashOutSuccess(data.money, CashRecordType::MainCash, type == DrawCashType::Alipay, data.fake, 0, true);
+    ShowCashOutSuccess(data.money, CashRecordType::MainCash, type == DrawCashType::Alipay, data.fake, 0, true,
+                       requestId);
     if (!data.fake) ReportCashSuccess(data);
     Tell(callback, !data.fake);
 }
 
+std::optional<std::string> CashMediator::RecordPendingCashOut(CashRecordType cashType, bool isAlipay, int titleType) {
+    std::string requestId = NewRequestId();
+    std::vector<CashLogVO>& list = LoadCashRecords()[cashType];
+    AddCashRecord(list, {.time = GameMgr::Instance().NowTime(),
+                         .type = isAlipay ? DrawCashType::Alipay : DrawCashType::WX,
+                         .titleType = titleType,
+                         .pending = true,
+                         .requestId = requestId});
+    if (SaveCashRecords()) return requestId;
+    // What is on the disk has no such record, and the server is never asked: so it goes from memory too.
+    std::erase_if(list, [&requestId](const CashLogVO& each) { return each.requestId == requestId; });
+    WinTip::Tell({.tips = "记录保存失败\n提现未发起，请检查存储空间后再试"});
+    return std::nullopt;
+}
+
+void CashMediator::DropPendingCashOut(CashRecordType cashType, std::string_view requestId) {
+    CashRecords& records = LoadCashRecords();
+    if (!FindPendingCashRecord(records, cashType, requestId)) return;
+    std::erase_if(records[cashType], [requestId](const CashLogVO& each) { return each.requestId == requestId; });
+    if (!SaveCashRecords()) LogUtil::LogError("The record of a refused cash-out could not be removed from the disk");
+}
+
+bool CashMediator::IsAwaited(const CashLogVO& record) const {
+    return record.pending && awaitingReply && record.requestId == awaitedRequest;
+}
+
 void CashMediator::ShowCashOutSuccess(Money money, CashRecordType cashType, bool isAlipay, bool isFalse, int titleType,
-                                      bool isShowWin) {
+                                      bool isShowWin, std::string_view requestId) {
     if (isShowWin) {
         const ShowSuccessDrawCashData data{money, isFalse};
         isAlipay ? Ui().Show<WinSuccessDrawCashAlipay>(data) : Ui().Show<WinSuccessDrawCash>(data);
     }
-    setRecord(money, cashType, isAlipay, isFalse, titleType);
+    setRecord(money, cashType, isAlipay, isFalse, titleType, requestId);
 }
 
-void CashMediator::setRecord(Money money, CashRecordType cashType, bool isAlipay, bool isFalse, int titleType) {
-    AddCashRecord(LoadCashRecords()[cashType], {.time = GameMgr::Instance().NowTime(),
-                                                .money = money,
-                                                .type = isAlipay ? DrawCashType::Alipay : DrawCashType::WX,
-                                                .isFalse = isFalse,
-                                                .titleType = titleType});
-    SaveCashRecords();
+void CashMediator::setRecord(Money money, CashRecordType cashType, bool isAlipay, bool isFalse, int titleType,
+                             std::string_view requestId) {
+    CashRecords& records = LoadCashRecords();
+    CashLogVO* record = FindPendingCashRecord(records, cashType, requestId);
+    if (!record) {
+        AddCashRecord(records[cashType], {.time = GameMgr::Instance().NowTime()});
+        record = &records[cashType].back();
+    }
+    *record = {.time = record->time,
+               .money = money,
+               .type = isAlipay ? DrawCashType::Alipay : DrawCashType::WX,
+               .isFalse = isFalse,
+               .titleType = titleType,
+               .requestId = record->requestId};
+    if (!SaveCashRecords()) {
+        NoticeMgr::Instance().Show("记录保存失败");
+        LogUtil::LogError("A cash-out record could not be saved");
+    }
 }
 
 void CashMediator::FakeDrawCacheSuccess(Money drawmoney) {
     CashRecords& lists = LoadCashRecords();
     const auto list = lists.find(CashRecordType::MainCash);
     if (list == lists.end()) return;
-    const auto record = std::ranges::find_if(list->second, [drawmoney](const CashLogVO& each) {
-        return each.isFalse && !each.test && each.money == drawmoney;
+    auto record = std::ranges::find_if(list->second, [drawmoney](const CashLogVO& each) {
+        return each.isFalse && !each.test && !each.pending && each.money == drawmoney;
     });
+    // A held cash-out whose answer was lost: the report is the first word of its amount.
+    if (record == list->second.end()) {
+        record = std::ranges::find_if(list->second,
+                                      [this](const CashLogVO& each) { return each.pending && !IsAwaited(each); });
+    }
     if (record == list->second.end()) return;
 
-    record->isFalse = false;
-    SaveCashRecords();
+    *record = {.time = record->time,
+               .money = drawmoney,
+               .type = record->type,
+               .titleType = record->titleType,
+               .requestId = record->requestId};
+    if (!SaveCashRecords()) LogUtil::LogError("A paid cash-out record could not be saved");
     NoticeMgr::Instance().ShowTipCash(record->money, record->IsAlipay());
     ReportUtil2::Report(CoreEvents::EventName, CoreEvents::activity_ststus,
                         fmt::format("发放假提现_{}", drawmoney.ShortText()));

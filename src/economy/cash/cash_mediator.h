@@ -3,6 +3,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "economy/cash/cash_record.h"
 #include "framework/core/singleton.h"
@@ -39,12 +42,21 @@ public:
     void RequestCashOut(Answer callback, DrawCashType type);
 
     // Writes a record of `money`, saved at once, and with `isShowWin` opens the result window. `isFalse` marks both as
-    // unpaid.
+    // unpaid. With the id of a pending record, that record is the one settled.
     void ShowCashOutSuccess(Money money, CashRecordType cashType, bool isAlipay, bool isFalse, int titleType,
-                            bool isShowWin);
-    void setRecord(Money money, CashRecordType cashType, bool isAlipay, bool isFalse, int titleType);
+                            bool isShowWin, std::string_view requestId = {});
+    void setRecord(Money money, CashRecordType cashType, bool isAlipay, bool isFalse, int titleType,
+                   std::string_view requestId = {});
+    // Before a cash-out is asked for: writes its record as pending and answers the id that its request must carry.
+    // None, after "记录保存失败" is told, when the disk refuses the record; the cash-out must then not be asked for.
+    [[nodiscard]] std::optional<std::string> RecordPendingCashOut(CashRecordType cashType, bool isAlipay,
+                                                                  int titleType);
+    // The server has refused the pending cash-out: its record goes.
+    void DropPendingCashOut(CashRecordType cashType, std::string_view requestId);
+    // Whether the pending record's request is still awaited ("待确认"), or was left without an answer ("未确认").
+    [[nodiscard]] bool IsAwaited(const CashLogVO& record) const;
     // The server has now paid `drawmoney`. The oldest unpaid record of that amount becomes paid, is saved and is
-    // announced.
+    // announced; failing one, the oldest record that was left without an answer.
     void FakeDrawCacheSuccess(Money drawmoney);
 
     // Runs `callBack` once a WeChat account is bound. After a failure it offers another try.
@@ -72,10 +84,12 @@ private:
     [[nodiscard]] bool IsCD() const;
     [[nodiscard]] bool RefuseWhileWaiting() const;
     void MainCashOut(Answer callback, DrawCashType type);
-    void OnMainCashCallback(const NetResult<MainCashOutReceiveData>& result, const Answer& callback, DrawCashType type);
+    void OnMainCashCallback(const NetResult<MainCashOutReceiveData>& result, const Answer& callback, DrawCashType type,
+                            const std::string& requestId);
 
     std::int64_t preCashOutTime = 0;
     bool awaitingReply = false;
+    std::string awaitedRequest;
 };
 
 }  // namespace tessaly

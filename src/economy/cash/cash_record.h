@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/data/data_key.h"
@@ -41,13 +43,31 @@ struct CashLogVO {
     bool isFalse = false;  // Unpaid. Only the server's report changes that, never the passing of time.
     int titleType = 0;     // kExtraRewardTitle, or 0 for an ordinary cash-out.
     bool test = false;     // Made on this device by a debug command: no server has seen it, or will report it paid.
+    // Asked for and not answered: the server may have made it or not. Its amount is unknown until an answer names it.
+    bool pending = false;
+    std::string requestId;  // Of the request that asked for it; empty in a record written before requests had one.
 
     [[nodiscard]] bool IsAlipay() const { return type != DrawCashType::WX; }
+    // A number of yuan from 0 to the limit of any amount; anything else refuses the record.
+    void ReadAmount(const RawJson& amount);
+
+    // Read from a file whose amount cannot stand: it is left out of the list, and the file's copy keeps it.
+    bool refused = false;
 
     void Fields(RecordIo& io) {
-        io("time", time)("money", money)("type", type)("isFalse", isFalse)("titleType", titleType);
+        io("time", time);
+        if (io.Reading()) {
+            RawJson amount;
+            io("money", amount);
+            ReadAmount(amount);
+        } else {
+            io("money", money);
+        }
+        io("type", type)("isFalse", isFalse)("titleType", titleType);
         // Only a test record carries the key, so that the others are stored as they always were.
         if (test || io.Reading()) io("test", test);
+        if (pending || io.Reading()) io("pending", pending);
+        if (!requestId.empty() || io.Reading()) io("requestId", requestId);
     }
 };
 
@@ -58,13 +78,17 @@ inline constexpr DataKey<CashRecords> kCashRecords{LocalDataKey::CashRecord};
 
 inline constexpr std::size_t kMostCashRecords = 20;  // To a list, as long as some of them are paid.
 
-// Appends a record. A full list makes room by dropping its oldest paid record. An unpaid one is never dropped, so a
-// list of unpaid records alone grows past its size until the server reports their payment.
+// Appends a record. A full list makes room by dropping its oldest paid record. An unpaid or pending one is never
+// dropped, so a list of those alone grows past its size until the server settles them.
 void AddCashRecord(std::vector<CashLogVO>& list, const CashLogVO& record);
+
+// The pending record of a request, or null.
+[[nodiscard]] CashLogVO* FindPendingCashRecord(CashRecords& records, CashRecordType type, std::string_view requestId);
 
 // The saved records. Whoever changes them calls SaveCashRecords at once.
 [[nodiscard]] CashRecords& LoadCashRecords();
-// Starts the write of the saved data, so that a kill from now on keeps the records as they are.
-void SaveCashRecords();
+// Writes the saved data now, file and folder, so that a kill from now on keeps the records as they are. False, with a
+// log line, when the disk refuses it.
+[[nodiscard]] bool SaveCashRecords();
 
 }  // namespace tessaly

@@ -18,7 +18,7 @@ struct CashRecordRow {
     // What the payout was for: "每轮提现", "签到提现", "活动提现", ….
     [[nodiscard]] std::string_view Kind() const;
     // Paid, and paid by a server: what the window's total counts.
-    [[nodiscard]] bool CountsAsPaid() const { return !record.isFalse && !record.test; }
+    [[nodiscard]] bool CountsAsPaid() const { return !record.pending && !record.isFalse && !record.test; }
 };
 
 // The records of every list, newest first.

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "economy/cash/cash_mediator.h"
 #include "economy/cash/cash_record.h"
 #include "economy/cash/cash_record_list.h"
 #include "economy/reports.h"
@@ -15,7 +16,13 @@
 namespace tessaly {
 namespace {
 
-constexpr int kTestState = 2;
+enum CashState { kUnpaid, kPaid, kTest, kAwaited, kUnconfirmed };
+
+CashState StateOf(const CashLogVO& record) {
+    if (record.pending) return CashMediator::Instance().IsAwaited(record) ? kAwaited : kUnconfirmed;
+    if (record.test) return kTest;
+    return record.isFalse ? kUnpaid : kPaid;
+}
 
 }  // namespace
 
@@ -49,11 +56,12 @@ void WinCashMainRecord::RenderRow(int index, toolkit::Component& shown) {
     const CashLogVO& record = row.record;
     const LocalDateTime when = TimeUtil::TickToDate(record.time);
     item->TextTitle->SetText(row.Kind());
-    item->money->SetText(record.money.YuanText());
+    // No answer has named the amount of a pending cash-out.
+    item->money->SetText(record.pending ? "--" : record.money.YuanText());
     item->timeYear->SetText(TimeUtil::GetYYMMDD(record.time, "-"));
     item->time->SetText(fmt::format("{:02}:{:02}:{:02}", when.Hour, when.Minute, when.Second));
     item->state->SetSelectedIndex(record.IsAlipay() ? 1 : 0);
-    item->hasCashState->SetSelectedIndex(record.test ? kTestState : record.isFalse ? 0 : 1);
+    item->hasCashState->SetSelectedIndex(StateOf(record));
 }
 
 void WinCashMainRecord::OnClickBack() {

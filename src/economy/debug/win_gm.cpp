@@ -62,7 +62,7 @@ void RecordUnpaid(Money money, DrawCashType channel) {
     std::vector<CashLogVO>& records = LoadCashRecords()[CashRecordType::MainCash];
     if (records.empty()) return;
     records.back().test = true;
-    SaveCashRecords();
+    if (!SaveCashRecords()) LogUtil::LogError("The test record could not be saved");
 }
 
 void TestCashOut() {

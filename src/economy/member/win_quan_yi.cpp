@@ -122,7 +122,12 @@ void WinQuanYi::ShowStages(int level, bool withMemberRate) {
 bool WinQuanYi::MayCashOut() const {
     const bool busy = consent.Pending() || claimingPacket;
     if (Qualified() && !busy) return true;
-    NoticeMgr::Instance().Show(busy ? MemberConsent::kPendingText : NotQualifiedText());
+    // The server holds an offer whose answer was lost: the player is eligible, and is not told otherwise.
+    const int unseen = Player().SettledOfferUnseen;
+    NoticeMgr::Instance().Show(busy ? std::string(MemberConsent::kPendingText)
+                               : unseen
+                                   ? fmt::format("第{}关的提现机会已由服务器保留，正在等待确认，请稍后再试", unseen)
+                                   : NotQualifiedText());
     return false;
 }
 

@@ -119,13 +119,35 @@ void BaseDataManager::Terminate() {
     const auto observables = std::exchange(tables->remoteDataDic, {});
 }
 
+std::map<std::string, RawJson, std::less<>> BaseDataManager::Snapshot() const {
+    Table<RawJson> snapshot = tables->unread;
+    for (const auto& [key, value] : tables->localDataDic) snapshot[key].text = ToText(value);
+    return snapshot;
+}
+
 void BaseDataManager::SaveLocalData() {
     try {
-        Table<RawJson> snapshot = tables->unread;
-        for (const auto& [key, value] : tables->localDataDic) snapshot[key].text = ToText(value);
-        SaveUtil::AsyncSave(path, snapshot);
+        SaveUtil::AsyncSave(path, Snapshot());
     } catch (...) {
         LogUtil::Log("Local Data Save Failed , Error Message " + Failure::Current().message);
+    }
+}
+
+void BaseDataManager::SaveLocalDataThen(std::function<void(bool written)> written) {
+    try {
+        SaveUtil::AsyncSave(path, Snapshot(), std::move(written));
+    } catch (...) {
+        LogUtil::LogError("Local Data Save Failed , Error Message " + Failure::Current().message);
+        if (written) written(false);
+    }
+}
+
+bool BaseDataManager::SaveLocalDataNow() {
+    try {
+        return SaveUtil::Save(path, Snapshot());
+    } catch (...) {
+        LogUtil::LogError("Local Data Save Failed , Error Message " + Failure::Current().message);
+        return false;
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,6 +12,7 @@
 #include "framework/data/data_key.h"
 #include "framework/data/data_type.h"
 #include "framework/data/rx_data.h"
+#include "platform/base/record.h"
 
 namespace tessaly {
 
@@ -41,6 +44,12 @@ public:
     // Takes the persisted table as it is now, and writes it in the background, as a pause does. For a change that a
     // kill must not undo; it costs a whole write, so once for each such change and never each frame.
     virtual void SaveLocalData() = 0;
+    // Writes the persisted table now, and answers once the file and its folder are on the disk: for what the server
+    // is about to be told of. False, with a log line, when it could not be written.
+    [[nodiscard]] virtual bool SaveLocalDataNow() = 0;
+    // The same without a wait: `written` runs in a later frame, once the file and its folder are on the disk, with
+    // false when they could not be written.
+    virtual void SaveLocalDataThen(std::function<void(bool written)> written) = 0;
 
     // The runtime table is kept in memory only.
 
@@ -127,6 +136,8 @@ public:
     void Terminate() override;
 
     void SaveLocalData() override;
+    [[nodiscard]] bool SaveLocalDataNow() override;
+    void SaveLocalDataThen(std::function<void(bool written)> written) override;
 
 protected:
     void* Persisted(std::string_view key, const DataType& type, Access access) override;
@@ -137,6 +148,7 @@ private:
     struct Tables;
 
     std::string KeepFile();
+    [[nodiscard]] std::map<std::string, RawJson, std::less<>> Snapshot() const;
 
     std::string path;
     std::unique_ptr<Tables> tables;

@@ -64,6 +64,8 @@ std::optional<std::string> UrlOf(const std::string& path, const INetManager::Req
         writeBody(body);
         if (body.is_null()) body = Json::object();
         if (!body.is_object()) throw JsonError("the body is no object");
+        if (const auto id = body.find(kRequestIdKey); id == body.end() || *id == "")
+            body[kRequestIdKey] = NewRequestId();
         LogUtil::Log(fmt::format("send->{}, message->{}", path, ForLog(body)));
         const HttpNetSetting& setting = HttpNetSetting::Instance();
         const std::string query = BuildQuery(std::move(body), setting, GameMgr::Instance().NowTime(), scrambled);

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -9,6 +10,7 @@
 #include "game/net/http_net_setting.h"
 #include "platform/base/json.h"
 #include "platform/base/text.h"
+#include "platform/crypto/crypto.h"
 #include "sdk/tavo.h"
 
 namespace tessaly {
@@ -47,6 +49,11 @@ std::string BuildQuery(Json body, const HttpNetSetting& setting, std::int64_t no
     return FormPairs({{"parm", Tavo::Crypto().EncodeString(DumpJson(body), setting.SecretKey())},
                       {"openId", setting.OpenID},
                       {"gameId", setting.GameID}});
+}
+
+std::string NewRequestId() {
+    constexpr std::size_t kBytes = 16;
+    return crypto::Hex(crypto::RandomBytes(kBytes));
 }
 
 std::string ForLog(Json message) {

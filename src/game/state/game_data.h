@@ -41,6 +41,8 @@ public:
     bool IsBindAlipay = false;
     bool IsBindQuanYiAlipay = false;  // The Alipay account for member rights and cash-outs.
     std::vector<LevelRewardDraw> AppleLevelReward;
+    // A level that offers a cash-out was settled, and its answer, with the offer, could not be had from the server.
+    int SettledOfferUnseen = 0;
 
 private:
     int level = 0;

@@ -7,12 +7,15 @@
 #include <utility>
 
 #include "framework/core/log_util.h"
+#include "framework/net/net_result.h"
 #include "game/ads/auto_ad_mgr.h"
 #include "game/net/net.h"
+#include "game/net/request_query.h"
 #include "game/ports/level_economy_ports.h"
 #include "game/ports/level_table_port.h"
 #include "game/state/game_mgr.h"
 #include "platform/base/port.h"
+#include "platform/base/record.h"
 #include "protocol/level_replies.h"
 #include "protocol/message_type.h"
 #include "protocol/requests.h"
@@ -21,6 +24,15 @@
 
 namespace tessaly {
 namespace {
+
+struct ClearReport : RequestMatchClearData {
+    std::string requestId;
+
+    void Fields(RecordIo& io) {
+        RequestMatchClearData::Fields(io);
+        io(kRequestIdKey, requestId);
+    }
+};
 
 void PayOut(const MatchClearReceiveData& reply) {
     AutoAdMgr::Instance().AddMergeCNT();
@@ -50,24 +62,33 @@ void RequestLevelInfo(ReplyHandler<LevelInfoNetReceiveData> callback) {
 }
 
 void RequestMatchClear(int type, ReplyHandler<MatchClearReceiveData> callback) {
-    Port<IMemberRightsPort>::Get().OnClear();
-    Net::Request<MatchClearReceiveData>(MessageType::Answer2, RequestMatchClearData{type},
-                                        [callback = std::move(callback)](const auto* reply) {
-                                            if (reply) PayOut(*reply);
-                                            if (callback) callback(reply);
-                                        });
+    RequestMatchClear(type, NewRequestId(), [callback = std::move(callback)](const auto* reply, bool /*answered*/) {
+        if (callback) callback(reply);
+    });
 }
 
-void RequestPassLevel(ReplyHandler<PassLevelNetReceiveData> callback) {
-    Net::Request<PassLevelNetReceiveData>(MessageType::PassLevel2, [callback = std::move(callback)](const auto* sent) {
-        const PassLevelNetReceiveData* reply = Believed(MessageType::PassLevel2, sent);
-        if (!reply) return callback(nullptr);
-        Player().SetLevel(reply->level);
-        callback(reply);
-        AutoAdMgr::Instance().StartInterAdLoop();
-        using Core = ReportDefine2::CORE_EVENTS_QUARN;
-        ReportUtil2::Report(Core::EventName, Core::activity_ststus, "通关" + std::to_string(reply->level));
-    });
+void RequestMatchClear(int type, const std::string& requestId, AnsweredHandler callback) {
+    Port<IMemberRightsPort>::Get().OnClear();
+    Net::Send<MatchClearReceiveData>(MessageType::Answer2, ClearReport{{type}, requestId},
+                                     [callback = std::move(callback)](const NetResult<MatchClearReceiveData>& result) {
+                                         const MatchClearReceiveData* reply =
+                                             result.Success() ? result.Data.get() : nullptr;
+                                         if (reply) PayOut(*reply);
+                                         if (callback) callback(reply, result.Data != nullptr);
+                                     });
+}
+
+void RequestPassLevel(const std::string& requestId, ReplyHandler<PassLevelNetReceiveData> callback) {
+    Net::Request<PassLevelNetReceiveData>(
+        MessageType::PassLevel2, RequestOnceData{requestId}, [callback = std::move(callback)](const auto* sent) {
+            const PassLevelNetReceiveData* reply = Believed(MessageType::PassLevel2, sent);
+            if (!reply) return callback(nullptr);
+            Player().SetLevel(reply->level);
+            callback(reply);
+            AutoAdMgr::Instance().StartInterAdLoop();
+            using Core = ReportDefine2::CORE_EVENTS_QUARN;
+            ReportUtil2::Report(Core::EventName, Core::activity_ststus, "通关" + std::to_string(reply->level));
+        });
 }
 
 void RequestRePlay() {

@@ -1,10 +1,14 @@
 #include "gameplay/level/pass_level_settlement.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "framework/core/log_util.h"
 #include "framework/timers/time_manager.h"
+#include "game/net/request_query.h"
+#include "game/state/game_mgr.h"
 #include "gameplay/game_mediator.h"
 #include "gameplay/level/level_requests.h"
 #include "gameplay/rules/board_builder.h"
@@ -33,7 +37,16 @@ void PassLevelSettlement::OnPassLevelSuccess() {
     if (std::exchange(request, true)) return;
     TimeManager::Start(kGuardSeconds, [this] { request = false; });
     LockLevelScreen(true);
-    RequestPassLevel([this](const PassLevelNetReceiveData* reply) { OnPassLevelReceive(reply); });
+    settlementId = NewRequestId();
+    RequestPassLevel(settlementId, [this](const PassLevelNetReceiveData* reply) { OnPassLevelReceive(reply); });
+}
+
+void PassLevelSettlement::Recover(int level, std::function<void()> lost) {
+    RequestPassLevel(settlementId, [this, level, lost = std::move(lost)](const PassLevelNetReceiveData* reply) {
+        // An answer for another level is not the settlement that the server counted.
+        if (!reply || reply->level != level) return lost();
+        OnPassLevelReceive(reply);
+    });
 }
 
 void PassLevelSettlement::OnPassLevelFailed() {
@@ -46,6 +59,7 @@ void PassLevelSettlement::OnPassLevelReceive(const PassLevelNetReceiveData* repl
     // The server may have counted the win all the same.
     if (!reply) return GameMediator::Instance().OnSettlementLost();
     GameMediator::Instance().OnSettled();
+    Player().SettledOfferUnseen = 0;
     Report(reply->level - 1);
     firstChain.Execute({std::make_shared<PassLevelNetReceiveData>(*reply), reply->level});
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "gameplay/level/game_over_chain.h"
 #include "protocol/level_replies.h"
 
@@ -21,12 +24,17 @@ public:
     // A second call within a second is ignored.
     void OnPassLevelSuccess() override;
     void OnPassLevelFailed() override;
+    // The server has counted the win whose answer was lost, and stands at `level`: the settlement is sent again with
+    // its id, so that the server answers with the windows that it settled, the cash-out offer among them. `lost` runs
+    // when that answer cannot be had either.
+    void Recover(int level, std::function<void()> lost);
 
 private:
     void OnPassLevelReceive(const PassLevelNetReceiveData* reply);
 
     GameOverInChain firstChain;
     bool request = false;
+    std::string settlementId;
 };
 
 }  // namespace tessaly

@@ -2,20 +2,24 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "framework/core/log_util.h"
 #include "framework/events/event_define.h"
+#include "framework/net/net_result.h"
 #include "game/ads/ad_manager.h"
 #include "game/ads/show_video_context.h"
 #include "game/net/net.h"
 #include "game/net/reply_keys.h"
+#include "game/net/request_query.h"
 #include "game/ports/economy_ports.h"
 #include "game/state/game_mgr.h"
 #include "game/util/services.h"
 #include "gameplay/rules/props.h"
 #include "platform/base/port.h"
+#include "platform/base/record.h"
 #include "protocol/base_net_receive_data.h"
 #include "protocol/level_replies.h"
 #include "protocol/message_type.h"
@@ -24,6 +28,15 @@
 
 namespace tessaly {
 namespace {
+
+struct PropReport : RequestReducePropData {
+    std::string requestId;
+
+    void Fields(RecordIo& io) {
+        RequestReducePropData::Fields(io);
+        io(kRequestIdKey, requestId);
+    }
+};
 
 bool IsProp(int index) {
     return index >= kMoveOutProp && index <= kShuffleProp;
@@ -94,11 +107,16 @@ void PropShop::ResetProp(Done done) {
 }
 
 void PropShop::RequestUseProp(int index, Done done) {
-    Net::Request<BaseNetReceiveData>(MessageType::ReducePropCount, RequestReducePropData{index},
-                                     [done = std::move(done)](const BaseNetReceiveData* reply) {
-                                         done(reply != nullptr);
-                                         if (reply) RequestPropMain();
-                                     });
+    RequestUseProp(index, NewRequestId(), [done = std::move(done)](bool spent, bool /*answered*/) { done(spent); });
+}
+
+void PropShop::RequestUseProp(int index, const std::string& requestId,
+                              std::function<void(bool spent, bool answered)> done) {
+    Net::Send<BaseNetReceiveData>(MessageType::ReducePropCount, PropReport{{index}, requestId},
+                                  [done = std::move(done)](const NetResult<BaseNetReceiveData>& result) {
+                                      done(result.Success(), result.Data != nullptr);
+                                      if (result.Success()) RequestPropMain();
+                                  });
 }
 
 void PropShop::RequestAddProp(int index, Done done) const {

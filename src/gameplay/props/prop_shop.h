@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "gameplay/rules/props.h"
 
@@ -54,6 +55,10 @@ public:
     static void ResetProp(Done done = {});
     // Spends one prop. The counters are read again after `done`.
     static void RequestUseProp(int index, Done done);
+    // The same as a request with this id, which a request sent again carries too. `answered` is false when no answer
+    // came, so that the server may have spent the prop or not.
+    static void RequestUseProp(int index, const std::string& requestId,
+                               std::function<void(bool spent, bool answered)> done);
 
     // These obtain a prop or the revive, by a video or for diamonds. `done` is not called while the counters are
     // unknown, nor for a video that is refused or skipped. The price in diamonds is the server's to check.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "gameplay/rules/jewelry_box_data.h"
@@ -48,6 +49,18 @@ private:
     int count = 0;
 };
 
+// A report that the server was sent, or is about to be, and has not answered: a clear, with the type that its box was
+// dealt next, or a prop spent. It is saved with the board before it is sent, so that a start after a kill sends it
+// again with the same id, and the server, which applies one id once, answers it as it did the first time.
+struct UnansweredReport {
+    enum class Kind { Clear = 0, Prop = 1 };
+    Kind kind = Kind::Clear;
+    int value = 0;  // The type of a clear, the index of a prop.
+    std::string requestId;
+
+    bool operator==(const UnansweredReport&) const = default;
+};
+
 // A number for each tile type.
 using TypeCounts = std::array<int, MapSetting::itemTypeLength>;
 
@@ -64,6 +77,8 @@ struct RuntimeGameData {
     LitCells VisibleDic;
     // Tiles that were moved out of the bar and wait for a box of their type.
     TypeCounts ExtraBlock{};
+    // Oldest first. A reset of the board leaves them.
+    std::vector<UnansweredReport> Unanswered;
 
     // Empties the grid and the bar. The cells keep their memory for the next board.
     void ClearBlock();

@@ -72,6 +72,10 @@ struct SavedBoxes {
     void Fields(RecordIo& io) { io("boxes", boxes)("gemGroupData", groups)("preIndex", cursor)("shownType", shown); }
 };
 
+struct SavedReport : UnansweredReport {
+    void Fields(RecordIo& io) { io("Kind", kind)("Value", value)("RequestId", requestId); }
+};
+
 struct SavedBoard {
     std::vector<std::optional<SavedCell>> cells;
     std::vector<std::optional<SavedSlot>> slots;
@@ -79,10 +83,13 @@ struct SavedBoard {
     SavedBoxes boxes;
     std::map<int, int> lit;
     std::map<int, int> movedOut;
+    std::vector<SavedReport> unanswered;
 
     void Fields(RecordIo& io) {
         io("blockArray", cells)("selectedArea", slots)("CurLevel", level)("JewelryBoxData", boxes);
         io("VisibleDic", lit)("ExtraBlock", movedOut);
+        // Only a board that has some carries the key, so that the others are stored as they always were.
+        if (!unanswered.empty() || io.Reading()) io("Unanswered", unanswered);
     }
 };
 
@@ -98,6 +105,7 @@ SavedBoxes Store(const JewelryBoxData& data) {
 
 SavedBoard Store(const RuntimeGameData& board) {
     SavedBoard saved{.level = board.CurLevel, .boxes = Store(board.JewelryBoxData)};
+    for (const UnansweredReport& report : board.Unanswered) saved.unanswered.push_back({report});
     saved.cells.resize(kCellCount);
     for (int cell = 0; cell < kCellCount; ++cell) {
         const std::vector<Tile>& stack = board.blockArray[cell].ItemList;
@@ -128,6 +136,11 @@ JewelryBoxData Restore(const SavedBoxes& saved) {
 
 // Fills an empty board. The lights follow from the tiles, so the saved ones are not trusted. Answers what is wrong.
 std::optional<std::string> Restore(const SavedBoard& saved, RuntimeGameData& board) {
+    for (const SavedReport& report : saved.unanswered) {
+        const bool known = report.kind == UnansweredReport::Kind::Clear || report.kind == UnansweredReport::Kind::Prop;
+        if (!known || report.requestId.empty()) return "an unanswered report is unsound";
+        board.Unanswered.push_back(report);
+    }
     if (saved.cells.empty()) return std::nullopt;
     if (std::ssize(saved.cells) != kCellCount || saved.slots.size() != board.selectedArea.size()) {
         return "its grid or its bar has the wrong size";

@@ -1,5 +1,6 @@
 #include "platform/base/file.h"
 
+#include <fcntl.h>
 #include <stdio.h>
 #include <unistd.h>
 
@@ -32,6 +33,17 @@ File Open(const std::string& path, const char* mode) {
     return file;
 }
 
+// So that the rename is on the disk too, and a power cut cannot bring the old file back.
+void SyncFolderOf(const std::string& path) {
+    std::string folder = std::filesystem::path(path).parent_path();
+    if (folder.empty()) folder = ".";
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    Check(descriptor >= 0, folder);
+    const bool synced = fsync(descriptor) == 0;
+    close(descriptor);
+    Check(synced, folder);
+}
+
 }  // namespace
 
 bool FileExists(const std::string& path) {
@@ -58,6 +70,7 @@ void WriteFile(const std::string& path, std::string_view bytes) {
         Check(bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1, temporary);
         Check(std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0, temporary);
         Check(std::rename(temporary.c_str(), path.c_str()) == 0, path);
+        SyncFolderOf(path);
     } catch (const std::system_error&) {
         unlink(temporary.c_str());
         throw;

@@ -10,7 +10,8 @@ namespace tessaly {
 
 [[nodiscard]] std::string ReadFile(const std::string& path);
 
-// Writes a temporary file, flushes it and renames it, so that a crash leaves the old content or the new, never a mix.
+// Writes a temporary file, flushes it and renames it, and flushes the folder, so that a crash leaves the old content or
+// the new, never a mix, and the new once it has returned.
 // Makes the folders that are missing. Two threads must not write one path at the same time.
 void WriteFile(const std::string& path, std::string_view bytes);
 

@@ -66,6 +66,11 @@ void Exchange::Prepare() {
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
     if (destination.loopback) curl_easy_setopt(curl, CURLOPT_PROXY, "");
     if (request.method == Method::Post) {
+        // On a kept-alive connection that proves dead once the request is out, libcurl sends the request again by
+        // itself, although the server may have acted on it. A new connection is never sent again, so a POST, which
+        // may move money, goes out once: the caller alone decides to send it again.
+        curl_easy_setopt(curl, CURLOPT_FRESH_CONNECT, 1L);
+        curl_easy_setopt(curl, CURLOPT_FORBID_REUSE, 1L);
         curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
         curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.c_str());
         headers.reset(curl_slist_append(nullptr, ("Content-Type: " + request.contentType).c_str()));

@@ -10,6 +10,8 @@ namespace tessaly::http {
 
 enum class Method { Get, Post };
 
+// A POST is sent once: it never travels on a kept-alive connection, on which the HTTP library would send it again
+// by itself. A GET may be sent again.
 struct Request {
     Method method = Method::Get;
     std::string url;  // Only http and https are spoken. Certificates and host names are verified.
