@@ -18,8 +18,8 @@
 #include "platform/engine/image.h"
 #include "play/bound_members.h"
 #include "support/game_fixture.h"
-#include "ui/base_fgui_window.h"
 #include "ui/bindings/fui_winTip.h"
+#include "ui/tap_guard.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_window.h"
 #include "ui/window.h"
@@ -75,7 +75,7 @@ TEST_F(Commands, AWindowThatOpensUnderAFingerTakesNoneOfItsTaps) {
     const engine::Vec2 tile{(*lit)["x"].get<float>(), (*lit)["y"].get<float>()};
     button.SetPosition(button.Parent()->GlobalToLocal(tile) - button.Size() / 2);
     const double opening = Find<toolkit::Component>("DrivenTip").TimeToSettle();
-    Wait(opening + BaseFGUIWindow::kSettleSeconds + 0.5);
+    Wait(opening + TapGuard::kShownSeconds + 0.5);
     Ask("release " + point);
     EXPECT_TRUE(IsOpen("DrivenTip")) << "the press began before the window";
 
@@ -87,8 +87,8 @@ TEST_F(Commands, AWindowThatOpensUnderAFingerTakesNoneOfItsTaps) {
         Ask("tap " + point);
         return IsOpen("DrivenTip");
     };
-    EXPECT_TRUE(tapSoonAfter(BaseFGUIWindow::kSettleSeconds - 0.1)) << "too soon after it was shown";
-    EXPECT_FALSE(tapSoonAfter(BaseFGUIWindow::kSettleSeconds + 0.1));
+    EXPECT_TRUE(tapSoonAfter(TapGuard::kShownSeconds - 0.1)) << "too soon after it was shown";
+    EXPECT_FALSE(tapSoonAfter(TapGuard::kShownSeconds + 0.1));
     EXPECT_EQ(Ask("board")["tiles"].size(), tiles) << "no tap reached the tile either";
 }
 
@@ -152,15 +152,15 @@ TEST_F(Commands, ComponentsBuildsEveryBindingClassWithItsMembersInPlace) {
             ++found;
         }
     }
-    EXPECT_EQ(components.size(), 174);
-    EXPECT_EQ(promised.size(), 174);
-    EXPECT_EQ(found, 759);
+    EXPECT_EQ(components.size(), 176);
+    EXPECT_EQ(promised.size(), 176);
+    EXPECT_EQ(found, 769);
 }
 
 TEST_F(Commands, EveryWindowOfTheCatalogOpensAndCloses) {
     WaitForWindow("GameScene");
     const auto windows = Ask("catalog").at("windows").get<std::set<std::string>>();
-    EXPECT_EQ(windows.size(), 44);
+    EXPECT_EQ(windows.size(), 45);
     for (const std::string& window : windows) {
         EXPECT_EQ(Ask("show " + window)["ok"], true) << window;
         EXPECT_TRUE(IsOpen(window)) << window;

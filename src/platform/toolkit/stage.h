@@ -52,6 +52,9 @@ public:
     [[nodiscard]] Element* HitTest(Vec2 global) { return root.HitTest(global); }
     // A press and a release at a global point, through the screen's input.
     void Tap(Vec2 global) const;
+    // When the latest press began, on the engine's real-time clock; none before the first. The hit test of a press
+    // still sees the one before it.
+    [[nodiscard]] std::optional<double> LastPressTime() const { return lastPress; }
     // Null takes the focus from whatever has it.
     void SetFocus(TextInput* input);
 
@@ -80,6 +83,7 @@ private:
     PackageSet packages;
     Downloader downloader;
     Pointer pointer;
+    std::optional<double> lastPress;
     Ref<TextInput> focus;
     std::vector<Ref<Element>> tickers;
     std::vector<Ref<Element>> fullScreen;
