@@ -88,26 +88,25 @@ bool TapGuard::Waiting() const {
 }
 
 toolkit::Element* TapGuard::Hit(toolkit::Vec2 local) {
-    if (!Waiting()) {
-        // The rest is over, so the finger is no longer playing: this touch and every later one are the player's.
-        if (armed) Disarm();
-        return nullptr;
-    }
+    if (!Waiting()) return nullptr;
+    StartTicking();  // To veil what the press would have reached, for as long as the rest lasts.
     return LocalBounds().Contains(local) ? this : nullptr;
 }
 
 void TapGuard::Tick(float /*seconds*/) {
-    if (armed && !Waiting()) Disarm();
-    if (hintUntil && Now() >= *hintUntil) {
+    if (hintUntil && (Now() >= *hintUntil || !Waiting())) {
         hintUntil.reset();
         hint->SetVisible(false);
     }
-    if (!armed || !untilRest) return;
-    std::vector<engine::Rect> rects = TappableRects();
+    std::vector<engine::Rect> rects = untilRest && Waiting() ? TappableRects() : std::vector<engine::Rect>{};
     if (rects != veiled) {
         veiled = std::move(rects);
         Invalidate();
     }
+}
+
+bool TapGuard::WantsTicks() const {
+    return armed && (Waiting() || !veiled.empty() || hintUntil.has_value());
 }
 
 void TapGuard::ShowHint(toolkit::Vec2 global) {

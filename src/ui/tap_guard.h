@@ -12,10 +12,10 @@
 namespace tessaly {
 
 // Laid over a window, it catches every touch while the transitions of the window's opening play. For a window that
-// opened by itself it waits longer, so that a finger that is still playing never chooses in it: until the window has
-// been fully shown for kShownSeconds and no press has begun anywhere for kRestSeconds, every press restarting that
-// rest. Meanwhile it veils what can be tapped, and a tap on it shows kHint for a moment. Once it has stopped waiting it
-// lets every touch through, until it is armed again.
+// opened by itself it asks more of each press, so that a finger that is still playing never chooses in it: the window
+// has been fully shown for kShownSeconds, and no press has begun anywhere in the kRestSeconds before; every press
+// starts that rest again, one that it let through too. While it waits it veils what can be tapped, and a tap on it
+// shows kHint for a moment.
 class TapGuard final : public toolkit::Component {
 public:
     static constexpr double kShownSeconds = 1.0;
@@ -27,7 +27,7 @@ public:
 
     // From now on, for the window's opening, and then for the rest if `untilRest`.
     void Arm(bool untilRest);
-    // Lets every touch through from now on.
+    // Lets every touch through, until it is armed again.
     void Disarm();
     // Whether a press that began now would be caught.
     [[nodiscard]] bool Waiting() const;
@@ -37,7 +37,7 @@ protected:
     [[nodiscard]] toolkit::Element* Hit(toolkit::Vec2 local) override;
     [[nodiscard]] bool MayCatch() const override { return armed; }
     void Tick(float seconds) override;
-    [[nodiscard]] bool WantsTicks() const override { return armed || hintUntil.has_value(); }
+    [[nodiscard]] bool WantsTicks() const override;
 
 private:
     void ShowHint(toolkit::Vec2 global);

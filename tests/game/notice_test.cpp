@@ -92,6 +92,7 @@ TEST_F(Notices, EveryWayOutOfTheTipRunsItsActionOnceEvenUnderAToast) {
     EXPECT_EQ(host->expressTops, std::vector{930});
     Tap(*TipView().tmp->t_value);
     EXPECT_EQ(closed, 0);
+    Wait(TapGuard::kRestSeconds);  // The tip opened by itself, so each tap waits for a rest.
     Tap(*TipView().tmp->tipComp->btn_iknow);
     open(tip);
     Tap(*TipView().tmp->tipComp->btn_close);

@@ -54,6 +54,7 @@ TEST_F(Commands, AScriptFindsAButtonInTheViewAndTapsIt) {
 
     Ask("tap " + std::to_string(x - 5) + " " + std::to_string(y + height / 2));
     EXPECT_TRUE(IsOpen("DrivenTip"));
+    Ask("wait 0.7");  // It opened by itself, so a tap counts only after a rest.
     Ask("tap " + std::to_string(x + width / 2) + " " + std::to_string(y + height / 2));
     EXPECT_FALSE(IsOpen("DrivenTip"));
 }

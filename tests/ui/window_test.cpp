@@ -154,6 +154,7 @@ TEST_F(Windows, AMaskDimsAndBlocksWhatLiesBelow) {
     EXPECT_NEAR(brightness(), lit * 0.2, 2);
 
     Ui().Close<Masked>();
+    StepSeconds(TapGuard::kRestSeconds);  // Below, a window that opened by itself waits for a rest.
     TapButton(lower);
     EXPECT_EQ(lower.taps, 2);
 }
@@ -200,9 +201,13 @@ TEST_F(Windows, AWindowThatOpensByItselfTakesNoTapWhileTheFingerStillPlays) {
     EXPECT_GT(clear.r + clear.g + clear.b, veiled.r + veiled.g + veiled.b + 60) << "the button was veiled";
     Tap(button);
     EXPECT_EQ(upper.taps, 1);
-    StepSeconds(0.1);
+    // A tap that it took starts the rest again too: one finger never makes two choices in a row.
+    StepSeconds(0.3);
     Tap(button);
-    EXPECT_EQ(upper.taps, 2) << "once the player has chosen, the finger no longer counts as playing";
+    EXPECT_EQ(upper.taps, 1);
+    StepSeconds(TapGuard::kRestSeconds + 0.05);
+    Tap(button);
+    EXPECT_EQ(upper.taps, 2);
     EXPECT_EQ(lower.taps, 0);
 }
 

@@ -134,7 +134,7 @@ bool Stage::OnPointer(const engine::PointerEvent& event) {
         case PointerPhase::Down:
             SetFocus(dynamic_cast<TextInput*>(hit));
             pointer.Press(hit, position);
-            lastPress = engine::Time().RealTime();
+            pressBefore = std::exchange(lastPress, engine::Time().RealTime());
             break;
         case PointerPhase::Move:
             pointer.Move(hit, position);
