@@ -14,6 +14,7 @@
 #include "platform/toolkit/component.h"
 #include "platform/toolkit/element.h"
 #include "platform/toolkit/graph.h"
+#include "platform/toolkit/list.h"
 #include "platform/toolkit/stage.h"
 #include "platform/toolkit/text_field.h"
 
@@ -132,12 +133,13 @@ std::vector<engine::Rect> TapGuard::TappableRects() const {
     return rects;
 }
 
-// What takes taps, outermost first: a button, or anything with a click handler of its own.
+// What takes taps, outermost first: a button, the row of a list, or anything with a click handler of its own.
 void TapGuard::CollectTappable(const toolkit::Element& element, engine::Rect screen,
                                std::vector<engine::Rect>& rects) const {
     if (!element.IsShown() || !element.Touchable()) return;
     const engine::Rect bounds = element.GlobalBounds();
-    const bool tappable = dynamic_cast<const toolkit::Button*>(&element) != nullptr || element.HasClickHandlers();
+    const bool tappable = dynamic_cast<const toolkit::Button*>(&element) != nullptr || element.HasClickHandlers() ||
+                          dynamic_cast<const toolkit::List*>(element.Parent()) != nullptr;
     const bool ground = bounds.width * bounds.height > kLargestTappableShare * screen.width * screen.height;
     if (tappable && !ground && !bounds.Intersection(screen).IsEmpty()) {
         const toolkit::Vec2 from = GlobalToLocal(bounds.Position());
