@@ -13,6 +13,7 @@
 #include "economy/member/member_port.h"
 #include "economy/red_packet/red_packet_port.h"
 #include "game/ads/ad_revenue_reporter.h"
+#include "game/notice/host_pay_sheet.h"
 #include "game/notice/host_toasts.h"
 #include "game/ports/board_debug_port.h"
 #include "game/ports/economy_ports.h"
@@ -25,6 +26,7 @@
 #include "platform/engine/clock.h"
 #include "platform/java/connection.h"
 #include "sdk/bridge/android/android_host.h"
+#include "sdk/bridge/payment_sheet_port.h"
 #include "sdk/bridge/toast_port.h"
 #include "sdk/rule/ad_revenue_port.h"
 #include "sdk/sdk_settings.h"
@@ -52,6 +54,7 @@ struct Plugged {
 struct Wiring::Plugs {
     Plugged<AdRevenueReporter, IAdRevenueReporter> adRevenue;
     Plugged<HostToasts, IToastPort> hostToasts;
+    Plugged<HostPaySheets, IPaymentSheetPort> hostPaySheets;
     Plugged<GameplayPorts, IBoardDebugPort, IGuidePort, ILevelTablePort> gameplay;
     Plugged<CashPort, ICashPort> cash;
     Plugged<MemberPort, IMemberRightsPort, IMemberOfferPort> member;

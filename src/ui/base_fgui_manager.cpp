@@ -14,6 +14,7 @@
 #include "platform/engine/geometry.h"
 #include "platform/toolkit/component.h"
 #include "platform/toolkit/element.h"
+#include "platform/toolkit/pointer.h"
 #include "platform/toolkit/stage.h"
 #include "ui/base_fgui_window.h"
 #include "ui/ui_manager.h"
@@ -118,23 +119,33 @@ std::vector<BaseFGUIManager::OpenWindow> BaseFGUIManager::OpenWindows() const {
 }
 
 void BaseFGUIManager::ShowWindow(WindowClass type, std::any data, int siblingIndex, UILayer layer, NavigationMode) {
-    if (IUIWindow* window = GetOrCreate(type)) Present(*window, layer, siblingIndex, std::move(data));
+    const BaseFGUIWindow::Opening opening = OpeningNow();
+    if (IUIWindow* window = GetOrCreate(type)) Present(*window, layer, siblingIndex, std::move(data), opening);
 }
 
-void BaseFGUIManager::Present(IUIWindow& ui, UILayer layer, int siblingIndex, std::any data) {
+BaseFGUIWindow::Opening BaseFGUIManager::OpeningNow() {
+    return toolkit::Pointer::IsHandlingChoice() ? BaseFGUIWindow::Opening::ByPlayer : BaseFGUIWindow::Opening::ByItself;
+}
+
+void BaseFGUIManager::Present(IUIWindow& ui, UILayer layer, int siblingIndex, std::any data,
+                              BaseFGUIWindow::Opening opening) {
     if (dynamic_cast<BaseFGUIScene*>(&ui) != nullptr) return ShowSceneInternal(ui, siblingIndex, std::move(data));
-    ShowInternal(ui, layer, siblingIndex, std::move(data));
+    ShowInternal(ui, layer, siblingIndex, std::move(data), opening);
 }
 
 void BaseFGUIManager::ShowSceneInternal(IUIWindow& ui, int siblingIndex, std::any data) {
     if (fguiScene != nullptr) fguiScene->Close();
     fguiScene = &ui;
-    ShowInternal(ui, UILayer::Bottom, siblingIndex, std::move(data));
+    ShowInternal(ui, UILayer::Bottom, siblingIndex, std::move(data), BaseFGUIWindow::Opening::ByItself);
 }
 
-void BaseFGUIManager::ShowInternal(IUIWindow& ui, UILayer layer, int siblingIndex, std::any data) {
+void BaseFGUIManager::ShowInternal(IUIWindow& ui, UILayer layer, int siblingIndex, std::any data,
+                                   BaseFGUIWindow::Opening opening) {
     toolkit::Component& layerComponent = GetLayer(layer);
-    if (auto* window = dynamic_cast<BaseFGUIWindow*>(&ui)) window->MoveInto(layerComponent);
+    if (auto* window = dynamic_cast<BaseFGUIWindow*>(&ui)) {
+        window->MoveInto(layerComponent);
+        window->SetOpening(opening);
+    }
     ui.SetLayer(layer);
     ui.SetUntypedData(std::move(data));
     ui.SetSiblingIndex(siblingIndex);

@@ -11,6 +11,7 @@
 #include "platform/toolkit/component.h"
 #include "platform/toolkit/element.h"
 #include "platform/tween/tween.h"
+#include "ui/base_fgui_window.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_window.h"
 #include "ui/window_owner.h"
@@ -58,13 +59,15 @@ public:
 protected:
     [[nodiscard]] toolkit::Stage& GetStage() const;
     // Opens a window, or a scene in place of the current one.
-    void Present(IUIWindow& ui, UILayer layer, int siblingIndex, std::any data);
+    void Present(IUIWindow& ui, UILayer layer, int siblingIndex, std::any data, BaseFGUIWindow::Opening opening);
+    // How a show that is asked for now comes about.
+    [[nodiscard]] static BaseFGUIWindow::Opening OpeningNow();
 
 private:
     void Forget(IUIWindow& window) final;
     void InitializeUILayer();
     void ShowSceneInternal(IUIWindow& ui, int siblingIndex, std::any data);
-    void ShowInternal(IUIWindow& ui, UILayer layer, int siblingIndex, std::any data);
+    void ShowInternal(IUIWindow& ui, UILayer layer, int siblingIndex, std::any data, BaseFGUIWindow::Opening opening);
 
     std::unique_ptr<toolkit::Stage> stage;
     tween::Runner tweens;

@@ -16,6 +16,7 @@
 #include "platform/toolkit/component.h"
 #include "platform/toolkit/element.h"
 #include "platform/toolkit/graph.h"
+#include "ui/tap_guard.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_window.h"
 
@@ -59,6 +60,7 @@ void BaseFGUIWindow::CreateMask() {
     mask->DrawRect(Ui().Resolution(), 0, engine::kBlack, kMaskColor);
     mask->SetAnchor(toolkit::kAnchorFill);
     uiComponent->AddChildAt(std::move(mask), 0);
+    guard = &container->AddChild(std::make_unique<TapGuard>(*uiComponent));
 }
 
 void BaseFGUIWindow::MoveInto(toolkit::Component& layerComponent) {
@@ -87,23 +89,23 @@ void BaseFGUIWindow::SetActive(bool active) {
 }
 
 void BaseFGUIWindow::Show() {
+    const Opening opening = std::exchange(nextOpening, Opening::ByItself);
     if (!container || Active()) return;
     SetActive(true);
     AddEvent();
     OnShow();
-    Settle();
+    Settle(opening);
 }
 
 // After OnShow, which may have shown parts that have an opening of their own. A window that OnShow has closed again
 // is not waited for, and neither is a scene.
-void BaseFGUIWindow::Settle() {
-    if (!showMask || !uiComponent || !Active() || dynamic_cast<BaseFGUIScene*>(this) != nullptr) return;
-    settling = true;
-    UpdateTouchable();
-    TimeManager::Start(uiComponent->TimeToSettle() + kSettleSeconds, WhileOpen([this] {
-                           settling = false;
-                           UpdateTouchable();
-                       }));
+void BaseFGUIWindow::Settle(Opening opening) {
+    if (!guard || !Active() || dynamic_cast<BaseFGUIScene*>(this) != nullptr) return;
+    guard->Arm(opening == Opening::ByItself || AlwaysGuarded());
+}
+
+bool BaseFGUIWindow::IsSettling() const {
+    return Active() && guard && guard->Waiting();
 }
 
 void BaseFGUIWindow::Close() {
@@ -126,8 +128,7 @@ void BaseFGUIWindow::CloseInternal() {
 }
 
 void BaseFGUIWindow::EndShowing() {
-    settling = false;
-    UpdateTouchable();
+    if (guard) guard->Disarm();
     showing.Renew();
     for (const auto& undo : std::exchange(undos, {})) undo();
 }
@@ -165,12 +166,7 @@ void BaseFGUIWindow::SetAlpha(float alpha) {
 }
 
 void BaseFGUIWindow::Lock(bool isLock) {
-    locked = isLock;
-    UpdateTouchable();
-}
-
-void BaseFGUIWindow::UpdateTouchable() {
-    if (uiComponent) uiComponent->SetTouchable(!locked && !settling);
+    if (uiComponent) uiComponent->SetTouchable(!isLock);
 }
 
 void BaseFGUIWindow::SetSiblingIndex(int siblingIndex) {

@@ -16,6 +16,7 @@
 #include "framework/events/event_manager.h"
 #include "platform/base/lifetime.h"
 #include "platform/toolkit/component.h"
+#include "ui/tap_guard.h"
 #include "ui/ui_window.h"
 
 namespace tessaly {
@@ -29,12 +30,15 @@ namespace tessaly {
 //
 // What a hook throws reaches whoever showed or closed the window. A lock does not outlast a close.
 //
-// A window with the mask takes no touch at first: not while the transitions of its opening play, and not for
-// kSettleSeconds after them. A tap that was meant for what lay there before it, or a press that began then, so never
-// reaches one of its buttons; it falls on the mask, which does nothing with it.
+// A window with the mask takes no touch while the transitions of its opening play. One that the player opened with a
+// tap takes touches from then on. One that opened by itself (at a clear, a reply, a timer) waits longer, behind a
+// TapGuard: a finger that is still playing never chooses in it. A tap that was meant for what lay there before it, or
+// a press that began then, so never reaches one of its buttons.
 class BaseFGUIWindow : public IUIWindow {
 public:
-    static constexpr float kSettleSeconds = 0.8F;
+    // How a showing came about. A window counts as opened by the player only when it is asked for while the handlers
+    // of a click run, of a click that is no play move (see toolkit::Element::SetPlayMove).
+    enum class Opening { ByItself, ByPlayer };
 
     // What Ui().Show<T> takes: this window takes none. Window<> names another type.
     using Data = std::monostate;
@@ -71,8 +75,10 @@ public:
     [[nodiscard]] toolkit::Component* GetContainer() const { return container.Get(); }
     // Puts the container into a layer's component, unless it is there already.
     void MoveInto(toolkit::Component& layerComponent);
+    // How the next Show comes about. Its manager sets it; each Show takes it, and leaves ByItself behind.
+    void SetOpening(Opening value) { nextOpening = value; }
     // Whether it is open and waits until it takes touches.
-    [[nodiscard]] bool IsSettling() const { return Active() && settling; }
+    [[nodiscard]] bool IsSettling() const;
 
     // The top component as its binding class, or null when there is none. Throws InvalidCast for another class.
     template <class T = toolkit::Component>
@@ -97,6 +103,9 @@ protected:
     // Without the mask a window neither dims nor blocks those below it. It can be set until OnInitialize returns.
     [[nodiscard]] bool ShowMask() const { return showMask; }
     void SetShowMask(bool value) { showMask = value; }
+    // A window that confirms what the player chose, as a charge does, waits as if it had opened by itself however it
+    // was opened.
+    [[nodiscard]] virtual bool AlwaysGuarded() const { return false; }
 
     // Where Window<> keeps the data of a showing as its own type. This one takes only none, or a std::monostate, and
     // throws std::invalid_argument for anything else.
@@ -138,16 +147,15 @@ private:
     template <class Handler>
     void SubscribeUntilClose(EventKey key, const Handler& handler);
     void CreateMask();
-    void Settle();
-    void UpdateTouchable();
+    void Settle(Opening opening);
     void CloseInternal();
     void EndShowing();
     void ReleaseComponents();
 
     UILayer layer = UILayer::Bottom;
     bool showMask = true;
-    bool locked = false;
-    bool settling = false;
+    Opening nextOpening = Opening::ByItself;
+    toolkit::Ref<TapGuard> guard;
     toolkit::Ref<toolkit::Component> uiComponent;
     toolkit::Ref<toolkit::Component> container;
     std::unique_ptr<toolkit::Component> unplaced;  // The container, until a layer owns it.

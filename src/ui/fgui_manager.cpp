@@ -85,10 +85,12 @@ void FGUIManager::Terminate() {
 }
 
 void FGUIManager::ShowWindow(WindowClass type, std::any data, int siblingIndex, UILayer layer, NavigationMode) {
-    CoroutineUtil::StartCoroutine(ShowAsync(type, siblingIndex, layer, std::move(data)));
+    // Taken now: by the time the window is made, the click that asked for it has been handled.
+    CoroutineUtil::StartCoroutine(ShowAsync(type, siblingIndex, layer, std::move(data), OpeningNow()));
 }
 
-engine::Routine FGUIManager::ShowAsync(WindowClass type, int siblingIndex, UILayer layer, std::any data) {
+engine::Routine FGUIManager::ShowAsync(WindowClass type, int siblingIndex, UILayer layer, std::any data,
+                                       BaseFGUIWindow::Opening opening) {
     const Lifetime::Token manager = running.Watch();
     const auto ticket = showTicket;
     const auto request = GetOrCreatorUIWindow(type);
@@ -97,7 +99,7 @@ engine::Routine FGUIManager::ShowAsync(WindowClass type, int siblingIndex, UILay
     co_await request;
     if (manager.expired() || request->Asset() == nullptr) co_return;
     // Looked up anew, because it may have been destroyed during the wait.
-    if (IUIWindow* window = FindWindow(type.name)) Present(*window, layer, siblingIndex, std::move(data));
+    if (IUIWindow* window = FindWindow(type.name)) Present(*window, layer, siblingIndex, std::move(data), opening);
 }
 
 std::shared_ptr<UICreateRequest<IUIWindow>> FGUIManager::GetOrCreatorUIWindow(WindowClass type) {

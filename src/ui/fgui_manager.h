@@ -71,7 +71,8 @@ public:
 private:
     using Created = std::function<void(IUIWindow*)>;
 
-    engine::Routine ShowAsync(WindowClass type, int siblingIndex, UILayer layer, std::any data);
+    engine::Routine ShowAsync(WindowClass type, int siblingIndex, UILayer layer, std::any data,
+                              BaseFGUIWindow::Opening opening);
     [[nodiscard]] std::shared_ptr<UICreateRequest<IUIWindow>> GetOrCreatorUIWindow(WindowClass type);
     [[nodiscard]] std::unique_ptr<IUIWindow> CreateUIObject(WindowClass type) override;
     // Calls back with the registered window of that class, or with null.

@@ -16,8 +16,8 @@
 #include "platform/engine/geometry.h"
 #include "platform/toolkit/stage.h"
 #include "protocol/money.h"
-#include "ui/base_fgui_window.h"
 #include "ui/bindings/A_Common.h"
+#include "ui/tap_guard.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_window.h"
 
@@ -30,7 +30,7 @@ protected:
     static fui_winTip& TipView() { return *Ui().GetUI<WinTip>()->GetView(); }
 
     // A window that has just opened takes no taps at first.
-    void WaitUntilItTakesTaps() { Wait(1 + BaseFGUIWindow::kSettleSeconds); }
+    void WaitUntilItTakesTaps() { Wait(1 + TapGuard::kShownSeconds); }
 
     template <class T>
     static T& Frontmost() {
@@ -92,6 +92,7 @@ TEST_F(Notices, EveryWayOutOfTheTipRunsItsActionOnceEvenUnderAToast) {
     EXPECT_EQ(host->expressTops, std::vector{930});
     Tap(*TipView().tmp->t_value);
     EXPECT_EQ(closed, 0);
+    Wait(TapGuard::kRestSeconds);  // The tip opened by itself, so each tap waits for a rest.
     Tap(*TipView().tmp->tipComp->btn_iknow);
     open(tip);
     Tap(*TipView().tmp->tipComp->btn_close);

@@ -31,8 +31,8 @@
 #include "platform/toolkit/stage.h"
 #include "support/framework_fixture.h"
 #include "support/loopback_server.h"
-#include "ui/base_fgui_window.h"
 #include "ui/fgui_manager.h"
+#include "ui/tap_guard.h"
 
 namespace tessaly {
 namespace {
@@ -171,7 +171,7 @@ TEST_F(HotUpdate, ADownloadedModuleBindsItsPackageAndRunsItsWindow) {
     const auto& label = *view.GetChild<toolkit::TextField>("label");
     EXPECT_EQ(label.Text(), "edition 1");
     // Like any window with a mask, it takes taps only once it has settled.
-    StepSeconds(1 + BaseFGUIWindow::kSettleSeconds);
+    StepSeconds(1 + TapGuard::kShownSeconds);
     engine::MainScreen().Tap({300, 250});
     EXPECT_EQ(label.Text(), "bought");
     Engine().SetPaused(true);

@@ -14,6 +14,8 @@ redPoint: piggyRedPoint=0 t0=0
 MainHeadIcon: isBind=0 headComp=1
 comheadIcon: loader_icon=0
 WinNotice: png_icon=0
+HostPaySheet: Sheet=0
+HostPaySheetBody: Cancel=0 Title=1 Product=2 Price=3 Period=4 Renewal=5 PlayMoney=6 Confirm=7 appear=0
 Tips: imgNotice=0 txtNotice=1 t0=0
 CommonTipCashSuccess: c1=0 wxComp=0 alipayComp=1
 tipCashSuccess: t_cashDesc=3

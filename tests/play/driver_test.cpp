@@ -18,8 +18,8 @@
 #include "platform/engine/image.h"
 #include "play/bound_members.h"
 #include "support/game_fixture.h"
-#include "ui/base_fgui_window.h"
 #include "ui/bindings/fui_winTip.h"
+#include "ui/tap_guard.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_window.h"
 #include "ui/window.h"
@@ -54,6 +54,7 @@ TEST_F(Commands, AScriptFindsAButtonInTheViewAndTapsIt) {
 
     Ask("tap " + std::to_string(x - 5) + " " + std::to_string(y + height / 2));
     EXPECT_TRUE(IsOpen("DrivenTip"));
+    Ask("wait 0.7");  // It opened by itself, so a tap counts only after a rest.
     Ask("tap " + std::to_string(x + width / 2) + " " + std::to_string(y + height / 2));
     EXPECT_FALSE(IsOpen("DrivenTip"));
 }
@@ -75,7 +76,7 @@ TEST_F(Commands, AWindowThatOpensUnderAFingerTakesNoneOfItsTaps) {
     const engine::Vec2 tile{(*lit)["x"].get<float>(), (*lit)["y"].get<float>()};
     button.SetPosition(button.Parent()->GlobalToLocal(tile) - button.Size() / 2);
     const double opening = Find<toolkit::Component>("DrivenTip").TimeToSettle();
-    Wait(opening + BaseFGUIWindow::kSettleSeconds + 0.5);
+    Wait(opening + TapGuard::kShownSeconds + 0.5);
     Ask("release " + point);
     EXPECT_TRUE(IsOpen("DrivenTip")) << "the press began before the window";
 
@@ -87,8 +88,8 @@ TEST_F(Commands, AWindowThatOpensUnderAFingerTakesNoneOfItsTaps) {
         Ask("tap " + point);
         return IsOpen("DrivenTip");
     };
-    EXPECT_TRUE(tapSoonAfter(BaseFGUIWindow::kSettleSeconds - 0.1)) << "too soon after it was shown";
-    EXPECT_FALSE(tapSoonAfter(BaseFGUIWindow::kSettleSeconds + 0.1));
+    EXPECT_TRUE(tapSoonAfter(TapGuard::kShownSeconds - 0.1)) << "too soon after it was shown";
+    EXPECT_FALSE(tapSoonAfter(TapGuard::kShownSeconds + 0.1));
     EXPECT_EQ(Ask("board")["tiles"].size(), tiles) << "no tap reached the tile either";
 }
 
@@ -152,15 +153,15 @@ TEST_F(Commands, ComponentsBuildsEveryBindingClassWithItsMembersInPlace) {
             ++found;
         }
     }
-    EXPECT_EQ(components.size(), 173);
-    EXPECT_EQ(promised.size(), 173);
-    EXPECT_EQ(found, 740);
+    EXPECT_EQ(components.size(), 175);
+    EXPECT_EQ(promised.size(), 175);
+    EXPECT_EQ(found, 750);
 }
 
 TEST_F(Commands, EveryWindowOfTheCatalogOpensAndCloses) {
     WaitForWindow("GameScene");
     const auto windows = Ask("catalog").at("windows").get<std::set<std::string>>();
-    EXPECT_EQ(windows.size(), 44);
+    EXPECT_EQ(windows.size(), 45);
     for (const std::string& window : windows) {
         EXPECT_EQ(Ask("show " + window)["ok"], true) << window;
         EXPECT_TRUE(IsOpen(window)) << window;

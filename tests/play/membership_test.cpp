@@ -151,7 +151,8 @@ TEST_P(MemberOffer, ShowsItsTermsAndOrdersOnlyWithAFreshTick) {
     Tap(offer.window, offer.tick);
 
     Buy();
-    Tap(offer.window, offer.button);
+    // A second tap at once is neither a second order nor lost in one.
+    Driver().Tap(Find(offer.window, offer.button).GlobalBounds().Center());
     WaitForNotice(renews ? "签约成功" : "支付成功");
     EXPECT_EQ(Orders(), 1U);
     EXPECT_EQ(host->calls.back(), renews ? "Sign" : "Pay");

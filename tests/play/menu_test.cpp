@@ -159,6 +159,11 @@ TEST_F(Settings, ReachesTheHostAndHidesTheFiguresBehindFiveQuickTaps) {
     WaitForNotice("已复制到剪贴板");
     EXPECT_EQ("openid: " + rewardHost->clipboard, Text(kSettings, "comContent.tfID"));
 
+    // Quick taps reach only a window that the player opened: one that opened by itself waits for a rest at each tap.
+    Server().EditPlayer([](auto& player) { player.weChatBound = true; });
+    Restart();
+    WaitForLevel();
+    Open();
     TapSecretSpot(4);
     Wait(3);
     TapSecretSpot(4);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -9,12 +10,17 @@
 
 #include "framework/events/event_define.h"
 #include "platform/base/file.h"
+#include "platform/base/port.h"
 #include "platform/base/record.h"
 #include "platform/base/text.h"
+#include "protocol/money.h"
 #include "sdk/bridge/ad_records.h"
+#include "sdk/bridge/payment_sheet_port.h"
 #include "sdk/bridge/platform_bridge_interface.h"
+#include "sdk/bridge/tavo_common_config.h"
 #include "sdk/host_data.h"
 #include "sdk/scripted_host.h"
+#include "sdk/sdk.h"
 #include "sdk/sdk_test.h"
 #include "sdk/tavo.h"
 #include "sdk/tavo_config.h"
@@ -233,21 +239,68 @@ TEST_F(OffDevice, AnInterstitialLoadsInThreeSecondsAndClosesInSix) {
     EXPECT_EQ(log.Errors(), Texts{});
 }
 
-TEST_F(OffDevice, OnlyPlayMoneyIsApprovedAndNoPaymentTextIsLogged) {
-    for (const bool playMoney : {false, true}) {
+// The player's answer on the payment sheet, and what the sheet was asked to name.
+class ScriptedSheet final : public IPaymentSheetPort {
+public:
+    void Confirm(const Charge& charge, std::function<void(bool)> answer) override {
+        shown.push_back(charge);
+        answer(confirms);
+    }
+
+    bool confirms = true;
+    std::vector<Charge> shown;
+};
+
+TEST_F(OffDevice, OnlyPlayMoneyThatThePlayerConfirmedIsApprovedAndNoPaymentTextIsLogged) {
+    Sdk::Instance().TakeConfig(TavoCommonConfig::DebugRemoteConfig());
+    ScriptedSheet sheet;
+    const Port<IPaymentSheetPort>::Plug plug(sheet);
+    const struct { bool playMoney, confirms; } cases[] = {{false, true}, {true, false}, {true, true}};
+    for (const auto& [playMoney, confirms] : cases) {
         Tavo::Settings().playMoney = playMoney;
-        std::vector<bool> answers;
-        const auto note = [&](bool success) { answers.push_back(success); };
+        sheet.confirms = confirms;
+        sheet.shown.clear();
+        std::map<std::string, bool> answers;
         Tavo::PlatformBridge().Auth("S3CRET", [&](bool success, const std::string& code) {
-            note(success);
+            answers["auth"] = success;
             EXPECT_EQ(code.empty(), !success);
         });
-        Tavo::PlatformBridge().Pay("S3CRET", note);
-        Tavo::PlatformBridge().Sign("S3CRET", note);
+        Tavo::PlatformBridge().Pay("S3CRET", [&](bool success) { answers["pay"] = success; });
+        Tavo::PlatformBridge().Sign("S3CRET", [&](bool success) { answers["sign"] = success; });
         StepSeconds(1.1);
-        EXPECT_EQ(answers, std::vector<bool>(3, playMoney));
+        const bool charged = playMoney && confirms;
+        EXPECT_EQ(answers, (std::map<std::string, bool>{{"auth", playMoney}, {"pay", charged}, {"sign", charged}}))
+            << playMoney << confirms;
+
+        // Without play money nothing is asked, for nothing can be charged.
+        ASSERT_EQ(sheet.shown.size(), playMoney ? 2U : 0U);
+        if (!playMoney) continue;
+        EXPECT_FALSE(sheet.shown[0].renews);
+        EXPECT_EQ(sheet.shown[0].period, "30天");
+        EXPECT_TRUE(sheet.shown[1].renews);
+        EXPECT_EQ(sheet.shown[1].period, "月");
+        for (const Charge& charge : sheet.shown) {
+            EXPECT_EQ(charge.price, Money::Hundredths(2990));
+            EXPECT_TRUE(charge.playMoney);
+            EXPECT_TRUE(charge.product.ends_with("会员")) << charge.product;
+        }
     }
     EXPECT_FALSE(log.Contains("S3CRET"));
+}
+
+TEST_F(OffDevice, WithoutASheetOrWithoutAPriceNothingIsCharged) {
+    Tavo::Settings().playMoney = true;
+    std::vector<bool> answers;
+    const auto note = [&](bool success) { answers.push_back(success); };
+    Tavo::PlatformBridge().Pay("order", note);
+    ScriptedSheet sheet;
+    const Port<IPaymentSheetPort>::Plug plug(sheet);
+    Sdk::Instance().TakeConfig(R"({"member_terms": {"pay_price": 0, "pay_days": 30, "sign_price": 29.9}})");
+    Tavo::PlatformBridge().Pay("order", note);
+    Tavo::PlatformBridge().Sign("order", note);
+    StepSeconds(1.1);
+    EXPECT_EQ(answers, std::vector<bool>(3, false));
+    EXPECT_TRUE(sheet.shown.empty()) << "a sheet never names a zero or unknown amount";
 }
 
 }  // namespace

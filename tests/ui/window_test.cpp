@@ -14,10 +14,12 @@
 #include "platform/engine/geometry.h"
 #include "platform/engine/input.h"
 #include "platform/engine/screen.h"
+#include "platform/toolkit/component.h"
 #include "platform/toolkit/element.h"
 #include "platform/toolkit/stage.h"
 #include "ui/base_fgui_window.h"
 #include "ui/bindings/fui_winTip.h"
+#include "ui/tap_guard.h"
 #include "ui/tweens.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_window.h"
@@ -97,7 +99,7 @@ protected:
     template <class T>
     T& Open(typename T::Data data = {}, int place = IUIManager::kOnTop, UILayer layer = UILayer::Normal) {
         Ui().Show<T>(std::move(data), place, layer);
-        StepSeconds(kOpening + BaseFGUIWindow::kSettleSeconds);
+        StepSeconds(kOpening + TapGuard::kShownSeconds);
         return *Ui().GetUI<T>();
     }
 
@@ -152,6 +154,7 @@ TEST_F(Windows, AMaskDimsAndBlocksWhatLiesBelow) {
     EXPECT_NEAR(brightness(), lit * 0.2, 2);
 
     Ui().Close<Masked>();
+    StepSeconds(TapGuard::kRestSeconds);  // Below, a window that opened by itself waits for a rest.
     TapButton(lower);
     EXPECT_EQ(lower.taps, 2);
 }
@@ -162,7 +165,7 @@ void Touch(engine::PointerPhase phase, const toolkit::Element* element) {
     engine::MainScreen().SendPointer({phase, point});
 }
 
-TEST_F(Windows, AMaskedWindowTakesNoTouchUntilItsOpeningAndAMomentMoreHavePassed) {
+TEST_F(Windows, AWindowThatOpensByItselfTakesNoTapWhileTheFingerStillPlays) {
     auto& lower = Open<Lower>();
     const auto* below = lower.GetView()->tmp->tipComp->btn_iknow;
     Touch(engine::PointerPhase::Down, below);
@@ -170,23 +173,62 @@ TEST_F(Windows, AMaskedWindowTakesNoTouchUntilItsOpeningAndAMomentMoreHavePassed
     Step();
     auto& upper = *Ui().GetUI<Upper>();
     const auto* button = upper.GetView()->tmp->tipComp->btn_iknow;
-    const double opening = upper.GetView()->TimeToSettle();
-    ASSERT_GT(opening, 0) << "the tip has an opening";
+    ASSERT_GT(upper.GetView()->TimeToSettle(), 0) << "the tip has an opening";
     EXPECT_TRUE(upper.IsSettling());
+    const auto* guard = dynamic_cast<const toolkit::Component*>(upper.GetContainer()->GetChild("tapGuard"));
+    ASSERT_NE(guard, nullptr);
+    const auto* hint = dynamic_cast<const toolkit::Component*>(&guard->GetChildAt(0));
 
-    // A press from before it opened, one during its opening, and one soon after: none reaches a button.
+    // A press from before it opened, and a finger that goes on tapping every 0.4 s: none reaches a button, and
+    // each of those taps is told to look first.
     Touch(engine::PointerPhase::Up, button);
-    StepSeconds(opening / 2);
-    Tap(button);
-    Touch(engine::PointerPhase::Down, button);
-    StepSeconds(opening / 2 + BaseFGUIWindow::kSettleSeconds + 0.1);
-    EXPECT_FALSE(upper.IsSettling());
-    Touch(engine::PointerPhase::Up, button);
+    for (int tap = 0; tap < 25; ++tap) {
+        StepSeconds(0.4);
+        Tap(button);
+        EXPECT_TRUE(upper.IsSettling()) << "tap " << tap;
+    }
     EXPECT_EQ(lower.taps + upper.taps, 0);
+    EXPECT_TRUE(hint->IsShown());
+    const auto veiled =
+        engine::MainScreen().Capture().At(button->GlobalBounds().Center().x, button->GlobalBounds().Center().y);
 
+    // After a rest the first tap counts at once, and the veil is gone.
+    StepSeconds(TapGuard::kRestSeconds + 0.05);
+    EXPECT_FALSE(upper.IsSettling());
+    EXPECT_FALSE(hint->IsShown());
+    const auto clear =
+        engine::MainScreen().Capture().At(button->GlobalBounds().Center().x, button->GlobalBounds().Center().y);
+    EXPECT_GT(clear.r + clear.g + clear.b, veiled.r + veiled.g + veiled.b + 60) << "the button was veiled";
     Tap(button);
     EXPECT_EQ(upper.taps, 1);
+    // A tap that it took starts the rest again too: one finger never makes two choices in a row.
+    StepSeconds(0.3);
+    Tap(button);
+    EXPECT_EQ(upper.taps, 1);
+    StepSeconds(TapGuard::kRestSeconds + 0.05);
+    Tap(button);
+    EXPECT_EQ(upper.taps, 2);
     EXPECT_EQ(lower.taps, 0);
+}
+
+TEST_F(Windows, AWindowOpensByThePlayerOnlyFromAClickThatIsNoPlayMove) {
+    auto& lower = Open<Lower>();
+    auto* below = lower.GetView()->tmp->tipComp->btn_iknow;
+    below->OnClick().Add([] { Ui().Show<Upper>(); });
+    for (const bool playMove : {false, true}) {
+        below->SetPlayMove(playMove);
+        Tap(below);
+        StepSeconds(0.05);
+        auto& upper = *Ui().GetUI<Upper>();
+        upper.taps = 0;
+        const double opening = upper.GetView()->TimeToSettle();
+        StepSeconds(opening);
+        EXPECT_EQ(upper.IsSettling(), playMove) << (playMove ? "a play move" : "a choice");
+        TapButton(upper);
+        EXPECT_EQ(upper.taps, playMove ? 0 : 1) << "in its first settled frame";
+        Ui().Close<Upper>();
+        StepSeconds(1);
+    }
 }
 
 TEST_F(Windows, TheWaitComesAgainAtEveryShowingAndKeepsALock) {
@@ -195,9 +237,9 @@ TEST_F(Windows, TheWaitComesAgainAtEveryShowingAndKeepsALock) {
         bool locked;
         int taps;
     } cases[] = {
-        {0.3 + BaseFGUIWindow::kSettleSeconds - 0.2, false, 0},
-        {0.3 + BaseFGUIWindow::kSettleSeconds + 0.2, false, 1},
-        {0.3 + BaseFGUIWindow::kSettleSeconds + 0.2, true, 0},
+        {0.3 + TapGuard::kShownSeconds - 0.2, false, 0},
+        {0.3 + TapGuard::kShownSeconds + 0.2, false, 1},
+        {0.3 + TapGuard::kShownSeconds + 0.2, true, 0},
     };
     for (const auto& [after, locked, taps] : cases) {
         Ui().Show<Upper>();

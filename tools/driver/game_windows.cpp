@@ -6,6 +6,7 @@
 #include "flow/loading_scene.h"
 #include "framework/timers/time_manager.h"
 #include "game/ads/win_video_loading_effect_container.h"
+#include "game/notice/host_pay_sheet.h"
 #include "game/notice/notice_mgr.h"
 #include "game/notice/spare_tips.h"
 #include "game/notice/win_notice.h"
@@ -39,6 +40,15 @@ WindowTable GameWindows() {
             return std::vector{2, 2, 2, 2};
         }),
         Entry<WinVideoLoadingEffectContainer>({}, UILayer::Top),
+        Entry<HostPaySheet>(
+            [] {
+                return HostPaySheetData{.charge = {.product = "Tessaly 会员",
+                                                   .price = Money::Hundredths(2990),
+                                                   .period = "月",
+                                                   .renews = true,
+                                                   .playMoney = true}};
+            },
+            UILayer::Top),
     };
 }
 

@@ -48,7 +48,12 @@ void WinSign::OnInitialize() {
     consent.Attach(ControlsOf(*view, view->Get));
     view->Close->OnClick().Add({this, &WinSign::Close});
     view->Decline->OnClick().Add({this, &WinSign::Close});
-    view->Get->OnClick().Add([this] { consent.Order(kUntickedText, WhileOpen([this](bool) { Close(); })); });
+    // After a failure or a cancel the offer stays, to be declined or tried again.
+    view->Get->OnClick().Add([this] {
+        consent.Order(kUntickedText, WhileOpen([this](bool confirmed) {
+                          if (confirmed) Close();
+                      }));
+    });
 }
 
 void WinSign::OnShow() {
@@ -75,8 +80,9 @@ void WinInflateRed::OnShow() {
 
 void WinInflateRed::OnClickConfirm() {
     consent.Order(kUntickedText, [close = WhileOpen([this] { Close(); })](bool confirmed) mutable {
+        if (!confirmed) return;  // The offer stays, to be declined or tried again.
         close();
-        if (confirmed) ClaimInflatedPacket();
+        ClaimInflatedPacket();
     });
 }
 

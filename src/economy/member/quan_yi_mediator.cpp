@@ -57,8 +57,11 @@ void PlacePayment(const OrderCallback& done) {
 void PlaceSigning(const OrderCallback& done) {
     Net::Request<SignInfoReceiveData>(MessageType::GetSignInfo, [done](const auto* order) {
         if (!order || order->SignState != kOrderOpen) return done(OrderOutcome::Failed);
-        Tavo::PlatformBridge().Sign(order->SignInfo,
-                                    [done](bool agreed) { AskServerAbout(MemberRoute::Sign, agreed, done); });
+        // A signing that the player did not confirm is not asked about: a server that counts the order as signed
+        // on being asked would make a member of a player who cancelled.
+        Tavo::PlatformBridge().Sign(order->SignInfo, [done](bool agreed) {
+            agreed ? AskServerAbout(MemberRoute::Sign, agreed, done) : done(OrderOutcome::Failed);
+        });
     });
 }
 

@@ -120,6 +120,7 @@ void BoardView::Create(const Tile& tile) {
     fui_ItemIcon& view = scene.SelectedBox->AddChild(itemIconPool.Get());
     view.image->SetPicture(itemArray[tile.Type]);
     view.OnClick().Add(tileClicked);
+    view.SetPlayMove(true);
     if (tile.Id >= std::ssize(items)) items.resize(tile.Id + 1);
     ItemOf(tile).SetGraphics(&view);
 }

@@ -145,6 +145,11 @@ public:
     [[nodiscard]] bool Enabled() const { return touchable && !grayed; }
     void SetEnabled(bool value);
     [[nodiscard]] ClickHandlers& OnClick() { return onClick; }
+    [[nodiscard]] bool HasClickHandlers() const { return !onClick.Empty(); }
+    // A click on it, or inside it, is a move of play and no choice: a window that it opens has not been opened by the
+    // player's tap.
+    [[nodiscard]] bool IsPlayMove() const { return playMove; }
+    void SetPlayMove(bool value) { playMove = value; }
 
     // The frontmost element, this one or one inside it, that catches a touch at that point of the parent.
     [[nodiscard]] Element* HitTest(Vec2 inParent);
@@ -223,6 +228,7 @@ private:
     bool grayed = false;
     bool touchable = true;
     bool opaque = false;
+    bool playMove = false;
     bool ticking = false;
     Ref<Element> group;
 

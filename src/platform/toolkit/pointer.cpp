@@ -12,6 +12,16 @@ namespace tessaly::toolkit {
 namespace {
 
 constexpr float kDragThreshold = 14;
+
+// The clicks of choices whose handlers are running, innermost last: a handler may tap again, as a test does.
+int choicesBeingHandled = 0;
+
+bool IsWithinPlayMove(const Element& target) {
+    for (const Element* element = &target; element != nullptr; element = element->Parent()) {
+        if (element->IsPlayMove()) return true;
+    }
+    return false;
+}
 constexpr float kUnitsPerNotch = 90;
 
 // The innermost `T` that contains the element and passes the test.
@@ -82,8 +92,19 @@ void Pointer::ShowPressed(bool down) {
     if (Element* element = button.Get()) element->OnPressed(down);
 }
 
+bool Pointer::IsHandlingChoice() {
+    return choicesBeingHandled > 0;
+}
+
 // The way up is fixed before the first handler runs, because a handler may move or destroy anything on it.
 void Pointer::Click(Element& target, Vec2 position) {
+    struct ChoiceScope {
+        bool counts;
+        explicit ChoiceScope(bool choice) : counts(choice) { choicesBeingHandled += counts ? 1 : 0; }
+        ChoiceScope(const ChoiceScope&) = delete;
+        ChoiceScope& operator=(const ChoiceScope&) = delete;
+        ~ChoiceScope() { choicesBeingHandled -= counts ? 1 : 0; }
+    } const scope(!IsWithinPlayMove(target));
     std::vector<Ref<Element>> way;
     for (Element* element = &target; element != nullptr; element = element->Parent()) way.emplace_back(element);
     for (const Ref<Element>& element : way) {

@@ -18,6 +18,8 @@ public:
     static void Wheel(Element* hit, float notches);
 
     [[nodiscard]] bool IsDown() const { return pressed || dragged; }
+    // Whether the handlers of a click run now, of one on an element that is no play move.
+    [[nodiscard]] static bool IsHandlingChoice();
 
 private:
     void ShowPressed(bool down);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/base/log.h"
+#include "platform/engine/clock.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/input.h"
 #include "platform/engine/painter.h"
@@ -133,6 +134,7 @@ bool Stage::OnPointer(const engine::PointerEvent& event) {
         case PointerPhase::Down:
             SetFocus(dynamic_cast<TextInput*>(hit));
             pointer.Press(hit, position);
+            pressBefore = std::exchange(lastPress, engine::Time().RealTime());
             break;
         case PointerPhase::Move:
             pointer.Move(hit, position);

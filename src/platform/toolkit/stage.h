@@ -52,6 +52,9 @@ public:
     [[nodiscard]] Element* HitTest(Vec2 global) { return root.HitTest(global); }
     // A press and a release at a global point, through the screen's input.
     void Tap(Vec2 global) const;
+    // When the latest press began, on the engine's real-time clock; none before the first. While a press lasts, and in
+    // the hit test that begins it, this is the one before it, so that all of a tap is judged alike.
+    [[nodiscard]] std::optional<double> LastPressTime() const { return pointer.IsDown() ? pressBefore : lastPress; }
     // Null takes the focus from whatever has it.
     void SetFocus(TextInput* input);
 
@@ -80,6 +83,8 @@ private:
     PackageSet packages;
     Downloader downloader;
     Pointer pointer;
+    std::optional<double> lastPress;
+    std::optional<double> pressBefore;
     Ref<TextInput> focus;
     std::vector<Ref<Element>> tickers;
     std::vector<Ref<Element>> fullScreen;

@@ -13,15 +13,19 @@
 #include "framework/timers/time_manager.h"
 #include "platform/base/port.h"
 #include "platform/base/record.h"
+#include "platform/base/text.h"
 #include "platform/engine/engine.h"
+#include "protocol/money.h"
 #include "sdk/bridge/ad_records.h"
 #include "sdk/bridge/host_records.h"
+#include "sdk/bridge/payment_sheet_port.h"
 #include "sdk/bridge/platform_bridge_interface.h"
 #include "sdk/bridge/simulated_video.h"
 #include "sdk/bridge/tavo_common_config.h"
 #include "sdk/bridge/toast_port.h"
 #include "sdk/host_data.h"
 #include "sdk/sdk.h"
+#include "sdk/tavo.h"
 
 namespace tessaly {
 namespace {
@@ -57,6 +61,45 @@ void AnswerAsPaymentApp(OutcomeCallback callback) {
     }
 }
 
+// The membership that the host's own configuration sells.
+struct SoldTerms {
+    Money pay_price;
+    int pay_days = 0;
+    Money sign_price;
+    std::string sign_period;
+
+    void Fields(RecordIo& io) {
+        io("pay_price", pay_price)("pay_days", pay_days)("sign_price", sign_price)("sign_period", sign_period);
+    }
+};
+
+// Nothing when the configuration leaves the price or the period open: a sheet never names an unknown amount.
+std::optional<Charge> ChargeOf(bool renews) {
+    const auto terms = Tavo::TavoConfig().Get<SoldTerms>("member_terms");
+    if (!terms) return std::nullopt;
+    const Money price = renews ? terms->sign_price : terms->pay_price;
+    std::string period = renews ? std::string(Trim(terms->sign_period)) : fmt::format("{}天", terms->pay_days);
+    if (price <= Money() || (renews ? period.empty() : terms->pay_days <= 0)) return std::nullopt;
+    const TavoGlobalData* host = Tavo::GlobalData();
+    const std::string game = host != nullptr ? host->gameName : "";
+    return Charge{.product = fmt::format("{}{}会员", game, game.empty() ? "" : " "),
+                  .price = price,
+                  .period = std::move(period),
+                  .renews = renews,
+                  .playMoney = Sdk::Instance().settings.playMoney};
+}
+
+// As a payment app does: it names the charge, and charges only what the player confirms there.
+void ChargeOnceConfirmed(bool renews, OutcomeCallback callback) {
+    if (!callback) return;
+    const std::optional<Charge> charge = ChargeOf(renews);
+    auto* sheet = Port<IPaymentSheetPort>::Find();
+    if (!Sdk::Instance().settings.playMoney || !charge || sheet == nullptr) return callback(false);
+    sheet->Confirm(*charge, [callback = std::move(callback)](bool confirmed) {
+        confirmed ? AnswerAsPaymentApp(callback) : callback(false);
+    });
+}
+
 }  // namespace
 
 void PlatformBridgeForEditor::init(CompleteDelegate complete) {
@@ -83,11 +126,11 @@ void PlatformBridgeForEditor::Auth(const std::string&, AuthCallback callback) {
 }
 
 void PlatformBridgeForEditor::Pay(const std::string&, OutcomeCallback callback) {
-    AnswerAsPaymentApp(std::move(callback));
+    ChargeOnceConfirmed(false, std::move(callback));
 }
 
 void PlatformBridgeForEditor::Sign(const std::string&, OutcomeCallback callback) {
-    AnswerAsPaymentApp(std::move(callback));
+    ChargeOnceConfirmed(true, std::move(callback));
 }
 
 void PlatformBridgeForEditor::ShowRewardedVideoAd(const RewardAdInfo& info) {

@@ -16,7 +16,9 @@ namespace tessaly {
 
 // Stands in for the host off the phone. It answers with fixed data and simulates the login and the ads with timers,
 // which nothing cancels; the rest it logs or ignores. It moves no money: authorising, paying and signing are refused,
-// unless SdkSettings::playMoney says that there is none to move. A test derives from it to script other answers.
+// unless SdkSettings::playMoney says that there is none to move. Even then a payment or a signing goes through only
+// once the player has confirmed it on the sheet of IPaymentSheetPort, which names the charge as the remote
+// configuration's "member_terms" sell it. A test derives from it to script other answers.
 class PlatformBridgeForEditor : public IBridgeVariant {
 public:
     static constexpr char TAG[] = "PlatformBridgeForEditor";
