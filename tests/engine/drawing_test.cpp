@@ -1,3 +1,4 @@
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -440,6 +441,7 @@ std::optional<Image> Plain(std::string_view bytes) {
     if (bytes == "red") return Image(4, 4, kRed);
     if (bytes == "blue") return Image(4, 4, kBlue);
     if (bytes == "throws") throw std::runtime_error("no pixels");
+    if (bytes == "throws a number") throw 7;  // NOLINT(hicpp-exception-baseclass): a library's own habit
     return std::nullopt;
 }
 
@@ -489,6 +491,29 @@ TEST_F(Drawing, ATextureWhoseSourceFailsIsBlankAndLoggedOnce) {
         }
         EXPECT_EQ(log.Count(name), 1) << name;
     }
+}
+
+// A decoder of a library may throw what is no std::exception. The job still ends, and the picture stays blank.
+TEST_F(Drawing, ADecodingThatThrowsAnythingEndsOnItsWorker) {
+    const LogCapture log;
+    const Texture texture("odd", {4, 4}, FileOf("throws a number"), &Plain);
+    texture.Prepare();
+    Workers().WaitUntilIdle();
+    ASSERT_TRUE(texture.IsAtHand());
+    EXPECT_EQ(Render([&](Painter& painter) {
+                  painter.DrawSprite(texture, texture.Bounds(), {0, 0, 9, 9});
+              }).At(5, 5),
+              kGround);
+    EXPECT_EQ(log.Count("odd"), 1);
+}
+
+// SDL_image starts a format's library when it first meets one, with no lock, so workers must find them started.
+TEST_F(Drawing, PictureLibrariesAreStartedBeforeAWorkerDecodes) {
+    constexpr int kFormats = IMG_INIT_PNG | IMG_INIT_JPG;
+    const Texture texture("red", {4, 4}, FileOf("red"), &Plain);
+    texture.Prepare();
+    EXPECT_EQ(IMG_Init(0) & kFormats, kFormats);
+    Workers().WaitUntilIdle();
 }
 
 // Batches that wait for their textures' pixels keep their place among those that need not wait.
