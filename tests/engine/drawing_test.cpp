@@ -436,6 +436,38 @@ TEST_F(Drawing, ADecorationDrawnOverABackdropEqualsTheWholeFrame) {
     EXPECT_GT(roundsWithBackdrop, kRounds / 2);
 }
 
+// A fade over much of the screen draws the still scene under it once, from its third frame on, and its last frame is
+// the whole one; a small change that goes on as long does not hold a backdrop for it.
+TEST_F(Drawing, AWideFadeOverAStillSceneIsDrawnOverABackdrop) {
+    MainScreen().SetViewport({0, 0, 300, 300});
+    const Texture still(Image(4, 4, kRed));
+    const struct {
+        Rect mask;
+        bool holds;
+    } cases[] = {{{0, 0, 300, 300}, true}, {{0, 100, 300, 160}, true}, {{100, 100, 60, 60}, false}};
+    for (const auto& [mask, holds] : cases) {
+        float alpha = 0;
+        const TestLayer layer([&](Painter& painter) {
+            for (int i = 0; i < 6; ++i) {
+                const float at = static_cast<float>(i) * 40;
+                painter.DrawSprite(still, still.Bounds(), {at, at, 90, 70}, kWhite.WithAlpha(0.6F));
+            }
+            painter.FillRect(mask, {0, 0, 0.2F, alpha});
+        });
+        for (int frame = 0; frame < 12; ++frame) {
+            alpha = static_cast<float>(frame + 1) / 16;
+            Invalidate();
+            engine.Step();
+            MainScreen().DrawIfInvalid();
+            if (frame >= 3) {
+                EXPECT_EQ(MainScreen().HoldsBackdrop(), holds) << "frame " << frame << ", mask " << mask.y;
+            }
+        }
+        const Image shown = MainRenderer().ReadPixels();
+        EXPECT_TRUE(std::ranges::equal(shown.Pixels(), MainScreen().Capture().Pixels())) << "mask " << mask.y;
+    }
+}
+
 // A decoder for the tests' files, whose bytes name the colour of a picture of 4 by 4 pixels.
 std::optional<Image> Plain(std::string_view bytes) {
     if (bytes == "red") return Image(4, 4, kRed);
