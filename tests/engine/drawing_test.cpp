@@ -468,49 +468,6 @@ TEST_F(Drawing, AWideFadeOverAStillSceneIsDrawnOverABackdrop) {
     }
 }
 
-// What a soft layer holds shows as it would without the layer, where it has no sharp edge, seen through as much; its
-// picture is drawn again only when what it holds changes, and a fade of the layer as a whole needs none.
-TEST_F(Drawing, ASoftLayerShowsWhatItHoldsAndDrawsItAgainOnlyWhenThatChanges) {
-    MainScreen().SetViewport({0, 0, 200, 200});
-    const Texture seeThrough(Image(4, 4, {255, 128, 0, 160}));
-    SoftLayer layer;
-    Rect place{40, 40, 100, 100};
-    float alpha = 1;
-    bool isSoft = true;
-    const TestLayer scene([&](Painter& painter) {
-        painter.FillRect({0, 0, 200, 200}, {0, 0.4F, 1, 1});
-        const Painter::Scope scope(painter);
-        painter.Fade(alpha);
-        const bool inLayer = isSoft && painter.BeginSoft(layer, {20, 20, 160, 160});
-        painter.DrawSprite(seeThrough, seeThrough.Bounds(), place);
-        if (inLayer) painter.EndSoft();
-    });
-    const auto shown = [&](bool soft) {
-        isSoft = soft;
-        return MainScreen().Capture();
-    };
-    const struct {
-        Rect place;
-        float alpha;
-        int drawings;
-    } cases[] = {{{40, 40, 100, 100}, 1, 1}, {{40, 40, 100, 100}, 0.5F, 1}, {{60, 50, 90, 80}, 0.5F, 2}};
-    for (const auto& [moved, faded, drawings] : cases) {
-        place = moved;
-        alpha = faded;
-        const Image soft = shown(true);
-        std::ignore = shown(true);
-        EXPECT_EQ(layer.Drawings(), drawings) << "alpha " << faded;
-        const Image direct = shown(false);
-        // Inside the sprite, away from its edges, and outside it.
-        for (const auto& [x, y] : {std::pair{80, 80}, std::pair{100, 110}, std::pair{10, 10}, std::pair{170, 30}}) {
-            const Pixel a = soft.At(x, y);
-            const Pixel b = direct.At(x, y);
-            EXPECT_LE(std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}), 2)
-                << x << "," << y << " alpha " << faded;
-        }
-    }
-}
-
 // A decoder for the tests' files, whose bytes name the colour of a picture of 4 by 4 pixels.
 std::optional<Image> Plain(std::string_view bytes) {
     if (bytes == "red") return Image(4, 4, kRed);

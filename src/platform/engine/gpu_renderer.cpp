@@ -14,8 +14,7 @@
 namespace tessaly::engine {
 namespace {
 
-// In a smooth target the normal blend also adds up coverage, which a surface on the screen need not.
-SDL_BlendMode ToSdl(BlendMode mode, bool keepsCoverage = false) {
+SDL_BlendMode ToSdl(BlendMode mode) {
     const auto compose = [](SDL_BlendFactor source, SDL_BlendFactor target) {
         return SDL_ComposeCustomBlendMode(source, target, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
                                           SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
@@ -30,11 +29,6 @@ SDL_BlendMode ToSdl(BlendMode mode, bool keepsCoverage = false) {
         case BlendMode::Replace:
             return SDL_BLENDMODE_NONE;
         case BlendMode::Normal:
-            if (keepsCoverage) {
-                return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                                  SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                                  SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-            }
             break;
     }
     return compose(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
@@ -51,12 +45,12 @@ bool IsComputedByProcessor() {
 class GpuTexture final : public TextureStorage {
 public:
     GpuTexture(const std::shared_ptr<SDL_Renderer>& owner, int width, int height,
-               SDL_TextureAccess access = SDL_TEXTUREACCESS_STATIC, Sampling sampling = Sampling::Smooth)
-        : renderer(owner),
-          texture(SDL_CreateTexture(owner.get(), kPixelFormat, access, width, height)),
-          isSmoothTarget(access == SDL_TEXTUREACCESS_TARGET && sampling == Sampling::Smooth) {
+               SDL_TextureAccess access = SDL_TEXTUREACCESS_STATIC)
+        : renderer(owner), texture(SDL_CreateTexture(owner.get(), kPixelFormat, access, width, height)) {
         if (!texture) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
-        SDL_SetTextureScaleMode(texture, sampling == Sampling::Exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        // A target is only ever copied pixel for pixel.
+        SDL_SetTextureScaleMode(texture,
+                                access == SDL_TEXTUREACCESS_TARGET ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     }
     GpuTexture(const GpuTexture&) = delete;
     GpuTexture& operator=(const GpuTexture&) = delete;
@@ -66,7 +60,6 @@ public:
 
     // A renderer takes its textures with it.
     [[nodiscard]] SDL_Texture* Get() const { return renderer.expired() ? nullptr : texture; }
-    [[nodiscard]] bool IsSmoothTarget() const { return isSmoothTarget; }
 
     void Update(const Image& patch, int x, int y) override {
         const SDL_Rect area{x, y, patch.Width(), patch.Height()};
@@ -76,7 +69,6 @@ public:
 private:
     std::weak_ptr<SDL_Renderer> renderer;
     SDL_Texture* texture;
-    bool isSmoothTarget;
 };
 
 class GpuRenderer final : public Renderer {
@@ -89,13 +81,12 @@ public:
         return texture;
     }
 
-    std::unique_ptr<TextureStorage> CreateTarget(int width, int height, Sampling sampling) override {
-        return std::make_unique<GpuTexture>(renderer, width, height, SDL_TEXTUREACCESS_TARGET, sampling);
+    std::unique_ptr<TextureStorage> CreateTarget(int width, int height) override {
+        return std::make_unique<GpuTexture>(renderer, width, height, SDL_TEXTUREACCESS_TARGET);
     }
 
     void SetTarget(TextureStorage* target) override {
         const auto* storage = dynamic_cast<const GpuTexture*>(target);
-        keepsCoverage = storage && storage->IsSmoothTarget();
         SDL_SetRenderTarget(renderer.get(), storage ? storage->Get() : nullptr);
         if (!storage) SDL_RenderSetViewport(renderer.get(), &viewport);
     }
@@ -111,9 +102,9 @@ public:
         const auto* storage = dynamic_cast<const GpuTexture*>(batch.texture);
         SDL_Texture* texture = storage ? storage->Get() : nullptr;
         if (texture) {
-            SDL_SetTextureBlendMode(texture, ToSdl(batch.blend, keepsCoverage));
+            SDL_SetTextureBlendMode(texture, ToSdl(batch.blend));
         } else {
-            SDL_SetRenderDrawBlendMode(renderer.get(), ToSdl(batch.blend, keepsCoverage));
+            SDL_SetRenderDrawBlendMode(renderer.get(), ToSdl(batch.blend));
         }
         const SDL_Rect clip = ToSdl(batch.clip);
         SDL_RenderSetClipRect(renderer.get(), &clip);
@@ -155,7 +146,6 @@ private:
 
     std::shared_ptr<SDL_Renderer> renderer;
     SDL_Rect viewport{};
-    bool keepsCoverage = false;
     std::optional<bool> keepsFrame;
 };
 

@@ -2,15 +2,11 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
-#include <memory>
-#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "platform/engine/color.h"
-#include "platform/engine/draw_list.h"
 #include "platform/engine/font.h"
 #include "platform/engine/geometry.h"
 #include "platform/engine/image.h"
@@ -19,30 +15,7 @@
 
 namespace tessaly::engine {
 
-// A part of a frame that has no sharp edge, such as turning rays or a glow. It is drawn into a picture of its own at a
-// share of the screen's resolution, anew only when what it draws has changed, and shown with one scaled draw; what it
-// shows is the same at a glance. Kept by whatever draws it, from frame to frame.
-class SoftLayer {
-public:
-    explicit SoftLayer(float resolution = kHalf) : resolution(resolution) {}
-    SoftLayer(const SoftLayer&) = delete;
-    SoftLayer& operator=(const SoftLayer&) = delete;
-    ~SoftLayer() = default;
-
-    static constexpr float kHalf = 0.5F;
-    // How often its picture has been drawn.
-    [[nodiscard]] int Drawings() const { return drawings; }
-
-private:
-    friend class Painter;
-
-    float resolution;
-    DrawList content;
-    std::uint64_t digest = 0;
-    PixelRect area;  // On the screen, in pixels.
-    std::unique_ptr<Texture> picture;
-    int drawings = 0;
-};
+class DrawList;
 
 // A corner of a mesh. `texel` is in pixels of the texture.
 struct Vertex {
@@ -114,15 +87,6 @@ public:
     void FillPolygon(std::span<const Vec2> points, Color color);
     void DrawLine(Vec2 from, Vec2 to, float thickness, Color color);
 
-    // What is drawn between these goes into the layer, which then stands for it in the frame, over `area` in the
-    // current units. Layers do not nest: inside one, or where the layer would show nothing, BeginSoft answers false,
-    // and what follows is drawn as usual, without EndSoft.
-    [[nodiscard]] bool BeginSoft(SoftLayer& layer, const Rect& area);
-    void EndSoft();
-    // The contents of the layers of this frame, whose textures show as much as the frame's own.
-    [[nodiscard]] const std::vector<const DrawList*>& SoftContents() const { return softContents; }
-    void ForgetSoftContents() { softContents.clear(); }
-
     // Draws one line of UTF-8 text, with its shadow and outline, from `pen` on the baseline. Answers its width.
     float DrawText(std::string_view text, Vec2 pen, const TextStyle& style);
 
@@ -153,19 +117,9 @@ private:
     void StrokeOutline(float thickness, Color color);
     void DrawGlyphs(std::string_view text, Vec2 pen, const TextStyle& style, float spread, Color color);
 
-    struct Soft {
-        SoftLayer* layer;
-        State saved;
-    };
-
-    void DrawLayer(SoftLayer& layer);
-
-    DrawList* frame;
-    DrawList& screenFrame;
+    DrawList& frame;
     Font& font;
     State state;
-    std::optional<Soft> soft;
-    std::vector<const DrawList*> softContents;
 
     const Texture* batchTexture = nullptr;
     BlendMode batchBlend = BlendMode::Normal;

@@ -154,7 +154,6 @@ void Screen::SetViewport(const Rect& area) {
 void Screen::Record() {
     font.TrimCache();
     frame.Clear();
-    painter->ForgetSoftContents();
     Visit(Direction::BottomUp, [&](ScreenLayer& layer) {
         painter->Begin(ToPixels(viewport));
         layer.Draw(*painter);
@@ -162,7 +161,6 @@ void Screen::Record() {
     });
     painter->Flush();
     textures.NoteShown(frame);
-    for (const DrawList* content : painter->SoftContents()) textures.NoteAlsoShown(*content);
     ++framesDrawn;
 }
 
@@ -231,7 +229,7 @@ const Backdrop* Screen::BackdropFor(const PixelRect& bounds, bool mayMake) {
                          .Intersection({0, 0, whole.width, whole.height});
     if (isCurrent && backdrop.drawn.batches == count) area = area.Union(backdrop.drawn.area);
     if (!backdrop.texture || backdrop.drawn.area.width != area.width || backdrop.drawn.area.height != area.height) {
-        backdrop.texture = renderer.CreateTarget(area.width, area.height, Sampling::Exact);
+        backdrop.texture = renderer.CreateTarget(area.width, area.height);
     }
     renderer.SetTarget(backdrop.texture.get());
     frame.DrawPart(renderer, count, area, ToPixel(background));

@@ -244,8 +244,7 @@ public:
         return std::make_unique<SoftwareTexture>(std::move(image));
     }
 
-    // Every texture here is filtered where it is scaled, and the normal blend adds up coverage.
-    std::unique_ptr<TextureStorage> CreateTarget(int width, int height, Sampling /*sampling*/) override {
+    std::unique_ptr<TextureStorage> CreateTarget(int width, int height) override {
         return std::make_unique<SoftwareTexture>(Image(width, height));
     }
 

@@ -75,7 +75,6 @@ enum class Key {
     Text,
     Clip,
     Scroll,
-    Soft,
     Page,
     Press,
     Format,
