@@ -109,6 +109,18 @@ bool Process::Wait() {
     return ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+int Process::ThreadsNamed(std::string_view prefix) const {
+    int count = 0;
+    std::error_code error;
+    for (const auto& thread : std::filesystem::directory_iterator(fmt::format("/proc/{}/task", id), error)) {
+        std::ifstream comm(thread.path() / "comm");
+        std::string name;
+        if (std::getline(comm, name) && name.starts_with(prefix)) ++count;
+    }
+    if (error) throw std::runtime_error("the program has ended");
+    return count;
+}
+
 double Process::CpuPercentOver(double seconds) const {
     const double before = CpuSecondsOf(id);
     const double watched = figures::SecondsOf([&] { Sleep(seconds); });

@@ -41,6 +41,8 @@ public:
     [[nodiscard]] double ResidentMegabytes() const { return MegabytesOf(id, "VmRSS"); }
     [[nodiscard]] double PeakMegabytes() const { return MegabytesOf(id, "VmHWM"); }
     [[nodiscard]] ResidentSplit Split() const { return ResidentSplitOf(id); }
+    // How many of its threads have a name that starts so, such as the graphics driver's.
+    [[nodiscard]] int ThreadsNamed(std::string_view prefix) const;
     // Watches all its threads for that long. Answers in percent of one core.
     [[nodiscard]] double CpuPercentOver(double seconds) const;
 

@@ -256,5 +256,46 @@ void LargestLevel(benchmark::State& state) {
 }
 BENCHMARK(LargestLevel)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
+// The software renderer's threads are each named after it; a graphics card's driver starts none of them.
+constexpr char kRendererThreads[] = "llvmpipe";
+constexpr int kMostRendererThreads = 4;
+constexpr double kMostPercentDecorated = 10;
+// The campaign's offer is asked for every 30 s, and then its window opens.
+constexpr double kSecondsToTheCampaign = 36;
+
+void ReportDecoratedCpu(const std::string& name, const Process& game) {
+    const double percent = game.CpuPercentOver(kSecondsWatched);
+    figures::Report(fmt::format("CPU from outside: {}", name), fmt::format("{:.2f}% of a core", percent),
+                    fmt::format("under {}%", kMostPercentDecorated), percent < kMostPercentDecorated);
+}
+
+// The real program, watched as a player runs it: a new player's first board under the guide's hand, and the largest
+// level when the campaign's window has opened over it with its rays turning.
+void Decorated(benchmark::State& state) {
+    for ([[maybe_unused]] auto _ : state) {
+        Desktop desktop;
+        {
+            const TempDir folder;
+            desktop.WaitUntilEmpty();
+            const Process game(Game(folder / "new"));
+            Sleep(kSecondsToTheBoard);
+            const int threads = game.ThreadsNamed(kRendererThreads);
+            if (threads == 0) {
+                figures::Note("Renderer threads of the running game", "none: the graphics are not drawn in software");
+            } else {
+                figures::Report("Renderer threads of the running game", fmt::format("{}", threads),
+                                fmt::format("at most {}", kMostRendererThreads), threads <= kMostRendererThreads);
+            }
+            ReportDecoratedCpu("the guide's hand (a new player's level 1)", game);
+        }
+        const SavedLevel level;
+        desktop.WaitUntilEmpty();
+        const Process game(Game(level.folder));
+        Sleep(kSecondsToTheCampaign);
+        ReportDecoratedCpu("the campaign window's rays (the largest level, after 30 s)", game);
+    }
+}
+BENCHMARK(Decorated)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
 }  // namespace
 }  // namespace tessaly

@@ -1,3 +1,4 @@
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -435,11 +436,44 @@ TEST_F(Drawing, ADecorationDrawnOverABackdropEqualsTheWholeFrame) {
     EXPECT_GT(roundsWithBackdrop, kRounds / 2);
 }
 
+// A fade over much of the screen draws the still scene under it once, from its third frame on, and its last frame is
+// the whole one; a small change that goes on as long does not hold a backdrop for it.
+TEST_F(Drawing, AWideFadeOverAStillSceneIsDrawnOverABackdrop) {
+    MainScreen().SetViewport({0, 0, 300, 300});
+    const Texture still(Image(4, 4, kRed));
+    const struct {
+        Rect mask;
+        bool holds;
+    } cases[] = {{{0, 0, 300, 300}, true}, {{0, 100, 300, 160}, true}, {{100, 100, 60, 60}, false}};
+    for (const auto& [mask, holds] : cases) {
+        float alpha = 0;
+        const TestLayer layer([&](Painter& painter) {
+            for (int i = 0; i < 6; ++i) {
+                const float at = static_cast<float>(i) * 40;
+                painter.DrawSprite(still, still.Bounds(), {at, at, 90, 70}, kWhite.WithAlpha(0.6F));
+            }
+            painter.FillRect(mask, {0, 0, 0.2F, alpha});
+        });
+        for (int frame = 0; frame < 12; ++frame) {
+            alpha = static_cast<float>(frame + 1) / 16;
+            Invalidate();
+            engine.Step();
+            MainScreen().DrawIfInvalid();
+            if (frame >= 3) {
+                EXPECT_EQ(MainScreen().HoldsBackdrop(), holds) << "frame " << frame << ", mask " << mask.y;
+            }
+        }
+        const Image shown = MainRenderer().ReadPixels();
+        EXPECT_TRUE(std::ranges::equal(shown.Pixels(), MainScreen().Capture().Pixels())) << "mask " << mask.y;
+    }
+}
+
 // A decoder for the tests' files, whose bytes name the colour of a picture of 4 by 4 pixels.
 std::optional<Image> Plain(std::string_view bytes) {
     if (bytes == "red") return Image(4, 4, kRed);
     if (bytes == "blue") return Image(4, 4, kBlue);
     if (bytes == "throws") throw std::runtime_error("no pixels");
+    if (bytes == "throws a number") throw 7;  // NOLINT(hicpp-exception-baseclass): a library's own habit
     return std::nullopt;
 }
 
@@ -489,6 +523,29 @@ TEST_F(Drawing, ATextureWhoseSourceFailsIsBlankAndLoggedOnce) {
         }
         EXPECT_EQ(log.Count(name), 1) << name;
     }
+}
+
+// A decoder of a library may throw what is no std::exception. The job still ends, and the picture stays blank.
+TEST_F(Drawing, ADecodingThatThrowsAnythingEndsOnItsWorker) {
+    const LogCapture log;
+    const Texture texture("odd", {4, 4}, FileOf("throws a number"), &Plain);
+    texture.Prepare();
+    Workers().WaitUntilIdle();
+    ASSERT_TRUE(texture.IsAtHand());
+    EXPECT_EQ(Render([&](Painter& painter) {
+                  painter.DrawSprite(texture, texture.Bounds(), {0, 0, 9, 9});
+              }).At(5, 5),
+              kGround);
+    EXPECT_EQ(log.Count("odd"), 1);
+}
+
+// SDL_image starts a format's library when it first meets one, with no lock, so workers must find them started.
+TEST_F(Drawing, PictureLibrariesAreStartedBeforeAWorkerDecodes) {
+    constexpr int kFormats = IMG_INIT_PNG | IMG_INIT_JPG;
+    const Texture texture("red", {4, 4}, FileOf("red"), &Plain);
+    texture.Prepare();
+    EXPECT_EQ(IMG_Init(0) & kFormats, kFormats);
+    Workers().WaitUntilIdle();
 }
 
 // Batches that wait for their textures' pixels keep their place among those that need not wait.

@@ -1,5 +1,4 @@
 #include <SDL_opengl.h>
-#include <stdlib.h>
 
 #include <memory>
 #include <optional>
@@ -153,12 +152,6 @@ private:
 }  // namespace
 
 std::unique_ptr<Renderer> CreateGpuRenderer(SDL_Window* window) {
-    // Where OpenGL is computed by the processor, the driver wakes a thread of its own for each core at every frame,
-    // however little the frame has changed. Waking them costs more than a few of them save on a part of the screen,
-    // and four still draw a whole one in time. It must be set before the driver starts; a setting of the player's own
-    // stays.
-    constexpr const char* kSoftwareThreads = "4";
-    setenv("LP_NUM_THREADS", kSoftwareThreads, 0);  // NOLINT(concurrency-mt-unsafe)
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) return nullptr;
     if (SDL_SetRenderDrawBlendMode(renderer, ToSdl(BlendMode::Normal)) != 0) {

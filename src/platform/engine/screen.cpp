@@ -33,6 +33,10 @@ constexpr int kBackdropMargin = 64;
 // intervals is let go, and frames further apart do not make one.
 constexpr float kBackdropSeconds = 4.0F / Screen::kDecorationFrameRate;
 constexpr float kMostSecondsBetweenFrames = 2.0F / Screen::kDecorationFrameRate;
+// A change over much of the screen that goes on for frames, such as a fade or a mask, with the same scene under it
+// in each, has that scene drawn once into a backdrop, from its third frame on.
+constexpr int kSteadyFramesBeforeBackdrop = 2;
+constexpr std::int64_t kShareOfScreenForBackdrop = 2;  // One half.
 
 bool Holds(const PixelRect& outer, const PixelRect& inner) {
     return outer.Intersection(inner) == inner;
@@ -182,16 +186,21 @@ void Screen::DrawIfInvalid() {
     // The screen may have changed its size.
     if (mustDrawAll) backdrop = {};
     const bool isSteady = changes.UnchangedBatches() == std::exchange(unchangedBefore, changes.UnchangedBatches());
+    steadyFrames = isSteady ? steadyFrames + 1 : 0;
     if (!mustDrawAll && areas.empty()) return;
 
-    if (mustDrawAll || !renderer.KeepsFrame() || areas.front() == PixelRect{0, 0, whole.width, whole.height}) {
+    PixelRect bounds = areas.empty() ? whole : areas.front();
+    for (const PixelRect& area : areas) bounds = bounds.Union(area);
+    const bool isWide = std::int64_t{bounds.width} * bounds.height * kShareOfScreenForBackdrop >=
+                        std::int64_t{whole.width} * whole.height;
+    const bool mayMake = isSteady && (onlyDecoration || (isWide && steadyFrames >= kSteadyFramesBeforeBackdrop));
+    // A whole frame is drawn in one part only over a backdrop.
+    const Backdrop* under = mustDrawAll || !renderer.KeepsFrame() ? nullptr : BackdropFor(bounds, mayMake);
+    if (mustDrawAll || !renderer.KeepsFrame() || (bounds == whole && !under)) {
         DrawWhole();
         wholeFramesDue = std::max(0, wholeFramesDue - 1);
         pixelsPresented += std::int64_t{whole.width} * whole.height;
     } else {
-        PixelRect bounds = areas.front();
-        for (const PixelRect& area : areas) bounds = bounds.Union(area);
-        const Backdrop* under = BackdropFor(bounds, onlyDecoration && isSteady);
         for (const PixelRect& area : areas) {
             frame.Redraw(renderer, area, ToPixel(background), under, changes.FirstShownIn(area));
             pixelsPresented += std::int64_t{area.width} * area.height;
@@ -201,7 +210,8 @@ void Screen::DrawIfInvalid() {
     ++framesPresented;
 }
 
-// Only a frame that a decoration alone has changed, with the same batches under it as the frame before, makes one.
+// Only a frame with the same batches under its change as the frame before makes one: a decoration's, or a wide one
+// that has gone on for some frames.
 const Backdrop* Screen::BackdropFor(const PixelRect& bounds, bool mayMake) {
     const bool isCurrent = backdrop.texture && backdrop.drawn.batches <= frame.Count() &&
                            changes.DigestOfFirst(backdrop.drawn.batches) == backdrop.digest;

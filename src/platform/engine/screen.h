@@ -40,8 +40,9 @@ public:
 
 // The surface that the player sees, and the stack of layers on it. It is drawn only after `Invalidate`, so whatever
 // changes the picture must call that. The layers then draw everything, and the screen passes on only what differs from
-// the last frame. While only a decoration moves, what lies under it is drawn once into a backdrop, and each of its
-// frames starts from a copy of that. What a layer throws is logged.
+// the last frame. While only a decoration moves, or a fade or a mask changes much of the screen over a still scene,
+// what lies under it is drawn once into a backdrop, and each of its frames starts from a copy of that. What a layer
+// throws is logged.
 class Screen {
 public:
     Screen(Renderer& renderer, Font& font);
@@ -131,6 +132,7 @@ private:
     bool invalidSoon = false;
     float secondsSinceDrawn = 0;
     int wholeFramesDue = 1;
+    int steadyFrames = 0;  // How many frames in a row have had the same batches under what changed.
     std::int64_t framesDrawn = 0;
     std::int64_t framesPresented = 0;
     std::int64_t pixelsPresented = 0;

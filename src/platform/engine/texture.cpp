@@ -1,5 +1,6 @@
 #include "platform/engine/texture.h"
 
+#include <SDL_image.h>
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -38,6 +39,12 @@ Image Premultiplied(Image image) {
     SDL_PremultiplyAlpha(image.Width(), image.Height(), SDL_PIXELFORMAT_ARGB8888, image.Pixels().data(), PitchOf(image),
                          SDL_PIXELFORMAT_ARGB8888, image.Pixels().data(), PitchOf(image));
     return image;
+}
+
+// The decoders of SDL_image start their libraries when they are first used, with no lock, so on the main thread, before
+// any worker decodes.
+void StartDecoders() {
+    [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
 
 // SDL keeps one description of each pixel format for all threads, and frees it with the last surface that uses it,
@@ -99,6 +106,9 @@ struct Texture::Decoding {
             if (image && !image->Pixels().empty()) result = Make(std::move(*image));
         } catch (const std::exception& error) {
             Log::Error(fmt::format("A picture could not be decoded: {}", error.what()));
+        } catch (...) {
+            // Whatever a decoder throws, the job ends, for a frame waits for it.
+            Log::Error("A picture could not be decoded");
         }
         bytes.reset();
         {
@@ -227,6 +237,7 @@ bool Texture::IsAtHand() const {
 
 void Texture::Prepare() const {
     if (IsReady() || decoding) return;
+    StartDecoders();
     HoldDecodingFormats();
     decoding = std::make_shared<Decoding>();
     decoding->bytes = read();

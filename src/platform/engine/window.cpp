@@ -1,6 +1,7 @@
 #include "platform/engine/window.h"
 
 #include <fmt/core.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
@@ -37,6 +38,12 @@ constexpr float kShareOfDesktop = 0.92F;
 }
 
 void StartVideo() {
+    // Where OpenGL is computed by the processor, the driver wakes a thread of its own for each core at every frame,
+    // however little the frame has changed. Waking them costs more than a few of them save on a part of the screen,
+    // and four still draw a whole one in time. The driver reads this once, when the first window for OpenGL is made,
+    // so it is set before the video starts; a setting of the player's own stays.
+    constexpr const char* kSoftwareThreads = "4";
+    setenv("LP_NUM_THREADS", kSoftwareThreads, 0);  // NOLINT(concurrency-mt-unsafe)
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
