@@ -13,7 +13,9 @@
 #include "economy/member/member_port.h"
 #include "economy/red_packet/red_packet_port.h"
 #include "game/ads/ad_revenue_reporter.h"
+#include "game/net/net_listener.h"
 #include "game/notice/host_toasts.h"
+#include "game/notice/net_reactions.h"
 #include "game/ports/board_debug_port.h"
 #include "game/ports/economy_ports.h"
 #include "game/ports/guide_port.h"
@@ -52,6 +54,7 @@ struct Plugged {
 struct Wiring::Plugs {
     Plugged<AdRevenueReporter, IAdRevenueReporter> adRevenue;
     Plugged<HostToasts, IToastPort> hostToasts;
+    Plugged<NetReactions, INetListener> netReactions;
     Plugged<GameplayPorts, IBoardDebugPort, IGuidePort, ILevelTablePort> gameplay;
     Plugged<CashPort, ICashPort> cash;
     Plugged<MemberPort, IMemberRightsPort, IMemberOfferPort> member;

@@ -47,6 +47,8 @@ void MainLoginState::LoginServer() {
 }
 
 void MainLoginState::OnLoginCompleted(const NetResult<UserLoginNetReceiveData>& result) {
+    // A reply that came but could not be used would come again: the player hears of it, as of any refused login.
+    if (result.Unusable) return OfferRetry("服务器的应答无效");
     if (result.Status != NetStatus::kOk) {
         LogUtil::LogWaring("登录游戏逻辑服失败");
         TimeManager::Start(kRetrySeconds, visit.Guard([this] { LoginServer(); }));

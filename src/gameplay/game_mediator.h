@@ -102,8 +102,10 @@ private:
     void OnRelieved() override;
     void OnLockedBoxClicked() override { UnlockBox(); }
 
-    // Asks until the server answers, and tells the player of each failure.
-    void AskForLevel(std::function<void(const LevelInfoNetReceiveData&)> answered, std::function<void(bool)> done = {});
+    // Asks until the server answers, less often as the failures go on, and tells the player of the first failure
+    // unless the outage has been told already.
+    void AskForLevel(std::function<void(const LevelInfoNetReceiveData&)> answered, std::function<void(bool)> done = {},
+                     int attempt = 0);
     static void OpenLevel(const LevelInfoNetReceiveData& reply);
     [[nodiscard]] bool CanResume(int level) const;
     void SetGameItem(int level);

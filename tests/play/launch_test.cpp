@@ -167,7 +167,9 @@ TEST_F(Launch, RetriesUntilTheServerIsUpAndNoRepeatedEventStandsInForTheLogin) {
 TEST_F(Launch, ALoginThatCannotBeUsedShowsATipWhoseClosingTriesAgain) {
     AllowError("服务器返回错误码7");
     AllowError("登录密钥无法读取");
-    for (const char* reply : {R"({"error":7})", R"({"error":0})", R"({"sk":"bm8ga2V5"})", R"({"sk":"%"})"}) {
+    AllowError("Net Error Message");
+    for (const char* reply : {R"({"error":7})", R"({"error":0})", R"({"sk":"bm8ga2V5"})", R"({"sk":"%"})",
+                              R"({"nowTime":9223372036854775807})", R"({"CreateTime":-1})", "<html>"}) {
         SCOPED_TRACE(reply);
         AnswerLoginOnce(reply);
         WaitForWindow("WinTip");

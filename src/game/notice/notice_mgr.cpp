@@ -24,6 +24,11 @@ void NoticeMgr::ShowTipCash(Money money, bool isAlipay) {
     Events().Dispatch(EventDefine::NoticeShowTipCash, ShowNoticeTipCashData{money, isAlipay});
 }
 
+void NoticeMgr::ShowOutage(std::string msg) {
+    if (std::exchange(outageTold, true)) return;
+    Show(std::move(msg));
+}
+
 void NoticeMgr::showCashOutCDTips() {
     Show("两次点击提现的时间间隔要大于10秒哦！请勿频繁点击");
 }
