@@ -17,8 +17,9 @@
 namespace tessaly {
 namespace {
 
-constexpr std::array kReadinessEvents{EventDefine::LoginServerSuccess, EventDefine::ServerDataSyncCompleted,
-                                      EventDefine::TAVO_UMSCONFIG_SUCCESS, EventDefine::TAVO_LAUNCH_SPLASHAD_OVER};
+constexpr std::array<EventKey, 4> kReadinessEvents{
+    EventDefine::LoginServerSuccess, EventDefine::ServerDataSyncCompleted, EventDefine::TAVO_UMSCONFIG_SUCCESS,
+    EventDefine::TAVO_LAUNCH_SPLASHAD_OVER};
 
 }  // namespace
 
@@ -26,7 +27,7 @@ void MainProcess::OnEnter(const std::any& /*context*/) {
     mainMachine = std::make_unique<FiniteStateMachine>();
     AddGameState();
     ChangeMainState<MainInitState>(*mainMachine);
-    for (const EventDefine event : kReadinessEvents) {
+    for (const EventKey event : kReadinessEvents) {
         awaited.push_back({event, [this, event] { OnPrepareCompleted(event); }});
         Events().Subscribe(event, awaited.back().handler);
     }
@@ -53,12 +54,12 @@ void MainProcess::AddGameState() {
 }
 
 // Each event is listened to only until it has come, so a repeated one cannot stand in for another.
-void MainProcess::OnPrepareCompleted(EventDefine event) {
+void MainProcess::OnPrepareCompleted(EventKey event) {
     const auto subscription = std::ranges::find(awaited, event, &Subscription::event);
     Events().Unsubscribe(event, subscription->handler);
     awaited.erase(subscription);
     LogUtil::Log(fmt::format("MainProcess::OnPrepareCompleted-> {} param: {}", kReadinessEvents.size() - awaited.size(),
-                             static_cast<int>(event)));
+                             event.value));
     if (awaited.empty()) ChangeMainState<MainEnterLobbyState>(*mainMachine);
 }
 

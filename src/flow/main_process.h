@@ -21,12 +21,12 @@ public:
 
 private:
     struct Subscription {
-        EventDefine event;
+        EventKey event;
         EventDelegate handler;
     };
 
     void AddGameState();
-    void OnPrepareCompleted(EventDefine event);
+    void OnPrepareCompleted(EventKey event);
 
     std::unique_ptr<FiniteStateMachine> mainMachine;
     std::vector<Subscription> awaited;

@@ -24,7 +24,7 @@ namespace {
 
 constexpr engine::Color kMaskColor = engine::kBlack.WithAlpha(0.8F);
 
-void Announce(EventDefine event, IUIWindow* window) {
+void Announce(EventKey event, IUIWindow* window) {
     if (auto* events = App::GetSystem<IEventManager>()) events->Dispatch(event, window);
 }
 

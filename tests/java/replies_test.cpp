@@ -36,7 +36,7 @@ protected:
     }
 
     template <class T = void, class F>
-    static void On(EventDefine event, F handler) {
+    static void On(EventKey event, F handler) {
         if constexpr (std::is_void_v<T>) {
             SdkTest::On(event, [handler] { handler(); });
         } else {

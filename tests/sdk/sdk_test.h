@@ -52,7 +52,7 @@ protected:
         Step();
     }
 
-    static void On(EventDefine event, EventDelegate handler) {
+    static void On(EventKey event, EventDelegate handler) {
         System<IEventManager>().Subscribe(event, std::move(handler));
     }
 

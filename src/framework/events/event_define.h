@@ -1,48 +1,42 @@
 #pragma once
 
-namespace tessaly {
+#include "framework/events/event.h"
 
 // The keys of the event bus. What travels with one is agreed between its raiser and its handlers.
-enum class EventDefine : int {
-    WeiXinLoginCompleted = 0,
-    InitializeCompleted = 1,
-    LoginServerSuccess = 2,
-    ServerDataSyncCompleted = 3,
-    CashOutFailed = 4,
-    BindWXSuccess = 5,
-    BindAlipaySuccess = 6,
+namespace tessaly::EventDefine {
 
-    MoneyChanged = 300,
+inline constexpr BusEvent<> WeiXinLoginCompleted{0};
+inline constexpr BusEvent<> InitializeCompleted{1};
+inline constexpr BusEvent<> LoginServerSuccess{2};
+inline constexpr BusEvent<> ServerDataSyncCompleted{3};
+inline constexpr BusEvent<> CashOutFailed{4};
+inline constexpr BusEvent<> BindWXSuccess{5};
+inline constexpr BusEvent<> BindAlipaySuccess{6};
+inline constexpr BusEvent<> MoneyChanged{300};
+inline constexpr BusEvent<> RewardADClosed{500};
+inline constexpr BusEvent<> RewardADStart{501};
+inline constexpr BusEvent<> RewardAdTimeOut{502};
+inline constexpr BusEvent<> UpdateLevel{600};
+inline constexpr BusEvent<> ELIMINATEUPDATE{601};
+inline constexpr BusEvent<> ToRequestLevel{602};
+inline constexpr BusEvent<> TAVO_LOGINPLATFORM_SUCCESS{800};
+inline constexpr BusEvent<> TAVO_UMSCONFIG_SUCCESS{801};
+inline constexpr BusEvent<> TAVO_PRELOAD_OVER{802};
+inline constexpr BusEvent<> TAVO_PLATFORM_ONSHOW{803};
+inline constexpr BusEvent<> TAVO_PLATFORM_ONHIDE{804};
+inline constexpr BusEvent<> TAVO_PLATFORM_DOWNLOADAPP_FAIL{805};
+inline constexpr BusEvent<> TAVO_PLATFORM_DOWNLOADAPP_PROGRESS{806};
+inline constexpr BusEvent<> TAVO_LAUNCH_SPLASHAD_OVER{807};
+inline constexpr BusEvent<> UI_OpenWindow{850};
+inline constexpr BusEvent<> Ui_Hidewindow{851};
+inline constexpr BusEvent<> DayNightChange{852};
+inline constexpr BusEvent<> PropCountChanged{853};
+inline constexpr BusEvent<> UPDATE_SIGNIN{1300};
+inline constexpr BusEvent<> NoticeShow{1301};
+inline constexpr BusEvent<> NoticeShowTipCash{1302};
+inline constexpr BusEvent<> BlockStartInit{1303};
+inline constexpr BusEvent<> BlockInitDone{1304};
+inline constexpr BusEvent<> CompleteNewPlayerGuide{1305};
+inline constexpr BusEvent<> VipStateUpdate{1306};
 
-    RewardADClosed = 500,
-    RewardADStart = 501,
-    RewardAdTimeOut = 502,
-
-    UpdateLevel = 600,
-    ELIMINATEUPDATE = 601,
-    ToRequestLevel = 602,
-
-    TAVO_LOGINPLATFORM_SUCCESS = 800,
-    TAVO_UMSCONFIG_SUCCESS = 801,
-    TAVO_PRELOAD_OVER = 802,
-    TAVO_PLATFORM_ONSHOW = 803,
-    TAVO_PLATFORM_ONHIDE = 804,
-    TAVO_PLATFORM_DOWNLOADAPP_FAIL = 805,
-    TAVO_PLATFORM_DOWNLOADAPP_PROGRESS = 806,
-    TAVO_LAUNCH_SPLASHAD_OVER = 807,
-
-    UI_OpenWindow = 850,
-    Ui_Hidewindow = 851,
-    DayNightChange = 852,
-    PropCountChanged = 853,
-
-    UPDATE_SIGNIN = 1300,
-    NoticeShow = 1301,
-    NoticeShowTipCash = 1302,
-    BlockStartInit = 1303,
-    BlockInitDone = 1304,
-    CompleteNewPlayerGuide = 1305,
-    VipStateUpdate = 1306,
-};
-
-}  // namespace tessaly
+}  // namespace tessaly::EventDefine

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "framework/core/system.h"
+#include "framework/events/event.h"
 #include "framework/events/event_define.h"
 #include "platform/base/delegate.h"
 
@@ -14,14 +15,6 @@ namespace tessaly {
 using EventDelegate = Delegate<void()>;
 using EventDelegate1 = Delegate<void(const std::any& args)>;
 using EventDelegate2 = Delegate<void(const std::any& sender, const std::any& args)>;
-
-// A member of EventDefine, or any other integer.
-struct EventKey {
-    constexpr EventKey(EventDefine key) : value(static_cast<int>(key)) {}
-    constexpr EventKey(int key) : value(key) {}
-
-    int value;
-};
 
 // The event bus:
 //

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/events/event.h"
 #include "framework/events/event_define.h"
 #include "platform/base/json.h"
 #include "platform/java/static_class.h"
@@ -79,7 +80,7 @@ protected:
 
     static void Listen(const std::string& reply, ReplyHandler handler);
     static void StopListening(const std::string& reply);
-    static void Raise(EventDefine event, std::any args = {});
+    static void Raise(EventKey event, std::any args = {});
 
     // Listens for `reply` and sends `message`. False when the call fails, and then no reply is taken.
     [[nodiscard]] bool Request(const std::string& message, java::Arguments arguments, const std::string& reply,
