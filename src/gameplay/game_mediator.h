@@ -6,7 +6,6 @@
 
 #include "framework/core/singleton.h"
 #include "framework/data/data_key.h"
-#include "framework/data/local_data_key.h"
 #include "gameplay/board/table_listener.h"
 #include "gameplay/level/pass_level_settlement.h"
 #include "gameplay/props/prop_shop.h"
@@ -20,7 +19,7 @@ namespace tessaly {
 class fui_GameScene;
 
 // The board in play, as the local data keeps it.
-inline constexpr DataKey<RuntimeGameData> kRuntimeGameData{LocalDataKey::RuntimeGameDta_1};
+inline constexpr DataKey<RuntimeGameData> kRuntimeGameData{"RuntimeGameDta_1"};
 
 // The front of the puzzle. It owns the board in play, which is saved with the local data, and takes a level from the
 // server's word to its settlement. The work is its collaborators': `Table` plays the board on the screen, `PropEffects`

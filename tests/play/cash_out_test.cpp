@@ -19,7 +19,6 @@
 #include "economy/cash/win_cash_main.h"
 #include "economy/cash/win_cash_main_record.h"
 #include "economy/member/win_quan_yi.h"
-#include "framework/data/local_data_key.h"
 #include "framework/persistence/save_util.h"
 #include "game/ads/ad_manager.h"
 #include "game/net/http_net_setting.h"
@@ -200,7 +199,7 @@ TEST_F(CashOut, AHeldFractionOfAYuanIsPaidWithItsBanner) {
 TEST_F(CashOut, EachChangeToTheRecordsIsOnDiskWithoutAPause) {
     Enter([](devserver::Player& player) { player.holdCashOuts = true; });
     const auto onDisk = [] {
-        const std::string key(LocalDataKey::CashRecord);
+        const std::string key(kCashRecords.name);
         const auto save =
             SaveUtil::Load<std::map<std::string, RawJson>>(SaveUtil::CurrentSaveData() + "/LocalData/GameData.bytes");
         if (!save || !save->contains(key)) return std::vector<CashLogVO>{};

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "framework/data/data_key.h"
-#include "framework/data/local_data_key.h"
 #include "platform/base/record.h"
 #include "protocol/money.h"
 #include "protocol/player_replies.h"
@@ -70,6 +69,6 @@ struct GameLocalData {
     void Fields(RecordIo& io);
 };
 
-inline constexpr DataKey<GameLocalData> kGameLocalData{LocalDataKey::GameLocalData};
+inline constexpr DataKey<GameLocalData> kGameLocalData{"GameLocalData"};
 
 }  // namespace tessaly
