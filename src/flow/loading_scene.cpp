@@ -13,6 +13,7 @@
 #include "sdk/bridge/native_listener.h"
 #include "sdk/bridge/platform_bridge_interface.h"
 #include "sdk/tavo.h"
+#include "sdk/tavo_config.h"
 #include "ui/animation_defines.h"
 #include "ui/base_fgui_window.h"
 #include "ui/spine_util.h"

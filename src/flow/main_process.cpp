@@ -13,6 +13,7 @@
 #include "framework/process/finite_state_machine.h"
 #include "game/util/services.h"
 #include "sdk/tavo.h"
+#include "sdk/tavo_config.h"
 
 namespace tessaly {
 namespace {

@@ -24,7 +24,7 @@ namespace {
 
 constexpr engine::Color kMaskColor = engine::kBlack.WithAlpha(0.8F);
 
-void Announce(EventKey event, IUIWindow* window) {
+void Announce(BusEvent<IUIWindow*> event, IUIWindow* window) {
     if (auto* events = App::GetSystem<IEventManager>()) events->Dispatch(event, window);
 }
 

@@ -17,6 +17,7 @@
 #include "platform/base/port.h"
 #include "platform/toolkit/stage.h"
 #include "protocol/money.h"
+#include "sdk/bridge/platform_bridge_interface.h"
 #include "sdk/sdk.h"
 
 namespace tessaly {

@@ -9,9 +9,11 @@
 #include "framework/events/event_manager.h"
 #include "java/bridge_test.h"
 #include "java/java_host.h"
+#include "sdk/account.h"
 #include "sdk/bridge/ad_records.h"
 #include "sdk/bridge/android/platform_bridge_for_android.h"
 #include "sdk/bridge/host_records.h"
+#include "sdk/bridge/platform_bridge_interface.h"
 #include "sdk/sdk_test.h"
 #include "sdk/tavo.h"
 

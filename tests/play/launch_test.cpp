@@ -45,6 +45,7 @@
 #include "sdk/scripted_host.h"
 #include "sdk/sdk.h"
 #include "sdk/tavo.h"
+#include "sdk/tavo_config.h"
 #include "support/game_fixture.h"
 #include "support/loopback_server.h"
 #include "ui/base_fgui_manager.h"

@@ -11,6 +11,7 @@
 #include "platform/base/file.h"
 #include "platform/base/record.h"
 #include "platform/base/text.h"
+#include "sdk/account.h"
 #include "sdk/bridge/ad_records.h"
 #include "sdk/bridge/platform_bridge_interface.h"
 #include "sdk/host_data.h"

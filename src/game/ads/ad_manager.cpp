@@ -16,6 +16,7 @@
 #include "platform/base/port.h"
 #include "protocol/money.h"
 #include "sdk/bridge/ad_records.h"
+#include "sdk/bridge/platform_bridge_interface.h"
 #include "sdk/tavo.h"
 #include "ui/ui_manager.h"
 

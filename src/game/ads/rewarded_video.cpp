@@ -26,6 +26,7 @@
 #include "sdk/analytics/report_util.h"
 #include "sdk/bridge/ad_records.h"
 #include "sdk/tavo.h"
+#include "ui/base_fgui_window.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_window.h"
 

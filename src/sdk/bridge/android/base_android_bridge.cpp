@@ -136,7 +136,7 @@ void BaseAndroidBridge::StopListening(const std::string& reply) {
     NativeListener::Instance().RemoveCallBack(reply);
 }
 
-void BaseAndroidBridge::Raise(EventKey event, std::any args) {
+void BaseAndroidBridge::Queue(EventKey event, std::any args) {
     App::GetSystem<IEventManager>()->Dispatch(event, std::move(args));
 }
 

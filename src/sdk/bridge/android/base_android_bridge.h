@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "framework/events/event.h"
@@ -80,7 +82,12 @@ protected:
 
     static void Listen(const std::string& reply, ReplyHandler handler);
     static void StopListening(const std::string& reply);
-    static void Raise(EventKey event, std::any args = {});
+    // Queues the event with what its key says travels with it.
+    template <class Payload>
+    static void Raise(BusEvent<Payload> event, std::type_identity_t<Payload> args) {
+        Queue(event, std::move(args));
+    }
+    static void Raise(BusEvent<> event) { Queue(event, {}); }
 
     // Listens for `reply` and sends `message`. False when the call fails, and then no reply is taken.
     [[nodiscard]] bool Request(const std::string& message, java::Arguments arguments, const std::string& reply,
@@ -112,6 +119,7 @@ protected:
     const java::StaticClass bridgeAJC{"com.tavo.hb.bridge.NativeBridge"};
 
 private:
+    static void Queue(EventKey event, std::any args);
     void OnHandshake(const std::string& text, const CompleteDelegate& complete);
     void OnLoginComplete(const std::string& text, const LoginPlatformInfo& info);
     void RequestOutcome(const std::string& message, const std::string& order, const OutcomeCallback& callback);

@@ -12,6 +12,7 @@
 #include "sdk/bridge/android/base_android_bridge.h"
 #include "sdk/bridge/host_records.h"
 #include "sdk/bridge/native_listener.h"
+#include "sdk/bridge/platform_bridge_interface.h"
 
 namespace tessaly {
 namespace {
