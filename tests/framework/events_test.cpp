@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "framework/events/event_define.h"
+#include "framework/events/event.h"
 #include "framework/events/event_manager.h"
 #include "support/framework_fixture.h"
 
@@ -44,7 +44,8 @@ TEST_F(Events, DeliversByShapeAndOnceOnlyHandlersLast) {
 }
 
 TEST_F(Events, HoldsAHandlerOnceAndFindsItAgain) {
-    Bus().Subscribe(EventDefine::MoneyChanged, {this, &Events::Plain});
+    constexpr BusEvent<> kTyped{300};
+    Bus().Subscribe(kTyped, {this, &Events::Plain});
     Bus().Subscribe(300, [this] { heard += "x"; });
     Bus().Subscribe(300, {this, &Events::Plain});
     Bus().DispatchNow(300);

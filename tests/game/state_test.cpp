@@ -21,6 +21,7 @@
 #include "game/net/reply_keys.h"
 #include "game/ports/economy_ports.h"
 #include "game/services_fixture.h"
+#include "game/state/game_data.h"
 #include "game/state/game_mgr.h"
 #include "game/state/time_util.h"
 #include "game/util/helpers.h"

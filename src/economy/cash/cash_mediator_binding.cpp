@@ -10,6 +10,7 @@
 #include "game/net/http_net_setting.h"
 #include "game/net/net.h"
 #include "game/notice/notice_mgr.h"
+#include "game/state/game_data.h"
 #include "game/state/game_mgr.h"
 #include "game/util/services.h"
 #include "protocol/message_type.h"

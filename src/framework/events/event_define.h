@@ -10,24 +10,14 @@ inline constexpr BusEvent<> InitializeCompleted{1};
 inline constexpr BusEvent<> LoginServerSuccess{2};
 inline constexpr BusEvent<> ServerDataSyncCompleted{3};
 inline constexpr BusEvent<> CashOutFailed{4};
-inline constexpr BusEvent<> BindWXSuccess{5};
 inline constexpr BusEvent<> BindAlipaySuccess{6};
-inline constexpr BusEvent<> MoneyChanged{300};
-inline constexpr BusEvent<> RewardADClosed{500};
-inline constexpr BusEvent<> RewardADStart{501};
-inline constexpr BusEvent<> RewardAdTimeOut{502};
-inline constexpr BusEvent<> UpdateLevel{600};
 inline constexpr BusEvent<> ELIMINATEUPDATE{601};
 inline constexpr BusEvent<> ToRequestLevel{602};
 inline constexpr BusEvent<> TAVO_LAUNCH_SPLASHAD_OVER{807};
-inline constexpr BusEvent<> DayNightChange{852};
 inline constexpr BusEvent<> PropCountChanged{853};
 inline constexpr BusEvent<> UPDATE_SIGNIN{1300};
-inline constexpr BusEvent<> NoticeShow{1301};
-inline constexpr BusEvent<> NoticeShowTipCash{1302};
 inline constexpr BusEvent<> BlockStartInit{1303};
 inline constexpr BusEvent<> BlockInitDone{1304};
 inline constexpr BusEvent<> CompleteNewPlayerGuide{1305};
-inline constexpr BusEvent<> VipStateUpdate{1306};
 
 }  // namespace tessaly::EventDefine

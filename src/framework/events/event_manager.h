@@ -18,7 +18,7 @@ using EventDelegate2 = Delegate<void(const std::any& sender, const std::any& arg
 
 // The event bus:
 //
-//     App::GetSystem<IEventManager>()->Subscribe(EventDefine::MoneyChanged, {this, &Lobby::ShowMoney});
+//     App::GetSystem<IEventManager>()->Subscribe(EventDefine::NoticeShow, {this, &WinNotice::OnNotice});
 //
 // A delivery calls the handlers without arguments, then those with one, then those with two, and then the once-only
 // ones in the same order. Each of these six chains runs as it stood when its turn came, so a handler must not destroy

@@ -147,7 +147,7 @@ void RewardedVideo::Close(const ShowVideoContext& context, bool reward) {
 
 void RewardedVideo::OnRewardADClosed(const std::any& args) {
     for (IVideoCondition* condition : conditions) condition->OnVideoClosed();
-    const auto* context = std::any_cast<ShowVideoContext>(&args);
+    const auto* context = EventDefine::RewardADClosed.Of(args);
     if (context == nullptr) return;
     if (context->IsCustomRequestServer) return Run(context->OnCustomRequestServer);
     Net::Request<EndVideoNetReceiveData>(
@@ -167,7 +167,7 @@ void RewardedVideo::GetTimeOutReward(const std::any& args) {
         GameMgr::Instance().AddCoin({.RedCoin = Money::Yuan(reply->currentRedCoin),
                                      .WxCoin = reply->currentWxCoin,
                                      .ShowGetRewardWindow = true});
-        if (const auto* context = std::any_cast<ShowVideoContext>(&args)) Run(context->TimeOut);
+        if (const auto* context = EventDefine::RewardAdTimeOut.Of(args)) Run(context->TimeOut);
     });
 }
 

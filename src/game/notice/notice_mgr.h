@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/core/singleton.h"
+#include "framework/events/event.h"
 #include "protocol/money.h"
 
 namespace tessaly {
@@ -43,5 +44,14 @@ public:
 private:
     bool outageTold = false;
 };
+
+namespace EventDefine {
+
+// A toast to show.
+inline constexpr BusEvent<ShowNoticeData> NoticeShow{1301};
+// A cash-out that the server has paid, for the banner.
+inline constexpr BusEvent<ShowNoticeTipCashData> NoticeShowTipCash{1302};
+
+}  // namespace EventDefine
 
 }  // namespace tessaly

@@ -118,7 +118,7 @@ void WinNotice::AddEvent() {
 }
 
 void WinNotice::OnNotice(const std::any& args) {
-    const auto* notice = std::any_cast<ShowNoticeData>(&args);
+    const auto* notice = EventDefine::NoticeShow.Of(args);
     if (notice == nullptr) return;
 
     NoticeItem* line = shownLines.emplace_back(itemPool.Get()).get();
@@ -148,7 +148,7 @@ void WinNotice::Recycle(const NoticeItem* line) {
 }
 
 void WinNotice::OnTipCash(const std::any& args) {
-    const auto* payment = std::any_cast<ShowNoticeTipCashData>(&args);
+    const auto* payment = EventDefine::NoticeShowTipCash.Of(args);
     if (payment == nullptr) return;
 
     if (tipCashSuccessComp == nullptr) tipCashSuccessComp = &view->AddChild(fui_CommonTipCashSuccess::CreateInstance());

@@ -1,4 +1,5 @@
 #include "gameplay/screen/game_scene_level_star.h"
+#include "game/state/game_data.h"
 
 #include <fmt/core.h>
 
