@@ -6,6 +6,7 @@
 
 #include "framework/core/singleton.h"
 #include "framework/data/data_key.h"
+#include "framework/events/event.h"
 #include "gameplay/board/table_listener.h"
 #include "gameplay/level/pass_level_settlement.h"
 #include "gameplay/props/prop_shop.h"
@@ -122,5 +123,16 @@ private:
     int curLevel = 0;
     bool won = false;
 };
+
+namespace EventDefine {
+
+// The board is won, and the settlement begins. Nothing listens.
+inline constexpr BusEvent<> ToRequestLevel{602};
+// A board is about to be dealt.
+inline constexpr BusEvent<> BlockStartInit{1303};
+// A board has been dealt.
+inline constexpr BusEvent<> BlockInitDone{1304};
+
+}  // namespace EventDefine
 
 }  // namespace tessaly

@@ -12,12 +12,7 @@ inline constexpr BusEvent<> ServerDataSyncCompleted{3};
 inline constexpr BusEvent<> CashOutFailed{4};
 inline constexpr BusEvent<> BindAlipaySuccess{6};
 inline constexpr BusEvent<> ELIMINATEUPDATE{601};
-inline constexpr BusEvent<> ToRequestLevel{602};
 inline constexpr BusEvent<> TAVO_LAUNCH_SPLASHAD_OVER{807};
-inline constexpr BusEvent<> PropCountChanged{853};
 inline constexpr BusEvent<> UPDATE_SIGNIN{1300};
-inline constexpr BusEvent<> BlockStartInit{1303};
-inline constexpr BusEvent<> BlockInitDone{1304};
-inline constexpr BusEvent<> CompleteNewPlayerGuide{1305};
 
 }  // namespace tessaly::EventDefine

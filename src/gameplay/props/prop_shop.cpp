@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -38,7 +39,7 @@ bool CopyCounts(const std::vector<int>& from, GamePropData::Counts& to) {
 // The level screen flies an obtained prop to its button.
 void AnnounceObtained(int index) {
     PropShop::RequestPropMain([index](bool success) {
-        if (success && IsProp(index)) Events().Dispatch(EventDefine::PropCountChanged, index);
+        if (success && IsProp(index)) Events().Dispatch(EventDefine::PropCountChanged, std::optional<int>(index));
     });
 }
 
@@ -135,7 +136,7 @@ void PropShop::OnPropUpdate(const PropReceiveData& reply) {
         return LogUtil::LogError("The prop counters are refused: there must be four of each");
     }
     gamePropData = counters;
-    Events().Dispatch(EventDefine::PropCountChanged);
+    Events().Dispatch(EventDefine::PropCountChanged, std::optional<int>());
 }
 
 const char* PropName(int index) {

@@ -1,5 +1,6 @@
 #include "gameplay/screen/game_scene.h"
 #include "game/state/game_data.h"
+#include "gameplay/props/prop_shop.h"
 
 #include <fmt/core.h>
 
