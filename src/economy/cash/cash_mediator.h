@@ -6,6 +6,7 @@
 
 #include "economy/cash/cash_record.h"
 #include "framework/core/singleton.h"
+#include "framework/events/event.h"
 #include "protocol/cash_replies.h"
 #include "protocol/money.h"
 
@@ -77,5 +78,12 @@ private:
     std::int64_t preCashOutTime = 0;
     bool awaitingReply = false;
 };
+
+namespace EventDefine {
+
+// The server has refused a cash-out. Nothing listens.
+inline constexpr BusEvent<> CashOutFailed{4};
+
+}  // namespace EventDefine
 
 }  // namespace tessaly

@@ -9,10 +9,7 @@ inline constexpr BusEvent<> WeiXinLoginCompleted{0};
 inline constexpr BusEvent<> InitializeCompleted{1};
 inline constexpr BusEvent<> LoginServerSuccess{2};
 inline constexpr BusEvent<> ServerDataSyncCompleted{3};
-inline constexpr BusEvent<> CashOutFailed{4};
-inline constexpr BusEvent<> BindAlipaySuccess{6};
 inline constexpr BusEvent<> ELIMINATEUPDATE{601};
 inline constexpr BusEvent<> TAVO_LAUNCH_SPLASHAD_OVER{807};
-inline constexpr BusEvent<> UPDATE_SIGNIN{1300};
 
 }  // namespace tessaly::EventDefine
