@@ -1,4 +1,5 @@
 #include "flow/main_process.h"
+#include "flow/loading_scene.h"
 
 #include <fmt/core.h>
 

@@ -19,6 +19,7 @@
 #include "devserver/player.h"
 #include "devserver/server.h"
 #include "devserver/tariff.h"
+#include "flow/loading_scene.h"
 #include "framework/core/app.h"
 #include "framework/events/event_define.h"
 #include "game/ads/ad_manager.h"
