@@ -6,7 +6,6 @@
 
 #include "flow/launch_cover.h"
 #include "flow/main_states.h"
-#include "framework/events/event_define.h"
 #include "framework/timers/time_manager.h"
 #include "game/ads/ab_group_mgr.h"
 #include "game/state/time_util.h"

@@ -6,7 +6,6 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/core/app.h"
 #include "framework/core/log_util.h"
-#include "framework/events/event_define.h"
 #include "framework/net/net_result.h"
 #include "framework/timers/time_manager.h"
 #include "game/net/http_net_setting.h"

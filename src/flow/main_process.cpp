@@ -10,7 +10,6 @@
 
 #include "flow/main_states.h"
 #include "framework/core/log_util.h"
-#include "framework/events/event_define.h"
 #include "framework/process/finite_state_machine.h"
 #include "game/util/services.h"
 #include "sdk/tavo.h"

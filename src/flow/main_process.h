@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "framework/events/event_define.h"
 #include "framework/events/event_manager.h"
 #include "framework/process/finite_state_machine.h"
 #include "framework/process/process_manager.h"

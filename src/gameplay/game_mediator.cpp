@@ -12,7 +12,6 @@
 #include "framework/config/config_manager.h"
 #include "framework/core/app.h"
 #include "framework/core/log_util.h"
-#include "framework/events/event_define.h"
 #include "framework/timers/time_manager.h"
 #include "game/ads/ad_manager.h"
 #include "game/ads/auto_ad_mgr.h"

@@ -9,7 +9,6 @@
 #include <variant>
 
 #include "framework/core/app.h"
-#include "framework/events/event_define.h"
 #include "framework/events/event_manager.h"
 #include "framework/timers/time_manager.h"
 #include "platform/engine/color.h"

@@ -5,7 +5,6 @@
 #include <string_view>
 #include <utility>
 
-#include "framework/events/event_define.h"
 #include "game/ads/ab_group_mgr.h"
 #include "game/ads/ad_conditions.h"
 #include "game/ads/ad_manager.h"

@@ -14,7 +14,6 @@
 #include <utility>
 #include <vector>
 
-#include "framework/events/event_define.h"
 #include "framework/net/net_result.h"
 #include "game/net/http_net_setting.h"
 #include "game/net/net.h"

@@ -5,7 +5,6 @@
 #include <functional>
 #include <utility>
 
-#include "framework/events/event_define.h"
 #include "framework/events/event_manager.h"
 #include "java/bridge_test.h"
 #include "java/java_host.h"

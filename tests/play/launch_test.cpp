@@ -21,7 +21,6 @@
 #include "devserver/tariff.h"
 #include "flow/loading_scene.h"
 #include "framework/core/app.h"
-#include "framework/events/event_define.h"
 #include "game/ads/ad_manager.h"
 #include "game/ads/show_video_context.h"
 #include "game/net/http_net_setting.h"
@@ -154,7 +153,7 @@ TEST_F(Launch, RetriesUntilTheServerIsUpAndNoRepeatedEventStandsInForTheLogin) {
     options.serverUrl = LoopbackServer::UrlOf(port);
     WaitUntil([this] { return log.Contains("登录游戏逻辑服失败"); });
     Events().Dispatch(EventDefine::TAVO_LAUNCH_SPLASHAD_OVER);
-    Events().Dispatch(EventDefine::TAVO_UMSCONFIG_SUCCESS);
+    Events().Dispatch(EventDefine::TAVO_UMSCONFIG_SUCCESS, std::string("TAVO_UMSCONFIG_SUCCESS"));
     Wait(12);
     Shot("launch_loading");
     EXPECT_EQ(log.Count("登录游戏逻辑服失败"), 3);

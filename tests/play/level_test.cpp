@@ -15,7 +15,6 @@
 #include "devserver/server.h"
 #include "devserver/tariff.h"
 #include "driver/game_driver.h"
-#include "framework/events/event_define.h"
 #include "framework/events/event_manager.h"
 #include "game/notice/notice_mgr.h"
 #include "game/ports/board_debug_port.h"

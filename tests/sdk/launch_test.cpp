@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "framework/events/event_define.h"
 #include "platform/base/file.h"
 #include "platform/base/record.h"
 #include "platform/base/text.h"

@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "framework/events/event_define.h"
 #include "framework/events/event_manager.h"
 #include "platform/base/port.h"
 #include "protocol/requests.h"

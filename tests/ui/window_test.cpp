@@ -10,7 +10,6 @@
 #include <variant>
 
 #include "framework/data/app_setting.h"
-#include "framework/events/event_define.h"
 #include "platform/engine/geometry.h"
 #include "platform/engine/input.h"
 #include "platform/engine/screen.h"

@@ -9,7 +9,6 @@
 #include "economy/cash/cash_record.h"
 #include "economy/cash/result_windows.h"
 #include "economy/member/win_quan_yi.h"
-#include "framework/events/event_define.h"
 #include "framework/net/net_result.h"
 #include "game/net/net.h"
 #include "game/net/reply_keys.h"

@@ -6,7 +6,6 @@
 #include "economy/cash/cash_mediator.h"
 #include "economy/cash/cash_record.h"
 #include "economy/member/quan_yi_mediator.h"
-#include "framework/events/event_define.h"
 #include "game/net/http_net_setting.h"
 #include "game/net/net.h"
 #include "game/notice/notice_mgr.h"

@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "framework/events/event_define.h"
 #include "game/net/http_net_setting.h"
 #include "game/ports/economy_ports.h"
 #include "game/state/game_data.h"

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <any>
+#include <concepts>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "framework/core/system.h"
 #include "framework/events/event.h"
-#include "framework/events/event_define.h"
 #include "platform/base/delegate.h"
 
 namespace tessaly {
@@ -46,6 +47,16 @@ public:
     // Delivers before it returns.
     void DispatchNow(EventKey key, const std::any& args = {}) { DispatchNow(key, {}, args); }
     virtual void DispatchNow(EventKey key, const std::any& sender, const std::any& args) = 0;
+
+    // A typed event travels with what its key declares, and with nothing else.
+    template <class Payload, class Args>
+    requires(!std::same_as<std::remove_cvref_t<Args>, Payload>) void Dispatch(BusEvent<Payload>, Args&&) = delete;
+    template <class Payload>
+    requires(!std::is_void_v<Payload>) void Dispatch(BusEvent<Payload>) = delete;
+    template <class Payload, class Args>
+    requires(!std::same_as<std::remove_cvref_t<Args>, Payload>) void DispatchNow(BusEvent<Payload>, Args&&) = delete;
+    template <class Payload>
+    requires(!std::is_void_v<Payload>) void DispatchNow(BusEvent<Payload>) = delete;
 
     // Drops all handlers and all queued events.
     virtual void Clear() = 0;

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "framework/core/app_static.h"
-#include "framework/events/event_define.h"
 #include "game/ads/ab_group_mgr.h"
 #include "game/ads/ad_conditions.h"
 #include "game/ads/rewarded_video.h"

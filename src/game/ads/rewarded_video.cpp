@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "framework/events/event_define.h"
 #include "framework/timers/time_manager.h"
 #include "game/ads/ad_conditions.h"
 #include "game/ads/show_video_context.h"

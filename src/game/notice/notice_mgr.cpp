@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "framework/events/event_define.h"
 #include "game/notice/win_notice.h"
 #include "game/util/services.h"
 #include "protocol/money.h"

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "framework/core/app.h"
-#include "framework/events/event_define.h"
 #include "game/notice/notice_mgr.h"
 #include "game/state/game_def.h"
 #include "platform/engine/geometry.h"

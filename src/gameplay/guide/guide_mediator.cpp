@@ -2,7 +2,6 @@
 
 #include "framework/core/app.h"
 #include "framework/data/data_key.h"
-#include "framework/events/event_define.h"
 #include "game/util/services.h"
 
 namespace tessaly {

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "framework/core/log_util.h"
-#include "framework/events/event_define.h"
 #include "game/ads/ad_manager.h"
 #include "game/ads/show_video_context.h"
 #include "game/net/net.h"

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <string>
 
-#include "framework/events/event_define.h"
 #include "game/state/game_mgr.h"
 #include "game/util/services.h"
 #include "platform/toolkit/scroll_pane.h"

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "framework/events/event.h"
-#include "framework/events/event_define.h"
 #include "platform/base/json.h"
 #include "platform/java/static_class.h"
 #include "sdk/bridge/host_records.h"

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "framework/events/event_define.h"
 #include "platform/base/record.h"
 #include "platform/engine/engine.h"
 #include "sdk/bridge/android/base_android_bridge.h"
