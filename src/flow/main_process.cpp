@@ -10,6 +10,7 @@
 
 #include "flow/main_states.h"
 #include "framework/core/log_util.h"
+#include "framework/events/event.h"
 #include "framework/process/finite_state_machine.h"
 #include "game/util/services.h"
 #include "sdk/tavo.h"

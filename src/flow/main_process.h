@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/events/event.h"
 #include "framework/events/event_manager.h"
 #include "framework/process/finite_state_machine.h"
 #include "framework/process/process_manager.h"

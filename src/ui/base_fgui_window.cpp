@@ -1,4 +1,5 @@
 #include "ui/base_fgui_window.h"
+#include "framework/events/event.h"
 
 #include <fmt/core.h>
 

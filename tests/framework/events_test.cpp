@@ -53,8 +53,9 @@ concept Queueable = requires(IEventManager& bus, Key key, Args... args) {
 static_assert(Queueable<BusEvent<int>, int> && Queueable<BusEvent<>> && Queueable<int, char> && Queueable<int>);
 static_assert(!Queueable<BusEvent<int>, char> && !Queueable<BusEvent<int>> && !Queueable<BusEvent<>, int>);
 
+constexpr BusEvent<int> kCount{9};
+
 TEST_F(Events, ATypedEventCarriesItsPayloadToItsHandlers) {
-    constexpr BusEvent<int> kCount{9};
     Bus().Subscribe(kCount, [this](const std::any& args) { heard += std::to_string(*kCount.Of(args)); });
     Bus().Dispatch(kCount, 4);
     Step();

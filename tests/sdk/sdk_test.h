@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/events/event.h"
 #include "framework/events/event_manager.h"
 #include "platform/base/port.h"
 #include "protocol/requests.h"

@@ -1,6 +1,7 @@
 #include "game/net/http_net_manager.h"
 
 #include <fmt/core.h>
+#include <cstddef>
 
 #include <algorithm>
 #include <chrono>

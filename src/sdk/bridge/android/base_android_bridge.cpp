@@ -1,4 +1,5 @@
 #include "sdk/bridge/android/base_android_bridge.h"
+#include "framework/events/event.h"
 
 #include <fmt/core.h>
 
