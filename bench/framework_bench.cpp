@@ -5,7 +5,7 @@
 
 #include "allocation_counter.h"
 #include "framework/core/app.h"
-#include "framework/events/event_define.h"
+#include "framework/events/event.h"
 #include "framework/events/event_manager.h"
 #include "framework/pools/object_pool_manager.h"
 #include "framework/process/process_manager.h"
@@ -49,11 +49,12 @@ void WarmDispatchAndDelivery(benchmark::State& state) {
     const Kernel kernel;
     Listener listener;
     IEventManager& bus = *App::GetSystem<IEventManager>();
-    bus.Subscribe(EventDefine::MoneyChanged, {&listener, &Listener::Plain});
-    bus.Subscribe(EventDefine::MoneyChanged, {&listener, &Listener::WithArgs});
-    bus.Subscribe(EventDefine::MoneyChanged, {&listener, &Listener::WithSender});
+    constexpr EventKey kKey = 300;
+    bus.Subscribe(kKey, {&listener, &Listener::Plain});
+    bus.Subscribe(kKey, {&listener, &Listener::WithArgs});
+    bus.Subscribe(kKey, {&listener, &Listener::WithSender});
     const auto round = [&] {
-        bus.Dispatch(EventDefine::MoneyChanged, &listener, 5);
+        bus.Dispatch(kKey, &listener, 5);
         App::Update(0, 0);
     };
     round();

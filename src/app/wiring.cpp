@@ -13,8 +13,10 @@
 #include "economy/member/member_port.h"
 #include "economy/red_packet/red_packet_port.h"
 #include "game/ads/ad_revenue_reporter.h"
+#include "game/net/net_listener.h"
 #include "game/notice/host_pay_sheet.h"
 #include "game/notice/host_toasts.h"
+#include "game/notice/net_reactions.h"
 #include "game/ports/board_debug_port.h"
 #include "game/ports/economy_ports.h"
 #include "game/ports/guide_port.h"
@@ -55,6 +57,7 @@ struct Wiring::Plugs {
     Plugged<AdRevenueReporter, IAdRevenueReporter> adRevenue;
     Plugged<HostToasts, IToastPort> hostToasts;
     Plugged<HostPaySheets, IPaymentSheetPort> hostPaySheets;
+    Plugged<NetReactions, INetListener> netReactions;
     Plugged<GameplayPorts, IBoardDebugPort, IGuidePort, ILevelTablePort> gameplay;
     Plugged<CashPort, ICashPort> cash;
     Plugged<MemberPort, IMemberRightsPort, IMemberOfferPort> member;

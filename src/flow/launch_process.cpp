@@ -7,7 +7,6 @@
 #include "flow/main_process.h"
 #include "framework/core/app.h"
 #include "framework/core/log_util.h"
-#include "framework/events/event_define.h"
 #include "framework/timers/time_manager.h"
 #include "game/net/http_net_setting.h"
 #include "game/notice/win_tip.h"

@@ -2,6 +2,7 @@
 
 #include <any>
 
+#include "framework/events/event.h"
 #include "framework/process/process_manager.h"
 
 namespace tessaly {
@@ -23,5 +24,12 @@ private:
     static void LoginWeiXin();
     static void OnAndroidInitialized();
 };
+
+namespace EventDefine {
+
+// The host's data is there, and the launch goes on.
+inline constexpr BusEvent<> WeiXinLoginCompleted{0};
+
+}  // namespace EventDefine
 
 }  // namespace tessaly

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "flow/launch_cover.h"
-#include "framework/events/event_define.h"
+#include "flow/main_states.h"
 #include "framework/timers/time_manager.h"
 #include "game/ads/ab_group_mgr.h"
 #include "game/state/time_util.h"
@@ -13,6 +13,7 @@
 #include "sdk/bridge/native_listener.h"
 #include "sdk/bridge/platform_bridge_interface.h"
 #include "sdk/tavo.h"
+#include "sdk/tavo_config.h"
 #include "ui/animation_defines.h"
 #include "ui/base_fgui_window.h"
 #include "ui/spine_util.h"

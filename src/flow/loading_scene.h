@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "framework/events/event.h"
 #include "ui/bindings/fui_loadingscene.h"
 #include "ui/window.h"
 
@@ -36,5 +37,12 @@ private:
     bool launchSplashOver = false;
     std::int64_t showTimeStramp = 0;  // Unix seconds.
 };
+
+namespace EventDefine {
+
+// The launch's splash is over.
+inline constexpr BusEvent<> TAVO_LAUNCH_SPLASHAD_OVER{807};
+
+}  // namespace EventDefine
 
 }  // namespace tessaly

@@ -6,7 +6,6 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/core/app.h"
 #include "framework/core/log_util.h"
-#include "framework/events/event_define.h"
 #include "framework/net/net_result.h"
 #include "framework/timers/time_manager.h"
 #include "game/net/http_net_setting.h"
@@ -47,6 +46,8 @@ void MainLoginState::LoginServer() {
 }
 
 void MainLoginState::OnLoginCompleted(const NetResult<UserLoginNetReceiveData>& result) {
+    // A reply that came but could not be used would come again: the player hears of it, as of any refused login.
+    if (result.Unusable) return OfferRetry("服务器的应答无效");
     if (result.Status != NetStatus::kOk) {
         LogUtil::LogWaring("登录游戏逻辑服失败");
         TimeManager::Start(kRetrySeconds, visit.Guard([this] { LoginServer(); }));

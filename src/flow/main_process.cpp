@@ -1,4 +1,5 @@
 #include "flow/main_process.h"
+#include "flow/loading_scene.h"
 
 #include <fmt/core.h>
 
@@ -9,16 +10,18 @@
 
 #include "flow/main_states.h"
 #include "framework/core/log_util.h"
-#include "framework/events/event_define.h"
+#include "framework/events/event.h"
 #include "framework/process/finite_state_machine.h"
 #include "game/util/services.h"
 #include "sdk/tavo.h"
+#include "sdk/tavo_config.h"
 
 namespace tessaly {
 namespace {
 
-constexpr std::array kReadinessEvents{EventDefine::LoginServerSuccess, EventDefine::ServerDataSyncCompleted,
-                                      EventDefine::TAVO_UMSCONFIG_SUCCESS, EventDefine::TAVO_LAUNCH_SPLASHAD_OVER};
+constexpr std::array<EventKey, 4> kReadinessEvents{
+    EventDefine::LoginServerSuccess, EventDefine::ServerDataSyncCompleted, EventDefine::TAVO_UMSCONFIG_SUCCESS,
+    EventDefine::TAVO_LAUNCH_SPLASHAD_OVER};
 
 }  // namespace
 
@@ -26,7 +29,7 @@ void MainProcess::OnEnter(const std::any& /*context*/) {
     mainMachine = std::make_unique<FiniteStateMachine>();
     AddGameState();
     ChangeMainState<MainInitState>(*mainMachine);
-    for (const EventDefine event : kReadinessEvents) {
+    for (const EventKey event : kReadinessEvents) {
         awaited.push_back({event, [this, event] { OnPrepareCompleted(event); }});
         Events().Subscribe(event, awaited.back().handler);
     }
@@ -53,12 +56,12 @@ void MainProcess::AddGameState() {
 }
 
 // Each event is listened to only until it has come, so a repeated one cannot stand in for another.
-void MainProcess::OnPrepareCompleted(EventDefine event) {
+void MainProcess::OnPrepareCompleted(EventKey event) {
     const auto subscription = std::ranges::find(awaited, event, &Subscription::event);
     Events().Unsubscribe(event, subscription->handler);
     awaited.erase(subscription);
     LogUtil::Log(fmt::format("MainProcess::OnPrepareCompleted-> {} param: {}", kReadinessEvents.size() - awaited.size(),
-                             static_cast<int>(event)));
+                             event.value));
     if (awaited.empty()) ChangeMainState<MainEnterLobbyState>(*mainMachine);
 }
 

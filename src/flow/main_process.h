@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "framework/events/event_define.h"
+#include "framework/events/event.h"
 #include "framework/events/event_manager.h"
 #include "framework/process/finite_state_machine.h"
 #include "framework/process/process_manager.h"
@@ -21,12 +21,12 @@ public:
 
 private:
     struct Subscription {
-        EventDefine event;
+        EventKey event;
         EventDelegate handler;
     };
 
     void AddGameState();
-    void OnPrepareCompleted(EventDefine event);
+    void OnPrepareCompleted(EventKey event);
 
     std::unique_ptr<FiniteStateMachine> mainMachine;
     std::vector<Subscription> awaited;

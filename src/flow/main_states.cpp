@@ -7,7 +7,6 @@
 #include "flow/loading_scene.h"
 #include "framework/core/app.h"
 #include "framework/core/log_util.h"
-#include "framework/events/event_define.h"
 #include "framework/timers/coroutine_util.h"
 #include "game/ads/ad_manager.h"
 #include "game/notice/notice_mgr.h"

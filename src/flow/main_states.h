@@ -3,6 +3,7 @@
 #include <any>
 #include <string>
 
+#include "framework/events/event.h"
 #include "framework/net/net_result.h"
 #include "framework/process/finite_state_machine.h"
 #include "platform/base/lifetime.h"
@@ -73,5 +74,16 @@ public:
 // A level and its settlement are run by gameplay itself, so these two are never entered.
 class MainGameState final : public BaseMainState {};
 class MainSettlementState final : public BaseMainState {};
+
+namespace EventDefine {
+
+// The preloading is over. Nothing listens.
+inline constexpr BusEvent<> InitializeCompleted{1};
+// The server has accepted the login. It carries its own name.
+inline constexpr BusEvent<std::string> LoginServerSuccess{2};
+// The player's data has been synchronised. It carries its own name.
+inline constexpr BusEvent<std::string> ServerDataSyncCompleted{3};
+
+}  // namespace EventDefine
 
 }  // namespace tessaly

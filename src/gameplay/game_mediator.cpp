@@ -13,7 +13,6 @@
 #include "framework/config/config_manager.h"
 #include "framework/core/app.h"
 #include "framework/core/log_util.h"
-#include "framework/events/event_define.h"
 #include "framework/timers/time_manager.h"
 #include "game/ads/ad_manager.h"
 #include "game/ads/auto_ad_mgr.h"
@@ -53,7 +52,9 @@ namespace tessaly {
 namespace {
 
 constexpr float kWinPause = 0.5F;
+// A failed level info is asked again after 3 s, and while it keeps failing after twice as long each time, up to 24 s.
 constexpr float kLevelRetrySeconds = 3;
+constexpr int kLevelRetryDoublings = 3;
 
 bool IsDebugging() {
     return Tavo::GlobalData() && Tavo::GlobalData()->debug;
@@ -120,11 +121,16 @@ void GameMediator::OnSettlementLost() {
 }
 
 void GameMediator::AskForLevel(std::function<void(const LevelInfoNetReceiveData&)> answered,
-                               std::function<void(bool)> done) {
-    RequestLevelInfo([this, answered = std::move(answered), done = std::move(done)](const auto* reply) {
+                               std::function<void(bool)> done, int attempt) {
+    RequestLevelInfo([this, answered = std::move(answered), done = std::move(done), attempt](const auto* reply) {
         if (!reply) {
-            NoticeMgr::Instance().Show("关卡加载失败，正在重试");
-            TimeManager::Start(kLevelRetrySeconds, [this, answered, done] { AskForLevel(answered, done); });
+            if (attempt == 0) {
+                NoticeMgr::Instance().ShowOutage("关卡加载失败，正在重试");
+            } else {
+                NoticeMgr::Instance().KeepOutageTold();
+            }
+            const float wait = kLevelRetrySeconds * static_cast<float>(1 << std::min(attempt, kLevelRetryDoublings));
+            TimeManager::Start(wait, [this, answered, done, attempt] { AskForLevel(answered, done, attempt + 1); });
             if (done) done(false);
             return;
         }

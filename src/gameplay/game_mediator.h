@@ -7,7 +7,7 @@
 
 #include "framework/core/singleton.h"
 #include "framework/data/data_key.h"
-#include "framework/data/local_data_key.h"
+#include "framework/events/event.h"
 #include "gameplay/board/table_listener.h"
 #include "gameplay/level/pass_level_settlement.h"
 #include "gameplay/props/prop_shop.h"
@@ -22,7 +22,7 @@ namespace tessaly {
 class fui_GameScene;
 
 // The board in play, as the local data keeps it.
-inline constexpr DataKey<RuntimeGameData> kRuntimeGameData{LocalDataKey::RuntimeGameDta_1};
+inline constexpr DataKey<RuntimeGameData> kRuntimeGameData{"RuntimeGameDta_1"};
 
 // The front of the puzzle. It owns the board in play, which is saved with the local data, and takes a level from the
 // server's word to its settlement. The work is its collaborators': `Table` plays the board on the screen, `PropEffects`
@@ -104,8 +104,10 @@ private:
     void OnRelieved() override;
     void OnLockedBoxClicked() override { UnlockBox(); }
 
-    // Asks until the server answers, and tells the player of each failure.
-    void AskForLevel(std::function<void(const LevelInfoNetReceiveData&)> answered, std::function<void(bool)> done = {});
+    // Asks until the server answers, less often as the failures go on, and tells the player of the first failure
+    // unless the outage has been told already.
+    void AskForLevel(std::function<void(const LevelInfoNetReceiveData&)> answered, std::function<void(bool)> done = {},
+                     int attempt = 0);
     static void OpenLevel(const LevelInfoNetReceiveData& reply);
     [[nodiscard]] bool CanResume(int level) const;
     void SetGameItem(int level);
@@ -131,5 +133,16 @@ private:
     bool won = false;
     Lifetime reports;  // Of the saves that reports wait for.
 };
+
+namespace EventDefine {
+
+// The board is won, and the settlement begins. Nothing listens.
+inline constexpr BusEvent<> ToRequestLevel{602};
+// A board is about to be dealt.
+inline constexpr BusEvent<> BlockStartInit{1303};
+// A board has been dealt.
+inline constexpr BusEvent<> BlockInitDone{1304};
+
+}  // namespace EventDefine
 
 }  // namespace tessaly

@@ -5,7 +5,6 @@
 
 #include "framework/core/app.h"
 #include "framework/core/log_util.h"
-#include "framework/events/event_define.h"
 #include "framework/events/event_manager.h"
 #include "sdk/bridge/host_records.h"
 #include "sdk/host_data.h"

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "framework/events/event.h"
 #include "sdk/bridge/host_records.h"
 #include "sdk/host_data.h"
 
@@ -56,5 +57,12 @@ private:
     int videoCount = 0;
     double roi = 0;
 };
+
+namespace EventDefine {
+
+// The host has bound the player's account.
+inline constexpr BusEvent<> TAVO_LOGINPLATFORM_SUCCESS{800};
+
+}  // namespace EventDefine
 
 }  // namespace tessaly

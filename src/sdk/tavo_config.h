@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/events/event.h"
 #include "platform/base/json.h"
 #include "platform/base/record.h"
 
@@ -84,5 +85,12 @@ private:
     std::unique_ptr<const Json> configJOBJ;
     std::optional<std::string> configString;
 };
+
+namespace EventDefine {
+
+// The remote configuration has arrived. It carries its own name.
+inline constexpr BusEvent<std::string> TAVO_UMSCONFIG_SUCCESS{801};
+
+}  // namespace EventDefine
 
 }  // namespace tessaly

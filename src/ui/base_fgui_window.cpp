@@ -1,4 +1,5 @@
 #include "ui/base_fgui_window.h"
+#include "framework/events/event.h"
 
 #include <fmt/core.h>
 
@@ -9,7 +10,6 @@
 #include <variant>
 
 #include "framework/core/app.h"
-#include "framework/events/event_define.h"
 #include "framework/events/event_manager.h"
 #include "framework/timers/time_manager.h"
 #include "platform/engine/color.h"
@@ -25,7 +25,7 @@ namespace {
 
 constexpr engine::Color kMaskColor = engine::kBlack.WithAlpha(0.8F);
 
-void Announce(EventDefine event, IUIWindow* window) {
+void Announce(BusEvent<IUIWindow*> event, IUIWindow* window) {
     if (auto* events = App::GetSystem<IEventManager>()) events->Dispatch(event, window);
 }
 

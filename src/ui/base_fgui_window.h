@@ -13,6 +13,7 @@
 #include "framework/data/data_key.h"
 #include "framework/data/data_manager.h"
 #include "framework/data/rx_data.h"
+#include "framework/events/event.h"
 #include "framework/events/event_manager.h"
 #include "platform/base/lifetime.h"
 #include "platform/toolkit/component.h"
@@ -166,5 +167,14 @@ private:
 
 // Marks a window as a scene: it lies on the Bottom layer, in place of the scene shown before it.
 class BaseFGUIScene : public BaseFGUIWindow {};
+
+namespace EventDefine {
+
+// A window has been shown.
+inline constexpr BusEvent<IUIWindow*> UI_OpenWindow{850};
+// A window has been closed.
+inline constexpr BusEvent<IUIWindow*> Ui_Hidewindow{851};
+
+}  // namespace EventDefine
 
 }  // namespace tessaly

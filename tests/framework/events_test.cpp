@@ -2,9 +2,10 @@
 
 #include <any>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
-#include "framework/events/event_define.h"
+#include "framework/events/event.h"
 #include "framework/events/event_manager.h"
 #include "support/framework_fixture.h"
 
@@ -43,8 +44,28 @@ TEST_F(Events, DeliversByShapeAndOnceOnlyHandlersLast) {
     EXPECT_EQ(Take(), "01b2-b");
 }
 
+template <class Key, class... Args>
+concept Queueable = requires(IEventManager& bus, Key key, Args... args) {
+    bus.Dispatch(key, args...);
+};
+
+// A typed event is queued with its payload's type alone; a bare integer takes anything.
+static_assert(Queueable<BusEvent<int>, int> && Queueable<BusEvent<>> && Queueable<int, char> && Queueable<int>);
+static_assert(!Queueable<BusEvent<int>, char> && !Queueable<BusEvent<int>> && !Queueable<BusEvent<>, int>);
+
+constexpr BusEvent<int> kCount{9};
+
+TEST_F(Events, ATypedEventCarriesItsPayloadToItsHandlers) {
+    Bus().Subscribe(kCount, [this](const std::any& args) { heard += std::to_string(*kCount.Of(args)); });
+    Bus().Dispatch(kCount, 4);
+    Step();
+    EXPECT_EQ(Take(), "4");
+    EXPECT_EQ(kCount.Of(std::any()), nullptr);
+}
+
 TEST_F(Events, HoldsAHandlerOnceAndFindsItAgain) {
-    Bus().Subscribe(EventDefine::MoneyChanged, {this, &Events::Plain});
+    constexpr BusEvent<> kTyped{300};
+    Bus().Subscribe(kTyped, {this, &Events::Plain});
     Bus().Subscribe(300, [this] { heard += "x"; });
     Bus().Subscribe(300, {this, &Events::Plain});
     Bus().DispatchNow(300);

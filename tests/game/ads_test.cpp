@@ -5,7 +5,6 @@
 #include <string_view>
 #include <utility>
 
-#include "framework/events/event_define.h"
 #include "game/ads/ab_group_mgr.h"
 #include "game/ads/ad_conditions.h"
 #include "game/ads/ad_manager.h"
@@ -17,6 +16,7 @@
 #include "platform/base/port.h"
 #include "platform/toolkit/stage.h"
 #include "protocol/money.h"
+#include "sdk/bridge/platform_bridge_interface.h"
 #include "sdk/sdk.h"
 
 namespace tessaly {

@@ -192,6 +192,65 @@ TEST_F(GameServerClient, ALostKeyOrAnOldVersionAsksForARestartAndClosingTheTipQu
     }
 }
 
+TEST_F(GameServerClient, AReplyThatCameButCannotBeUsedIsToldApartFromOneLost) {
+    const auto scrambled = [](std::string_view json) { return EDcodeString::EncodeString(json, kLoginKey); };
+    const struct {
+        LoopbackServer::Reply reply;
+        bool unusable;
+    } cases[] = {
+        {{200, scrambled(R"({"level":4})")}, false},
+        {{500}, false},
+        {{200, ""}, false},
+        {{200, scrambled("{")}, true},
+        {{200, scrambled(R"({"level":"four"})")}, true},
+        {{200, scrambled("null")}, true},
+        {{200, std::string(2 << 20, 'x')}, true},
+    };
+    for (const auto& [reply, unusable] : cases) {
+        SCOPED_TRACE(reply.body.substr(0, 40));
+        AnswerRaw(kPath, reply);
+        const auto results = Ask();
+        ASSERT_EQ(results.size(), 1U);
+        EXPECT_EQ(results[0].Unusable, unusable);
+    }
+    EXPECT_TRUE(log.Contains("tolvar/levelinfo Net Error Message : the reply is larger than"));
+}
+
+TEST_F(GameServerClient, TheLogShowsTheHeadOfALongReply) {
+    std::string numbers = "1";
+    for (int i = 0; i < 100'000; ++i) numbers += ",1";
+    Answer(kPath, R"({"level":4,"pad":[)" + numbers + "]}");
+    EXPECT_EQ(Ask().at(0).Status, 200);
+    EXPECT_TRUE(log.Contains("DecryptMessage->"));
+    for (const std::string& line : log.Lines()) EXPECT_LT(line.size(), 4096U) << line.substr(0, 80);
+}
+
+TEST_F(GameServerClient, AnOutageIsToldOnceAfterTheLoginAndAgainOnlyAfterAReplyIsRead) {
+    const auto scrambled = [](std::string_view json) { return EDcodeString::EncodeString(json, kLoginKey); };
+    AnswerRaw(kPath, {500});
+    Ask();
+    EXPECT_EQ(Toasts(), Texts{}) << "before the login, the loading screen speaks of it";
+
+    LogIn(R"("nowTime":1700000000000)");
+    for (const auto& reply : {LoopbackServer::Reply{500}, {200, scrambled("{")}, {200, ""}, {500}}) {
+        AnswerRaw(kPath, reply);
+        Ask();
+    }
+    EXPECT_EQ(Toasts(), Texts{"网络异常，正在重试"});
+    Wait(3);
+    EXPECT_EQ(Toasts(), Texts{});
+
+    AnswerRaw(kPath, {500});
+    Ask();
+    EXPECT_EQ(Toasts(), Texts{}) << "the same outage";
+    Answer(kPath, R"({"level":4})");
+    Ask();
+    AnswerRaw(kPath, {200, scrambled("[")});
+    Ask();
+    Ask();
+    EXPECT_EQ(Toasts(), Texts{"网络异常，正在重试"});
+}
+
 TEST_F(GameServerClient, OnlyTheSamePathInTheSameTickIsDropped) {
     Net::Request<MatchClearReceiveData>(MessageType::Answer2, RequestMatchClearData{1});
     Net::Request<MatchClearReceiveData>(MessageType::Answer2, RequestMatchClearData{1});

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "game/net/http_net_manager.h"
+#include "game/net/net_listener.h"
+#include "game/notice/net_reactions.h"
 #include "game/ports/economy_ports.h"
 #include "game/ports/guide_port.h"
 #include "game/state/game_data.h"
@@ -84,6 +86,8 @@ protected:
 
 private:
     IdleUpperFloors upperFloors;
+    NetReactions netReactions;
+    Port<INetListener>::Plug netListener{netReactions};
     std::mutex mutex;
     std::map<std::string, LoopbackServer::Reply> replies;
     LoopbackServer::Reply Serve(const LoopbackServer::Request& request);

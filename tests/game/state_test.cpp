@@ -14,13 +14,13 @@
 #include <utility>
 #include <vector>
 
-#include "framework/events/event_define.h"
 #include "framework/net/net_result.h"
 #include "game/net/http_net_setting.h"
 #include "game/net/net.h"
 #include "game/net/reply_keys.h"
 #include "game/ports/economy_ports.h"
 #include "game/services_fixture.h"
+#include "game/state/game_data.h"
 #include "game/state/game_mgr.h"
 #include "game/state/time_util.h"
 #include "game/util/helpers.h"
@@ -256,9 +256,9 @@ TEST_F(PlayerState, CreditsAddUpToTheHundredthAtAnyBalance) {
 }
 
 TEST_F(PlayerState, BalancesAnnounceEverySetAndTheRestOnlyChanges) {
-    std::map<EventDefine, int> counts;
+    std::map<int, int> counts;
     for (const auto event : {EventDefine::MoneyChanged, EventDefine::UpdateLevel, EventDefine::VipStateUpdate}) {
-        Events().Subscribe(event, [&counts, event] { ++counts[event]; });
+        Events().Subscribe(event, [&counts, event] { ++counts[event.value]; });
     }
     for (int round = 0; round < 2; ++round) {
         Player().SetMoney(Money::Yuan(1));
@@ -267,9 +267,9 @@ TEST_F(PlayerState, BalancesAnnounceEverySetAndTheRestOnlyChanges) {
         Player().SetIsSign(true);
     }
     Step();
-    EXPECT_EQ(counts[EventDefine::MoneyChanged], 4);
-    EXPECT_EQ(counts[EventDefine::UpdateLevel], 1);
-    EXPECT_EQ(counts[EventDefine::VipStateUpdate], 1);
+    EXPECT_EQ(counts[EventDefine::MoneyChanged.value], 4);
+    EXPECT_EQ(counts[EventDefine::UpdateLevel.value], 1);
+    EXPECT_EQ(counts[EventDefine::VipStateUpdate.value], 1);
 }
 
 TEST_F(PlayerState, TheServersMidnightResetsTheDailyCountersOnce) {

@@ -5,13 +5,14 @@
 #include <functional>
 #include <utility>
 
-#include "framework/events/event_define.h"
 #include "framework/events/event_manager.h"
 #include "java/bridge_test.h"
 #include "java/java_host.h"
+#include "sdk/account.h"
 #include "sdk/bridge/ad_records.h"
 #include "sdk/bridge/android/platform_bridge_for_android.h"
 #include "sdk/bridge/host_records.h"
+#include "sdk/bridge/platform_bridge_interface.h"
 #include "sdk/sdk_test.h"
 #include "sdk/tavo.h"
 
@@ -36,7 +37,7 @@ protected:
     }
 
     template <class T = void, class F>
-    static void On(EventDefine event, F handler) {
+    static void On(EventKey event, F handler) {
         if constexpr (std::is_void_v<T>) {
             SdkTest::On(event, [handler] { handler(); });
         } else {

@@ -22,7 +22,6 @@
 #include "economy/cash/win_cash_main.h"
 #include "economy/cash/win_cash_main_record.h"
 #include "economy/member/win_quan_yi.h"
-#include "framework/data/local_data_key.h"
 #include "framework/persistence/save_util.h"
 #include "game/ads/ad_manager.h"
 #include "game/net/http_net_setting.h"
@@ -83,7 +82,7 @@ TEST_F(CashOut, ASavedRecordWithAnImpossibleAmountIsKeptAsideAndNotShown) {
     const std::string file = SaveUtil::CurrentSaveData() + "/LocalData/GameData.bytes";
     Restart();
     auto save = SaveUtil::Load<std::map<std::string, RawJson>>(file).value();
-    save[std::string(LocalDataKey::CashRecord)].text =
+    save[std::string(kCashRecords.name)].text =
         R"({"1":[{"time":1,"money":"abc","type":1,"isFalse":true,"titleType":0},)"
         R"({"time":2,"money":1e12,"type":1,"isFalse":true,"titleType":0},)"
         R"({"time":3,"money":-1,"type":1,"isFalse":true,"titleType":0},)"
@@ -95,7 +94,7 @@ TEST_F(CashOut, ASavedRecordWithAnImpossibleAmountIsKeptAsideAndNotShown) {
     EXPECT_EQ(NewestRow(), "0.50元未到账");
     const auto kept = SaveUtil::Load<std::map<std::string, RawJson>>(file + ".corrupt");
     ASSERT_TRUE(kept.has_value());
-    EXPECT_NE(kept->at(std::string(LocalDataKey::CashRecord)).text.find("abc"), std::string::npos);
+    EXPECT_NE(kept->at(std::string(kCashRecords.name)).text.find("abc"), std::string::npos);
 }
 
 TEST(CashAmounts, PayOutIsTheShareRoundedDownWithoutDrift) {
@@ -254,7 +253,7 @@ TEST_F(CashOut, AHeldFractionOfAYuanIsPaidWithItsBanner) {
 TEST_F(CashOut, EachChangeToTheRecordsIsOnDiskWithoutAPause) {
     Enter([](devserver::Player& player) { player.holdCashOuts = true; });
     const auto onDisk = [] {
-        const std::string key(LocalDataKey::CashRecord);
+        const std::string key(kCashRecords.name);
         const auto save =
             SaveUtil::Load<std::map<std::string, RawJson>>(SaveUtil::CurrentSaveData() + "/LocalData/GameData.bytes");
         if (!save || !save->contains(key)) return std::vector<CashLogVO>{};
@@ -387,7 +386,7 @@ TEST_F(CashOut, EachListKeepsItsLastTwentyRecords) {
 }
 
 std::vector<CashLogVO> RecordsOnDisk() {
-    const std::string key(LocalDataKey::CashRecord);
+    const std::string key(kCashRecords.name);
     const auto save =
         SaveUtil::Load<std::map<std::string, RawJson>>(SaveUtil::CurrentSaveData() + "/LocalData/GameData.bytes");
     if (!save || !save->contains(key)) return {};

@@ -19,8 +19,8 @@
 #include "devserver/player.h"
 #include "devserver/server.h"
 #include "devserver/tariff.h"
+#include "flow/loading_scene.h"
 #include "framework/core/app.h"
-#include "framework/events/event_define.h"
 #include "game/ads/ad_manager.h"
 #include "game/ads/show_video_context.h"
 #include "game/net/http_net_setting.h"
@@ -45,6 +45,7 @@
 #include "sdk/scripted_host.h"
 #include "sdk/sdk.h"
 #include "sdk/tavo.h"
+#include "sdk/tavo_config.h"
 #include "support/game_fixture.h"
 #include "support/loopback_server.h"
 #include "ui/base_fgui_manager.h"
@@ -152,7 +153,7 @@ TEST_F(Launch, RetriesUntilTheServerIsUpAndNoRepeatedEventStandsInForTheLogin) {
     options.serverUrl = LoopbackServer::UrlOf(port);
     WaitUntil([this] { return log.Contains("登录游戏逻辑服失败"); });
     Events().Dispatch(EventDefine::TAVO_LAUNCH_SPLASHAD_OVER);
-    Events().Dispatch(EventDefine::TAVO_UMSCONFIG_SUCCESS);
+    Events().Dispatch(EventDefine::TAVO_UMSCONFIG_SUCCESS, std::string("TAVO_UMSCONFIG_SUCCESS"));
     Wait(12);
     Shot("launch_loading");
     EXPECT_EQ(log.Count("登录游戏逻辑服失败"), 3);
@@ -167,7 +168,9 @@ TEST_F(Launch, RetriesUntilTheServerIsUpAndNoRepeatedEventStandsInForTheLogin) {
 TEST_F(Launch, ALoginThatCannotBeUsedShowsATipWhoseClosingTriesAgain) {
     AllowError("服务器返回错误码7");
     AllowError("登录密钥无法读取");
-    for (const char* reply : {R"({"error":7})", R"({"error":0})", R"({"sk":"bm8ga2V5"})", R"({"sk":"%"})"}) {
+    AllowError("Net Error Message");
+    for (const char* reply : {R"({"error":7})", R"({"error":0})", R"({"sk":"bm8ga2V5"})", R"({"sk":"%"})",
+                              R"({"nowTime":9223372036854775807})", R"({"CreateTime":-1})", "<html>"}) {
         SCOPED_TRACE(reply);
         AnswerLoginOnce(reply);
         WaitForWindow("WinTip");

@@ -20,9 +20,12 @@
 #include "devserver/tariff.h"
 #include "driver/game_driver.h"
 #include "economy/member/win_quan_yi.h"
+#include "framework/events/event_manager.h"
 #include "framework/persistence/save_util.h"
+#include "game/notice/notice_mgr.h"
 #include "game/ports/board_debug_port.h"
 #include "game/state/game_mgr.h"
+#include "game/util/services.h"
 #include "gameplay/rules/map_setting.h"
 #include "gtest/gtest.h"
 #include "platform/base/file.h"
@@ -434,6 +437,19 @@ TEST_F(Level, AFailedRequestIsToldAndRetried) {
     WaitUntil([] { return IsOpen("WinNotice") && Shows("WinNotice", "关卡加载失败"); });
     WaitForWindow("WinGameGuide");
     EXPECT_EQ(Requests(MessageType::LevelInfo).size(), 3u);
+}
+
+TEST_F(Level, ALevelThatKeepsFailingIsToldOnceAndStillAskedFor) {
+    AllowError();
+    Replace(MessageType::LevelInfo, {.status = 500});
+    Step();
+    const auto notices = std::make_shared<std::vector<std::string>>();
+    Events().Subscribe(EventDefine::NoticeShow, EventDelegate1([notices](const std::any& args) {
+                           notices->push_back(std::any_cast<const ShowNoticeData&>(args).Message);
+                       }));
+    Wait(60);
+    EXPECT_EQ(*notices, std::vector<std::string>{"关卡加载失败，正在重试"});
+    EXPECT_GE(Requests(MessageType::LevelInfo).size(), 3u);
 }
 
 TEST_F(Level, ABoardSavedWithItsLastTileInTheAirIsReportedAndSettled) {

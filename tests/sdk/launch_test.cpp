@@ -8,12 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "framework/events/event_define.h"
 #include "platform/base/file.h"
 #include "platform/base/port.h"
 #include "platform/base/record.h"
 #include "platform/base/text.h"
 #include "protocol/money.h"
+#include "sdk/account.h"
 #include "sdk/bridge/ad_records.h"
 #include "sdk/bridge/payment_sheet_port.h"
 #include "sdk/bridge/platform_bridge_interface.h"

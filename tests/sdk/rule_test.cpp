@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "framework/core/app.h"
-#include "framework/events/event_define.h"
 #include "platform/base/record.h"
 #include "protocol/ad_play_info.h"
 #include "protocol/player_replies.h"  // IWYU pragma: keep (the reply is built in place)
@@ -152,7 +151,8 @@ TEST_F(AdRules, AnImpressionIsReportedAfterTheLoginAndTheReplyGoesIntoTheAccount
 TEST_F(AdRules, TheBestLoadedAdIsReportedOnce) {
     Start(kUnits);
     On(EventDefine::TAVO_PRELOAD_OVER, {&Sdk::Instance().rule, &TavoRule::OnRewardLoad});
-    for (int i = 0; i < 2; ++i) App::GetSystem<IEventManager>()->DispatchNow(EventDefine::TAVO_PRELOAD_OVER);
+    for (int i = 0; i < 2; ++i)
+        App::GetSystem<IEventManager>()->DispatchNow(EventDefine::TAVO_PRELOAD_OVER, std::string("0"));
     ASSERT_EQ(server.reports.size(), 1u);
     EXPECT_EQ(server.reports[0].sourceId, "best");
     EXPECT_TRUE(server.reports[0].isPreLoad);

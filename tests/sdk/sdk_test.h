@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/events/event_define.h"
+#include "framework/events/event.h"
 #include "framework/events/event_manager.h"
 #include "platform/base/port.h"
 #include "protocol/requests.h"
@@ -52,7 +52,7 @@ protected:
         Step();
     }
 
-    static void On(EventDefine event, EventDelegate handler) {
+    static void On(EventKey event, EventDelegate handler) {
         System<IEventManager>().Subscribe(event, std::move(handler));
     }
 

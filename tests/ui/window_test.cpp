@@ -10,7 +10,6 @@
 #include <variant>
 
 #include "framework/data/app_setting.h"
-#include "framework/events/event_define.h"
 #include "platform/engine/geometry.h"
 #include "platform/engine/input.h"
 #include "platform/engine/screen.h"
@@ -119,10 +118,10 @@ protected:
 
 TEST_F(Windows, HooksRunOnceAndInOrderAndAreAnnounced) {
     std::string announced;
-    for (const EventDefine event : {EventDefine::UI_OpenWindow, EventDefine::Ui_Hidewindow}) {
+    for (const auto event : {EventDefine::UI_OpenWindow, EventDefine::Ui_Hidewindow}) {
         System<IEventManager>().Subscribe(event, [&announced, event](const std::any& window) {
             EXPECT_EQ(std::any_cast<IUIWindow*>(window), Ui().GetUI<Lower>());
-            announced += std::to_string(static_cast<int>(event)) + " ";
+            announced += std::to_string(event.value) + " ";
         });
     }
     auto& window = Open<Lower>(1);

@@ -18,7 +18,6 @@
 #include "economy/cash/cash_mediator.h"
 #include "economy/cash/cash_record.h"
 #include "framework/core/app.h"
-#include "framework/data/local_data_key.h"
 #include "framework/persistence/encryptor.h"
 #include "framework/persistence/save_util.h"
 #include "game/ads/ad_manager.h"
@@ -68,14 +67,14 @@ class AnnouncingEncryptor final : public IEncryptor {
     [[nodiscard]] std::string Encrypt(std::string_view plain, Form /*form*/) const override {
         auto save = FromJsonText<std::map<std::string, RawJson>>(plain);
         std::string encoded = Base64Encryptor::Default().EncryptToString(plain);
-        if (const auto records = save.find(std::string(LocalDataKey::CashRecord)); records != save.end()) {
+        if (const auto records = save.find(std::string(kCashRecords.name)); records != save.end()) {
             Report(report::kRecordsSaving, MarkOfRecords(FromJsonText<CashRecords>(records->second.text)));
-        } else if (save.contains(std::string(LocalDataKey::GameLocalData))) {
+        } else if (save.contains(std::string(kGameLocalData.name))) {
             Report(report::kRecordsSaving, MarkOfRecords({}));
         }
         // The settings have a file of their own, of which nothing is checked but that it loads.
-        if (const auto board = save.find(std::string(LocalDataKey::RuntimeGameDta_1)); board != save.end()) {
-            Report(report::kSaving, MarkOf(board->second.text, save.at(std::string(LocalDataKey::GameLocalData)).text));
+        if (const auto board = save.find(std::string(kRuntimeGameData.name)); board != save.end()) {
+            Report(report::kSaving, MarkOf(board->second.text, save.at(std::string(kGameLocalData.name)).text));
         }
         return encoded;
     }

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "economy/campaign/win_alipay_rta.h"
-#include "framework/events/event_define.h"
 #include "framework/timers/time_manager.h"
 #include "game/net/net.h"
 #include "game/notice/view_util.h"

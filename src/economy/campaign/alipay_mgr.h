@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "framework/core/singleton.h"
+#include "framework/events/event.h"
 #include "game/net/net.h"
 #include "protocol/cash_replies.h"
 
@@ -41,5 +42,12 @@ private:
 
     int checkTimerId = 0;
 };
+
+namespace EventDefine {
+
+// The player has bound an Alipay account. Nothing listens.
+inline constexpr BusEvent<> BindAlipaySuccess{6};
+
+}  // namespace EventDefine
 
 }  // namespace tessaly

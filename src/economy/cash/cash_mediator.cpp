@@ -14,7 +14,6 @@
 #include "economy/cash/result_windows.h"
 #include "economy/member/win_quan_yi.h"
 #include "framework/core/log_util.h"
-#include "framework/events/event_define.h"
 #include "framework/net/net_result.h"
 #include "game/net/net.h"
 #include "game/net/reply_keys.h"

@@ -9,6 +9,7 @@
 
 #include "economy/cash/cash_record.h"
 #include "framework/core/singleton.h"
+#include "framework/events/event.h"
 #include "protocol/cash_replies.h"
 #include "protocol/money.h"
 
@@ -91,5 +92,12 @@ private:
     bool awaitingReply = false;
     std::string awaitedRequest;
 };
+
+namespace EventDefine {
+
+// The server has refused a cash-out. Nothing listens.
+inline constexpr BusEvent<> CashOutFailed{4};
+
+}  // namespace EventDefine
 
 }  // namespace tessaly

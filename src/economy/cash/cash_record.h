@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "framework/data/data_key.h"
-#include "framework/data/local_data_key.h"
 #include "platform/base/record.h"
 #include "protocol/money.h"
 
@@ -74,7 +73,7 @@ struct CashLogVO {
 // Each list is oldest first.
 using CashRecords = std::map<CashRecordType, std::vector<CashLogVO>>;
 
-inline constexpr DataKey<CashRecords> kCashRecords{LocalDataKey::CashRecord};
+inline constexpr DataKey<CashRecords> kCashRecords{"CashRecord"};
 
 inline constexpr std::size_t kMostCashRecords = 20;  // To a list, as long as some of them are paid.
 

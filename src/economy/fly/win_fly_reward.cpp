@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "framework/events/event_define.h"
 #include "game/net/http_net_setting.h"
 #include "game/ports/economy_ports.h"
+#include "game/state/game_data.h"
 #include "game/state/game_mgr.h"
 #include "game/util/audio_define.h"
 #include "platform/engine/engine.h"

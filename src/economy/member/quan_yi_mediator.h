@@ -6,7 +6,6 @@
 #include "economy/member/member_terms.h"
 #include "framework/core/singleton.h"
 #include "framework/data/data_key.h"
-#include "framework/data/local_data_key.h"
 #include "game/net/net.h"
 #include "platform/base/record.h"
 #include "protocol/cash_replies.h"
@@ -40,7 +39,7 @@ public:
 
         void Fields(RecordIo& io);
     };
-    static constexpr DataKey<QuanYiData> kQuanYiData{LocalDataKey::QuanYiData};
+    static constexpr DataKey<QuanYiData> kQuanYiData{"QuanYiData"};
 
     // Has the host authorise the player's Alipay account, and the server bind it. The caller notes the binding.
     void Auth(Answer callback = {});

@@ -3,7 +3,7 @@
 #include <utility>
 #include <variant>
 
-#include "framework/events/event_define.h"
+#include "game/ads/show_video_context.h"
 #include "game/notice/notice_mgr.h"
 #include "game/state/game_mgr.h"
 #include "platform/base/lifetime.h"

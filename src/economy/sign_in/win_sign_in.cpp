@@ -12,7 +12,6 @@
 #include "economy/cash/win_cash_main_record.h"
 #include "economy/reports.h"
 #include "economy/sign_in/sign_in_mediator.h"
-#include "framework/events/event_define.h"
 #include "game/notice/notice_mgr.h"
 #include "game/state/game_mgr.h"
 #include "game/util/audio_define.h"

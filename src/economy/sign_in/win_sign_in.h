@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/events/event.h"
 #include "ui/bindings/fui_winSignIn.h"
 #include "ui/bindings/fui_winSignRule.h"
 #include "ui/window.h"
@@ -35,5 +36,12 @@ class WinSignRule final : public Window<fui_winSignRule> {
 private:
     void OnInitialize() override;
 };
+
+namespace EventDefine {
+
+// Asks an open sign-in window to ask for its page again. Nothing raises it.
+inline constexpr BusEvent<> UPDATE_SIGNIN{1300};
+
+}  // namespace EventDefine
 
 }  // namespace tessaly

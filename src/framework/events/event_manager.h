@@ -1,12 +1,14 @@
 #pragma once
 
 #include <any>
+#include <concepts>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "framework/core/system.h"
-#include "framework/events/event_define.h"
+#include "framework/events/event.h"
 #include "platform/base/delegate.h"
 
 namespace tessaly {
@@ -15,17 +17,9 @@ using EventDelegate = Delegate<void()>;
 using EventDelegate1 = Delegate<void(const std::any& args)>;
 using EventDelegate2 = Delegate<void(const std::any& sender, const std::any& args)>;
 
-// A member of EventDefine, or any other integer.
-struct EventKey {
-    constexpr EventKey(EventDefine key) : value(static_cast<int>(key)) {}
-    constexpr EventKey(int key) : value(key) {}
-
-    int value;
-};
-
 // The event bus:
 //
-//     App::GetSystem<IEventManager>()->Subscribe(EventDefine::MoneyChanged, {this, &Lobby::ShowMoney});
+//     App::GetSystem<IEventManager>()->Subscribe(EventDefine::NoticeShow, {this, &WinNotice::OnNotice});
 //
 // A delivery calls the handlers without arguments, then those with one, then those with two, and then the once-only
 // ones in the same order. Each of these six chains runs as it stood when its turn came, so a handler must not destroy
@@ -53,6 +47,16 @@ public:
     // Delivers before it returns.
     void DispatchNow(EventKey key, const std::any& args = {}) { DispatchNow(key, {}, args); }
     virtual void DispatchNow(EventKey key, const std::any& sender, const std::any& args) = 0;
+
+    // A typed event travels with what its key declares, and with nothing else.
+    template <class Payload, class Args>
+    requires(!std::same_as<std::remove_cvref_t<Args>, Payload>) void Dispatch(BusEvent<Payload>, Args&&) = delete;
+    template <class Payload>
+    requires(!std::is_void_v<Payload>) void Dispatch(BusEvent<Payload>) = delete;
+    template <class Payload, class Args>
+    requires(!std::same_as<std::remove_cvref_t<Args>, Payload>) void DispatchNow(BusEvent<Payload>, Args&&) = delete;
+    template <class Payload>
+    requires(!std::is_void_v<Payload>) void DispatchNow(BusEvent<Payload>) = delete;
 
     // Drops all handlers and all queued events.
     virtual void Clear() = 0;

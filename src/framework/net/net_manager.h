@@ -59,7 +59,7 @@ public:
     void SendObjectReceiveAsync(std::string_view msgType, const T& msgData,
                                 std::function<void(const NetResult<M>&)> callback = {}, bool isEncrypt = true) {
         auto typed = [callback = std::move(callback)](const NetResult<BaseNetReceiveData>& result) {
-            if (callback) callback({std::static_pointer_cast<M>(result.Data), result.Status});
+            if (callback) callback({std::static_pointer_cast<M>(result.Data), result.Status, result.Unusable});
         };
         SendAndReceive(msgType, BodyOf(msgData), ReplyType::Of<M>(), std::move(typed), isEncrypt);
     }

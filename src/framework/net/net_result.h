@@ -18,6 +18,8 @@ struct NetResult {
     // The very object that was published in the data store. It may be null, and may be present after a failure.
     std::shared_ptr<T> Data;
     int Status = NetStatus::kNotSent;
+    // A reply came but could not be used: no record of its kind, a number out of range, or too large.
+    bool Unusable = false;
 
     [[nodiscard]] bool Success() const { return Status == NetStatus::kOk && Data && Data->Success(); }
 };

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "framework/core/app_static.h"
-#include "framework/events/event_define.h"
 #include "game/ads/ab_group_mgr.h"
 #include "game/ads/ad_conditions.h"
 #include "game/ads/rewarded_video.h"
@@ -16,6 +15,7 @@
 #include "platform/base/port.h"
 #include "protocol/money.h"
 #include "sdk/bridge/ad_records.h"
+#include "sdk/bridge/platform_bridge_interface.h"
 #include "sdk/tavo.h"
 #include "ui/ui_manager.h"
 

@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "framework/events/event_define.h"
 #include "framework/timers/time_manager.h"
 #include "game/ads/ad_conditions.h"
 #include "game/ads/show_video_context.h"
@@ -26,6 +25,7 @@
 #include "sdk/analytics/report_util.h"
 #include "sdk/bridge/ad_records.h"
 #include "sdk/tavo.h"
+#include "ui/base_fgui_window.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_window.h"
 
@@ -146,7 +146,7 @@ void RewardedVideo::Close(const ShowVideoContext& context, bool reward) {
 
 void RewardedVideo::OnRewardADClosed(const std::any& args) {
     for (IVideoCondition* condition : conditions) condition->OnVideoClosed();
-    const auto* context = std::any_cast<ShowVideoContext>(&args);
+    const auto* context = EventDefine::RewardADClosed.Of(args);
     if (context == nullptr) return;
     if (context->IsCustomRequestServer) return Run(context->OnCustomRequestServer);
     Net::Request<EndVideoNetReceiveData>(
@@ -165,7 +165,7 @@ void RewardedVideo::GetTimeOutReward(const std::any& args) {
         if (reply == nullptr) return;
         GameMgr::Instance().AddCoin(
             {.RedCoin = reply->currentRedCoin, .WxCoin = reply->currentWxCoin, .ShowGetRewardWindow = true});
-        if (const auto* context = std::any_cast<ShowVideoContext>(&args)) Run(context->TimeOut);
+        if (const auto* context = EventDefine::RewardAdTimeOut.Of(args)) Run(context->TimeOut);
     });
 }
 

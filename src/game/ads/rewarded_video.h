@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "framework/events/event.h"
 #include "game/ads/ad_conditions.h"
 #include "game/ads/show_video_context.h"
 #include "protocol/ad_play_info.h"
@@ -53,5 +54,12 @@ private:
     bool answered = false;  // The last request has started or failed.
     int showLoadingId = 0;
 };
+
+namespace EventDefine {
+
+// A rewarded video has begun. Nothing listens.
+inline constexpr BusEvent<> RewardADStart{501};
+
+}  // namespace EventDefine
 
 }  // namespace tessaly

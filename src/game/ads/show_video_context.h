@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "framework/events/event.h"
 #include "sdk/bridge/ad_records.h"
 
 namespace tessaly {
@@ -52,5 +53,14 @@ struct ShowVideoContext {
     std::string extraParam;      // Sent with the end report.
     std::int64_t startTime = 0;  // Set by ShowVideo, on the server's clock.
 };
+
+namespace EventDefine {
+
+// A rewarded video has been closed.
+inline constexpr BusEvent<ShowVideoContext> RewardADClosed{500};
+// A rewarded video did not come in time.
+inline constexpr BusEvent<ShowVideoContext> RewardAdTimeOut{502};
+
+}  // namespace EventDefine
 
 }  // namespace tessaly

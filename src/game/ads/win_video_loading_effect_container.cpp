@@ -1,6 +1,6 @@
 #include "game/ads/win_video_loading_effect_container.h"
+#include "game/ads/show_video_context.h"
 
-#include "framework/events/event_define.h"
 #include "framework/timers/time_manager.h"
 #include "game/notice/notice_mgr.h"
 #include "game/util/services.h"

@@ -1,6 +1,7 @@
 #include "game/net/http_net_manager.h"
 
 #include <fmt/core.h>
+#include <cstddef>
 
 #include <algorithm>
 #include <chrono>
@@ -23,11 +24,11 @@
 #include "framework/net/net_manager.h"
 #include "framework/net/net_result.h"
 #include "game/net/http_net_setting.h"
+#include "game/net/net_listener.h"
 #include "game/net/reply_keys.h"
 #include "game/net/request_query.h"
-#include "game/notice/win_tip.h"
-#include "game/state/game_mgr.h"
 #include "platform/base/json.h"
+#include "platform/base/port.h"
 #include "platform/engine/workers.h"
 #include "platform/http/client.h"
 #include "protocol/base_net_receive_data.h"
@@ -37,8 +38,28 @@
 namespace tessaly {
 namespace {
 
-constexpr char kDisconnected[] = "已经和服务器断开连接,请重启游戏后继续游戏";
-constexpr char kVersionOutdated[] = "为了您更好的体验,游戏版本已更新,请重启游戏后继续游戏";
+// No reply of the game's is near this; a larger one is refused before it fills the memory or the log.
+constexpr std::size_t kLargestReply = 1 << 20;
+// The most of a reply that the log shows.
+constexpr std::size_t kLoggedReplyHead = 2048;
+
+void Tell(NetEvent event) {
+    if (INetListener* listener = Port<INetListener>::Find()) listener->OnNetEvent(event);
+}
+
+std::int64_t RequestTime() {
+    if (INetListener* listener = Port<INetListener>::Find()) return listener->RequestTime();
+    using std::chrono::system_clock;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+// The head of a long text, cut where a character begins, and the length of the whole.
+std::string HeadForLog(std::string text) {
+    if (text.size() <= kLoggedReplyHead) return text;
+    std::size_t end = kLoggedReplyHead;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0U) == 0x80U) --end;
+    return fmt::format("{}…({} bytes in all)", std::string_view(text).substr(0, end), text.size());
+}
 
 void LogNetError(std::string_view path, std::string_view message) {
     LogUtil::LogError(fmt::format("{} Net Error Message : {}", path, message));
@@ -68,7 +89,7 @@ std::optional<std::string> UrlOf(const std::string& path, const INetManager::Req
             body[kRequestIdKey] = NewRequestId();
         LogUtil::Log(fmt::format("send->{}, message->{}", path, ForLog(body)));
         const HttpNetSetting& setting = HttpNetSetting::Instance();
-        const std::string query = BuildQuery(std::move(body), setting, GameMgr::Instance().NowTime(), scrambled);
+        const std::string query = BuildQuery(std::move(body), setting, RequestTime(), scrambled);
         return fmt::format("{}{}?{}", setting.ServerUrl, path, query);
     } catch (const std::exception& error) {
         LogUtil::LogError(fmt::format("{} Json Parse Error Message : {}", path, error.what()));
@@ -84,7 +105,7 @@ std::string_view WithoutQuery(std::string_view url) {
 std::shared_future<INetManager::Reply> ParseOnWorker(std::string path, std::string text, INetManager::ReplyType type) {
     const auto task = std::make_shared<std::packaged_task<INetManager::Reply()>>(
         [path = std::move(path), text = std::move(text), type] {
-            LogUtil::Log(fmt::format("receive->{} , DecryptMessage->{}", path, ForLog(ParseJson(text))));
+            LogUtil::Log(fmt::format("receive->{} , DecryptMessage->{}", path, HeadForLog(ForLog(ParseJson(text)))));
             INetManager::Reply reply = type.parse(text);
             if (!reply) throw JsonError("the reply is null");
             return reply;
@@ -197,20 +218,31 @@ bool HttpNetManager::IsDuplicate(const std::string& path) {
 // The server may have applied a request whose reply is lost, and an overtaken reply may bring balances that are stale.
 INetManager::ReplyCallback HttpNetManager::WatchingForGaps(ReplyCallback callback) {
     return [this, serial = ++lastSent, callback = std::move(callback)](const NetResult<BaseNetReceiveData>& result) {
-        if (result.Data) GameMgr::Instance().OnReplyRead();
-        if (!result.Data || serial < newestAnswered) GameMgr::Instance().DoubtBalances();
+        if (!result.Data) {
+            callback(result);
+            return Tell(result.Unusable ? NetEvent::kReplyUnusable : NetEvent::kReplyLost);
+        }
+        Tell(NetEvent::kReplyRead);
+        const bool overtaken = serial < newestAnswered;
         newestAnswered = std::max(newestAnswered, serial);
         callback(result);
+        if (overtaken) Tell(NetEvent::kReplyOvertaken);
     };
 }
 
 void HttpNetManager::Post(std::string url, http::Client::Callback onResponse) {
     if (!httpClient) return;
-    httpClient->Send({.method = http::Method::Post, .url = std::move(url), .timeout = timeout}, std::move(onResponse));
+    httpClient->Send(
+        {.method = http::Method::Post, .url = std::move(url), .timeout = timeout, .maxBodySize = kLargestReply},
+        std::move(onResponse));
 }
 
 void HttpNetManager::OnResponse(const Exchange& exchange, const http::Response& response) {
     const std::string& path = exchange.path;
+    if (response.tooLarge) {
+        LogNetError(path, fmt::format("the reply is larger than {} bytes", kLargestReply));
+        return QueueFailure(exchange, NetStatus::kLocalFailure, /*unusable=*/true);
+    }
     if (const int status = StatusOf(path, response); status != NetStatus::kOk) return QueueFailure(exchange, status);
     if (response.body.empty()) {
         LogUtil::LogWaring(fmt::format("receive->{}数据为空", path));
@@ -223,15 +255,17 @@ void HttpNetManager::OnResponse(const Exchange& exchange, const http::Response& 
         if (exchange.scrambled) text = Tavo::Crypto().DecodeString(text, HttpNetSetting::Instance().SecretKey());
     } catch (const std::exception& error) {
         LogNetError(path, error.what());
-        QueueFailure(exchange, NetStatus::kLocalFailure);
-        return WinTip::AskForRestart(kDisconnected);
+        Tell(NetEvent::kSessionLost);
+        return QueueFailure(exchange, NetStatus::kLocalFailure, /*unusable=*/true);
     }
     const auto parsing = ParseOnWorker(path, std::move(text), exchange.replyType);
     callbackQueue.push_back({[exchange, parsing] { Deliver(exchange, parsing); }, parsing});
 }
 
-void HttpNetManager::QueueFailure(const Exchange& exchange, int status) {
-    callbackQueue.push_back({[callback = exchange.callback, status] { callback({nullptr, status}); }});
+void HttpNetManager::QueueFailure(const Exchange& exchange, int status, bool unusable) {
+    callbackQueue.push_back({[callback = exchange.callback, status, unusable] {
+        callback({nullptr, status, unusable});
+    }});
 }
 
 void HttpNetManager::Deliver(const Exchange& exchange, const std::shared_future<Reply>& parsing) {
@@ -241,11 +275,11 @@ void HttpNetManager::Deliver(const Exchange& exchange, const std::shared_future<
     } catch (const std::exception& error) {
         LogNetError(exchange.path, error.what());
     }
-    if (!reply) return exchange.callback({nullptr, NetStatus::kLocalFailure});
+    if (!reply) return exchange.callback({nullptr, NetStatus::kLocalFailure, /*Unusable=*/true});
     if (reply->error == BaseNetReceiveData::kNothingToDeliver) {
         return exchange.callback({reply, NetStatus::kNothingToDeliver});
     }
-    if (reply->error == BaseNetReceiveData::kVersionOutdated) WinTip::AskForRestart(kVersionOutdated);
+    if (reply->error == BaseNetReceiveData::kVersionOutdated) Tell(NetEvent::kVersionOutdated);
     exchange.replyType.publish(*App::GetSystem<IDataManager>(), exchange.path, reply);
     exchange.callback({reply, NetStatus::kOk});
 }

@@ -22,7 +22,8 @@ struct UserLoginNetReceiveData;
 // reply is parsed on a worker, and Update delivers the replies in the order in which they arrived.
 //
 // It also takes the key out of each login reply, before any other observer sees that reply. When the key cannot be
-// read, HttpNetSetting::SecretKey is empty afterwards. And it tells GameMgr when a reply is read, lost or overtaken.
+// read, HttpNetSetting::SecretKey is empty afterwards. What it sees of each reply, read, lost, unusable or overtaken,
+// it tells the INetListener port, which decides what the player hears of it.
 class HttpNetManager final : public INetManager {
 public:
     // Reads a clock in units of 100 ns. A path is sent at most once in one such tick.
@@ -73,7 +74,7 @@ private:
     [[nodiscard]] ReplyCallback WatchingForGaps(ReplyCallback callback);
     void Post(std::string url, http::Client::Callback onResponse);
     void OnResponse(const Exchange& exchange, const http::Response& response);
-    void QueueFailure(const Exchange& exchange, int status);
+    void QueueFailure(const Exchange& exchange, int status, bool unusable = false);
 
     TickSource currentTick;
     std::chrono::milliseconds timeout{};

@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "framework/events/event_define.h"
 #include "game/notice/win_notice.h"
 #include "game/util/services.h"
 #include "protocol/money.h"
@@ -22,6 +21,11 @@ void NoticeMgr::Show(std::string msg, float time, int size) {
 
 void NoticeMgr::ShowTipCash(Money money, bool isAlipay) {
     Events().Dispatch(EventDefine::NoticeShowTipCash, ShowNoticeTipCashData{money, isAlipay});
+}
+
+void NoticeMgr::ShowOutage(std::string msg) {
+    if (std::exchange(outageTold, true)) return;
+    Show(std::move(msg));
 }
 
 void NoticeMgr::showCashOutCDTips() {

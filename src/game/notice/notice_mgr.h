@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/core/singleton.h"
+#include "framework/events/event.h"
 #include "protocol/money.h"
 
 namespace tessaly {
@@ -31,6 +32,26 @@ public:
     // Says that a cash-out of `money` has been paid. Only for a payment that the server has reported.
     void ShowTipCash(Money money, bool isAlipay);
     void showCashOutCDTips();
+
+    // For a failure to reach the server: shows the message unless one has been shown since a reply was last read, so
+    // that an outage is told once, however often it is retried and whoever tells it first.
+    void ShowOutage(std::string msg);
+    // For a later failure of a request that its caller keeps asking and has told once: no other message tells it.
+    void KeepOutageTold() { outageTold = true; }
+    // The server has answered: the next failure begins a new outage.
+    void OnReplyRead() { outageTold = false; }
+
+private:
+    bool outageTold = false;
 };
+
+namespace EventDefine {
+
+// A toast to show.
+inline constexpr BusEvent<ShowNoticeData> NoticeShow{1301};
+// A cash-out that the server has paid, for the banner.
+inline constexpr BusEvent<ShowNoticeTipCashData> NoticeShowTipCash{1302};
+
+}  // namespace EventDefine
 
 }  // namespace tessaly

@@ -6,7 +6,6 @@
 
 #include "framework/core/app.h"
 #include "framework/core/app_static.h"
-#include "framework/events/event_define.h"
 #include "framework/timers/time_manager.h"
 #include "game/util/services.h"
 #include "platform/base/delegate.h"

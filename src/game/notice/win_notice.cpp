@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "framework/core/app.h"
-#include "framework/events/event_define.h"
 #include "game/notice/notice_mgr.h"
 #include "game/state/game_def.h"
 #include "platform/engine/geometry.h"
@@ -195,7 +194,7 @@ void WinNotice::AddEvent() {
 }
 
 void WinNotice::OnNotice(const std::any& args) {
-    const auto* notice = std::any_cast<ShowNoticeData>(&args);
+    const auto* notice = EventDefine::NoticeShow.Of(args);
     if (notice == nullptr) return;
 
     NoticeItem* line = shownLines.emplace_back(itemPool.Get()).get();
@@ -225,7 +224,7 @@ void WinNotice::Recycle(const NoticeItem* line) {
 }
 
 void WinNotice::OnTipCash(const std::any& args) {
-    const auto* payment = std::any_cast<ShowNoticeTipCashData>(&args);
+    const auto* payment = EventDefine::NoticeShowTipCash.Of(args);
     if (payment == nullptr) return;
 
     if (tipCashSuccessComp == nullptr) tipCashSuccessComp = &view->AddChild(fui_CommonTipCashSuccess::CreateInstance());

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "framework/events/event_define.h"
 #include "game/util/services.h"
 #include "platform/base/record.h"
 #include "protocol/money.h"

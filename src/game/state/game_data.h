@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/data/data_key.h"
-#include "framework/data/local_data_key.h"
+#include "framework/events/event.h"
 #include "platform/base/record.h"
 #include "protocol/money.h"
 #include "protocol/player_replies.h"
@@ -76,6 +76,19 @@ struct GameLocalData {
     void Fields(RecordIo& io);
 };
 
-inline constexpr DataKey<GameLocalData> kGameLocalData{LocalDataKey::GameLocalData};
+inline constexpr DataKey<GameLocalData> kGameLocalData{"GameLocalData"};
+
+namespace EventDefine {
+
+// The player has bound a WeChat account.
+inline constexpr BusEvent<> BindWXSuccess{5};
+// A balance has been set, changed or not.
+inline constexpr BusEvent<> MoneyChanged{300};
+// The player's level has changed.
+inline constexpr BusEvent<> UpdateLevel{600};
+// The membership has begun or ended.
+inline constexpr BusEvent<> VipStateUpdate{1306};
+
+}  // namespace EventDefine
 
 }  // namespace tessaly

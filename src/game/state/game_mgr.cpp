@@ -11,7 +11,6 @@
 #include "framework/core/log_util.h"
 #include "framework/data/data_key.h"
 #include "framework/data/data_manager.h"
-#include "framework/events/event_define.h"
 #include "framework/net/net_result.h"
 #include "framework/timers/time_manager.h"
 #include "game/net/http_net_setting.h"

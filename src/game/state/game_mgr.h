@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/core/singleton.h"
+#include "framework/events/event.h"
 #include "framework/net/net_result.h"
 #include "game/state/game_data.h"
 #include "protocol/money.h"
@@ -96,5 +97,12 @@ private:
 [[nodiscard]] inline GameRemoteData& Player() {
     return GameMgr::Instance().RemoteData();
 }
+
+namespace EventDefine {
+
+// The server's clock has passed dawn (true) or dusk (false).
+inline constexpr BusEvent<bool> DayNightChange{852};
+
+}  // namespace EventDefine
 
 }  // namespace tessaly

@@ -2,15 +2,13 @@
 
 #include "framework/core/app.h"
 #include "framework/data/data_key.h"
-#include "framework/data/local_data_key.h"
-#include "framework/events/event_define.h"
 #include "game/util/services.h"
 
 namespace tessaly {
 namespace {
 
 constexpr int kLastStep = 1;
-constexpr DataKey<GuideData> kGuideData{LocalDataKey::GuideData};
+constexpr DataKey<GuideData> kGuideData{"GuideData"};
 
 GuideData& Progress() {
     return DataStore().LoadData(kGuideData);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "framework/core/singleton.h"
+#include "framework/events/event.h"
 #include "platform/base/record.h"
 
 namespace tessaly {
@@ -44,5 +45,12 @@ private:
 
     std::unique_ptr<INewPlayerGuide> currentGuide;
 };
+
+namespace EventDefine {
+
+// The first level's guide is over. Nothing listens.
+inline constexpr BusEvent<> CompleteNewPlayerGuide{1305};
+
+}  // namespace EventDefine
 
 }  // namespace tessaly

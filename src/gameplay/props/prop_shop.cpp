@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "framework/core/log_util.h"
-#include "framework/events/event_define.h"
 #include "framework/net/net_result.h"
 #include "game/ads/ad_manager.h"
 #include "game/ads/show_video_context.h"
@@ -51,7 +51,7 @@ bool CopyCounts(const std::vector<int>& from, GamePropData::Counts& to) {
 // The level screen flies an obtained prop to its button.
 void AnnounceObtained(int index) {
     PropShop::RequestPropMain([index](bool success) {
-        if (success && IsProp(index)) Events().Dispatch(EventDefine::PropCountChanged, index);
+        if (success && IsProp(index)) Events().Dispatch(EventDefine::PropCountChanged, std::optional<int>(index));
     });
 }
 
@@ -153,7 +153,7 @@ void PropShop::OnPropUpdate(const PropReceiveData& reply) {
         return LogUtil::LogError("The prop counters are refused: there must be four of each");
     }
     gamePropData = counters;
-    Events().Dispatch(EventDefine::PropCountChanged);
+    Events().Dispatch(EventDefine::PropCountChanged, std::optional<int>());
 }
 
 const char* PropName(int index) {

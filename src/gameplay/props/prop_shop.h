@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "framework/events/event.h"
 #include "gameplay/rules/props.h"
 
 namespace tessaly {
@@ -74,5 +75,12 @@ private:
 
 // The prop's name as the player reads it. Empty for the revive.
 [[nodiscard]] const char* PropName(int index);
+
+namespace EventDefine {
+
+// The prop counts have changed; it carries the prop just obtained, if one was.
+inline constexpr BusEvent<std::optional<int>> PropCountChanged{853};
+
+}  // namespace EventDefine
 
 }  // namespace tessaly

@@ -1,4 +1,6 @@
 #include "gameplay/screen/game_scene.h"
+#include "game/state/game_data.h"
+#include "gameplay/props/prop_shop.h"
 
 #include <fmt/core.h>
 
@@ -6,7 +8,6 @@
 #include <string>
 #include <utility>
 
-#include "framework/events/event_define.h"
 #include "framework/timers/time_manager.h"
 #include "game/net/http_net_setting.h"
 #include "game/net/reply_keys.h"

@@ -1,11 +1,11 @@
 #include "gameplay/screen/game_scene_level_star.h"
+#include "game/state/game_data.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <string>
 
-#include "framework/events/event_define.h"
 #include "game/state/game_mgr.h"
 #include "game/util/services.h"
 #include "platform/toolkit/scroll_pane.h"

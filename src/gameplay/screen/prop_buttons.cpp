@@ -70,7 +70,9 @@ void PropButtons::RefreshPropState(const std::any& args) {
         button->state->SetSelectedIndex(held ? 1 : 0);
         button->GetController("_showsCount")->SetSelectedIndex(!held && allowance.IsLimited() ? 1 : 0);
     }
-    if (const int* obtained = std::any_cast<int>(&args)) PlayFlyPropAni(*obtained);
+    if (const auto* obtained = EventDefine::PropCountChanged.Of(args); obtained && *obtained) {
+        PlayFlyPropAni(**obtained);
+    }
 }
 
 void PropButtons::EndFlight() {

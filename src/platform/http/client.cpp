@@ -156,8 +156,9 @@ private:
             curl_easy_getinfo(exchange->handle.get(), CURLINFO_RESPONSE_CODE, &status);
             exchange->response.status = static_cast<int>(status);
         } else {
-            exchange->response = {.error = result == CURLE_WRITE_ERROR ? "The reply is too large"
-                                                                       : curl_easy_strerror(result)};
+            const bool tooLarge = result == CURLE_WRITE_ERROR;
+            exchange->response = {.error = tooLarge ? "The reply is too large" : curl_easy_strerror(result),
+                                  .tooLarge = tooLarge};
         }
         curl_multi_remove_handle(multi, exchange->handle.get());
         exchange->handle.reset();

@@ -26,6 +26,7 @@ struct Response {
     int status = 0;  // Zero when the exchange failed on the way; `error` then says why, without the URL.
     std::string body;
     std::string error;
+    bool tooLarge = false;  // The exchange failed because the reply passed the request's maxBodySize.
 };
 
 // Sends requests without blocking. The work happens on a thread that the first request starts.

@@ -10,7 +10,6 @@
 #include "framework/core/log_util.h"
 #include "framework/data/data_key.h"
 #include "framework/data/data_manager.h"
-#include "framework/data/local_data_key.h"
 #include "sdk/tavo.h"
 
 namespace tessaly {
@@ -23,7 +22,7 @@ bool SingleReportRecord::IsRecord(const std::string& key) const {
 namespace ReportUtil2 {
 namespace {
 
-constexpr DataKey<SingleReportRecord> kSingleReportRecord{LocalDataKey::SingleReportRecord};
+constexpr DataKey<SingleReportRecord> kSingleReportRecord{"SingleReportRecord"};
 
 void Send(std::string_view eventName, const std::string& property) {
     LogUtil::Log(fmt::format("Report Event : {}, Value : {}", eventName, property));

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/events/event.h"
 #include "protocol/ad_play_info.h"
 #include "sdk/bridge/ad_records.h"
 #include "sdk/bridge/host_records.h"
@@ -105,5 +106,20 @@ public:
     // Gets the host data, hands it to `complete` if that is set, and then gets the remote configuration.
     virtual void init(CompleteDelegate complete) = 0;
 };
+
+namespace EventDefine {
+
+// The host has loaded a rewarded video; it carries the host's code.
+inline constexpr BusEvent<std::string> TAVO_PRELOAD_OVER{802};
+// The game has come back to the front.
+inline constexpr BusEvent<> TAVO_PLATFORM_ONSHOW{803};
+// The game has gone to the back.
+inline constexpr BusEvent<> TAVO_PLATFORM_ONHIDE{804};
+// A download of an app has failed; it carries the app's id.
+inline constexpr BusEvent<std::string> TAVO_PLATFORM_DOWNLOADAPP_FAIL{805};
+// How far a download of an app has come.
+inline constexpr BusEvent<DownLoadAppProgressInfo> TAVO_PLATFORM_DOWNLOADAPP_PROGRESS{806};
+
+}  // namespace EventDefine
 
 }  // namespace tessaly

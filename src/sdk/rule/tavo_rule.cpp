@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "framework/core/app.h"
-#include "framework/events/event_define.h"
 #include "framework/events/event_manager.h"
 #include "platform/base/port.h"
 #include "protocol/ad_play_info.h"

@@ -8,7 +8,6 @@
 
 #include "framework/core/app.h"
 #include "framework/core/log_util.h"
-#include "framework/events/event_define.h"
 #include "framework/events/event_manager.h"
 #include "platform/base/record.h"
 #include "sdk/bridge/ad_records.h"

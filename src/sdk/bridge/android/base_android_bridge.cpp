@@ -1,4 +1,5 @@
 #include "sdk/bridge/android/base_android_bridge.h"
+#include "framework/events/event.h"
 
 #include <fmt/core.h>
 
@@ -10,7 +11,6 @@
 
 #include "framework/core/app.h"
 #include "framework/core/log_util.h"
-#include "framework/events/event_define.h"
 #include "framework/events/event_manager.h"
 #include "platform/base/record.h"
 #include "platform/base/text.h"
@@ -136,7 +136,7 @@ void BaseAndroidBridge::StopListening(const std::string& reply) {
     NativeListener::Instance().RemoveCallBack(reply);
 }
 
-void BaseAndroidBridge::Raise(EventDefine event, std::any args) {
+void BaseAndroidBridge::Queue(EventKey event, std::any args) {
     App::GetSystem<IEventManager>()->Dispatch(event, std::move(args));
 }
 

@@ -7,9 +7,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
-#include "framework/events/event_define.h"
+#include "framework/events/event.h"
 #include "platform/base/json.h"
 #include "platform/java/static_class.h"
 #include "sdk/bridge/host_records.h"
@@ -79,7 +81,12 @@ protected:
 
     static void Listen(const std::string& reply, ReplyHandler handler);
     static void StopListening(const std::string& reply);
-    static void Raise(EventDefine event, std::any args = {});
+    // Queues the event with what its key says travels with it.
+    template <class Payload>
+    static void Raise(BusEvent<Payload> event, std::type_identity_t<Payload> args) {
+        Queue(event, std::move(args));
+    }
+    static void Raise(BusEvent<> event) { Queue(event, {}); }
 
     // Listens for `reply` and sends `message`. False when the call fails, and then no reply is taken.
     [[nodiscard]] bool Request(const std::string& message, java::Arguments arguments, const std::string& reply,
@@ -111,6 +118,7 @@ protected:
     const java::StaticClass bridgeAJC{"com.tavo.hb.bridge.NativeBridge"};
 
 private:
+    static void Queue(EventKey event, std::any args);
     void OnHandshake(const std::string& text, const CompleteDelegate& complete);
     void OnLoginComplete(const std::string& text, const LoginPlatformInfo& info);
     void RequestOutcome(const std::string& message, const std::string& order, const OutcomeCallback& callback);

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "framework/events/event_define.h"
 #include "platform/base/record.h"
 #include "platform/engine/engine.h"
 #include "sdk/bridge/android/base_android_bridge.h"
 #include "sdk/bridge/host_records.h"
 #include "sdk/bridge/native_listener.h"
+#include "sdk/bridge/platform_bridge_interface.h"
 
 namespace tessaly {
 namespace {

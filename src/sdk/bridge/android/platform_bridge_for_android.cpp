@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "framework/events/event_define.h"
 #include "platform/base/json.h"
 #include "platform/base/port.h"
 #include "platform/base/record.h"
