@@ -198,7 +198,7 @@ TEST_F(GameServerClient, AReplyThatCameButCannotBeUsedIsToldApartFromOneLost) {
         LoopbackServer::Reply reply;
         bool unusable;
     } cases[] = {
-        {{200, scrambled(R"({"level":4})")}, false},
+        {{200, scrambled(R"({"level":4,"levelCount":40})")}, false},
         {{500}, false},
         {{200, ""}, false},
         {{200, scrambled("{")}, true},
@@ -219,7 +219,7 @@ TEST_F(GameServerClient, AReplyThatCameButCannotBeUsedIsToldApartFromOneLost) {
 TEST_F(GameServerClient, TheLogShowsTheHeadOfALongReply) {
     std::string numbers = "1";
     for (int i = 0; i < 100'000; ++i) numbers += ",1";
-    Answer(kPath, R"({"level":4,"pad":[)" + numbers + "]}");
+    Answer(kPath, R"({"level":4,"levelCount":40,"pad":[)" + numbers + "]}");
     EXPECT_EQ(Ask().at(0).Status, 200);
     EXPECT_TRUE(log.Contains("DecryptMessage->"));
     for (const std::string& line : log.Lines()) EXPECT_LT(line.size(), 4096U) << line.substr(0, 80);
@@ -243,7 +243,7 @@ TEST_F(GameServerClient, AnOutageIsToldOnceAfterTheLoginAndAgainOnlyAfterAReplyI
     AnswerRaw(kPath, {500});
     Ask();
     EXPECT_EQ(Toasts(), Texts{}) << "the same outage";
-    Answer(kPath, R"({"level":4})");
+    Answer(kPath, R"({"level":4,"levelCount":40})");
     Ask();
     AnswerRaw(kPath, {200, scrambled("[")});
     Ask();

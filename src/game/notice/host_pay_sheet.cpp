@@ -33,7 +33,7 @@ void HostPaySheet::Describe() {
     fui_HostPaySheetBody& sheet = *view->Sheet;
     sheet.Title->SetText(charge.renews ? "确认开通自动续费" : "确认付款");
     sheet.Product->SetText(charge.product);
-    sheet.Price->SetText(fmt::format("{}元", charge.price.ShortText()));
+    sheet.Price->SetText(charge.price.YuanText());
     sheet.Period->SetText(charge.renews ? fmt::format("每{}扣款一次", charge.period) : charge.period);
     sheet.Renewal->SetText(charge.renews ? "到期自动续费，直到取消" : "不自动续费");
     sheet.PlayMoney->SetVisible(charge.playMoney);
