@@ -783,6 +783,35 @@ TEST_F(CashOut, NoCashOutIsConfirmedWhoseAmountIsZeroOrUnknown) {
     }
 }
 
+// The cash-out window's free cash-out is not offered for nothing, nor for an amount that no rate of the server names.
+TEST_F(CashOut, TheFreeCashOutIsNotOfferedForNothingOrAnUnknownAmount) {
+    Enter();
+    std::erase_if(Player().AppleLevelReward, [](const LevelRewardDraw& row) { return row.Id == CurrentRateLevel(); });
+    const struct {
+        const char* name;
+        WinQuanYiContext offer;
+        const char* button;
+    } cases[] = {
+        {"a balance that pays nothing",
+         {Money::Hundredths(20), 10, 2, static_cast<int>(MemberRoute::Sign)},
+         "金额为零，不能提现"},
+        {"no offer, at a level without the server's rate", {Money::Yuan(50), 10, 2, -1}, "金额未知，不能提现"},
+    };
+    for (const auto& [name, offer, button] : cases) {
+        SCOPED_TRACE(name);
+        Ui().Show<WinQuanYi>(offer);
+        WaitForWindow(kOffer);
+        Wait(1.5);
+        EXPECT_EQ(Text(kOffer, "NormalCash.title"), button);
+        Tap(kOffer, "NormalCash");
+        Wait(2);
+        EXPECT_EQ(CashOutRequests(), 0U);
+        EXPECT_TRUE(IsOpen(kOffer));
+        Ui().Close<WinQuanYi>();
+        Wait(1);
+    }
+}
+
 // A window that tells the player why nothing happens keeps its figures and its choices in sight while it does.
 class ToastBesideTheFigures : public CashFixture, public testing::WithParamInterface<int> {};
 

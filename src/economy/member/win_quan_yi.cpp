@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "economy/cash/cash_mediator.h"
 #include "economy/cash/cash_rates.h"
@@ -63,7 +64,6 @@ void WinQuanYi::Refresh() {
     const Page page = ChoosePage();
     view->state->SetSelectedIndex(static_cast<int>(page));
     view->Cash->state->SetSelectedIndex(Qualified() ? 0 : 1);
-    view->NormalCash->state->SetSelectedIndex(Qualified() ? 0 : 1);
     if (page != Page::Offer) view->Cash->SetTitle("会员提现");
 
     // The stage pictured is that of the level in play, or of the level just passed when the offer is a subscription.
@@ -72,6 +72,16 @@ void WinQuanYi::Refresh() {
     const CashRates offered{static_cast<float>(offer.noVipRatio), static_cast<float>(offer.vipRatio)};
     ShowAmounts(Qualified() ? offered : RatesAt(CurrentRateLevel()), page != Page::NoOffer);
     ShowStages(level, page != Page::NoOffer);
+
+    // A free cash-out of nothing, or of an amount that nobody has named, is not offered.
+    const std::string_view refusal = NormalCashRefusal();
+    view->NormalCash->state->SetSelectedIndex(Qualified() && refusal.empty() ? 0 : 1);
+    view->NormalCash->SetTitle(refusal.empty() ? "普通提现（免费）" : std::string(refusal));
+}
+
+std::string_view WinQuanYi::NormalCashRefusal() const {
+    if (!normalPayOut) return "金额未知，不能提现";
+    return *normalPayOut > Money() ? "" : "金额为零，不能提现";
 }
 
 WinQuanYi::Page WinQuanYi::ChoosePage() {
@@ -92,6 +102,7 @@ void WinQuanYi::ShowAmounts(const CashRates& rates, bool withMemberRate) {
         return offer.currentRedCoin.Share(*rate);
     };
     const std::optional<Money> normal = payOut(rates.normal);
+    normalPayOut = normal;
     const std::optional<Money> member = payOut(rates.member);
     view->Money->SetText(offer.currentRedCoin.YuanText());
     view->RealMoneyNoVip->SetText(normal ? normal->YuanText() : "");
@@ -132,6 +143,9 @@ bool WinQuanYi::MayCashOut() const {
 }
 
 void WinQuanYi::OnClickNormalCash() {
+    if (const std::string_view refusal = NormalCashRefusal(); !refusal.empty()) {
+        return NoticeMgr::Instance().Show(std::string(refusal));
+    }
     if (MayCashOut()) CashMediator::Instance().DrawHandle();
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "economy/cash/cash_rates.h"
 #include "economy/member/member_consent.h"
 #include "game/ports/level_economy_ports.h"
+#include "protocol/money.h"
 #include "ui/bindings/fui_QuanYi.h"
 #include "ui/window.h"
 
@@ -31,6 +33,8 @@ private:
     void ShowStages(int level, bool withMemberRate);
     [[nodiscard]] bool Qualified() const { return offer.signType >= 0; }
 
+    // Why the normal cash-out is not offered, or nothing when it is.
+    [[nodiscard]] std::string_view NormalCashRefusal() const;
     // False, with a toast, when neither button may act now.
     [[nodiscard]] bool MayCashOut() const;
     void OnClickNormalCash();
@@ -38,6 +42,8 @@ private:
     void CashOutAsMember();
 
     WinQuanYiContext offer;
+    // What the normal cash-out pays at the rate shown, or nothing where the server has named no rate.
+    std::optional<Money> normalPayOut;
     MemberConsent consent;
     bool claimingPacket = false;
 };
