@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "devserver/server.h"
 #include "economy/cash/cash_record.h"
 #include "economy/cash/win_cash_main_record.h"
 #include "economy/sign_in/sign_in_mediator.h"
 #include "framework/persistence/save_util.h"
 #include "platform/base/file.h"
-#include "platform/base/json.h"
 #include "platform/base/record.h"
 #include "platform/engine/geometry.h"
 #include "protocol/message_type.h"

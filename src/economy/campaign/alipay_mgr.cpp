@@ -7,7 +7,6 @@
 #include "economy/campaign/win_alipay_rta.h"
 #include "economy/cash/cash_mediator.h"
 #include "economy/cash/cash_record.h"
-#include "framework/net/net_result.h"
 #include "framework/timers/time_manager.h"
 #include "game/net/net.h"
 #include "game/notice/view_util.h"
