@@ -286,7 +286,7 @@ TEST(Record, KeepsWhatIsGoodOnlyInATolerantReading) {
          3,
          0,
          2,
-         {"flags: expected an integer key", "next: amount: a number is out of range"}},
+         {"flags: x: expected an integer key", "next: amount: a number is out of range"}},
         {R"({"pair":[1],"amount":"1.5","kind":[]})",
          7,
          1.5F,
@@ -309,6 +309,23 @@ TEST(Record, KeepsWhatIsGoodOnlyInATolerantReading) {
     EXPECT_THROW((void)FromJsonText<Sample>("[]"), JsonError) << "only a record's members are forgiven";
     std::thread([] { EXPECT_THROW((void)FromJsonText<Sample>(R"({"count":"x"})"), JsonError); }).join();
     EXPECT_TRUE(reading.Faults().empty());
+}
+
+// A key that is no integer of the map's key type, also one that would wrap round onto another key, refuses the map
+// when it is read strictly; a tolerant reading leaves out that entry alone.
+TEST(Record, LeavesOutOnlyTheEntryWhoseKeyIsNoIntegerOfItsType) {
+    using Flags = std::map<int, std::vector<bool>>;
+    for (const char* key : {"x", "1.5", "4294967297", "-2147483649", "1e3"}) {
+        SCOPED_TRACE(key);
+        const std::string text = R"({"1":[true],")" + std::string(key) + R"(":[false,false],"2":[]})";
+        EXPECT_THROW((void)FromJsonText<Flags>(text), JsonError);
+        const TolerantReading reading;
+        EXPECT_EQ(FromJsonText<Flags>(text), (Flags{{1, {true}}, {2, {}}}));
+        ASSERT_EQ(reading.Faults().size(), 1U);
+        EXPECT_TRUE(reading.Faults().front().starts_with(std::string(key) + ": ")) << reading.Faults().front();
+    }
+    EXPECT_EQ(FromJsonText<Flags>(R"({"-2147483648":[],"2147483647":[true]})"),
+              (Flags{{-2147483648, {}}, {2147483647, {true}}}));
 }
 
 TEST(Text, CrossesToUtf16AndBackAndReplacesWhatIsMalformed) {

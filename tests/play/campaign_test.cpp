@@ -4,12 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <filesystem>
+#include <map>
+#include <ostream>
+#include <string>
 #include <vector>
 
+#include "devserver/server.h"
 #include "economy/cash/cash_record.h"
 #include "economy/cash/win_cash_main_record.h"
 #include "economy/sign_in/sign_in_mediator.h"
+#include "framework/persistence/save_util.h"
 #include "platform/base/file.h"
+#include "platform/base/record.h"
 #include "platform/engine/geometry.h"
 #include "protocol/message_type.h"
 #include "protocol/money.h"
@@ -257,6 +264,157 @@ TEST_F(SignIn, ShowsNoAmountUntilTheServerHasSentThem) {
     EXPECT_FALSE(Shows(kSignIn, "已签到"));
     EXPECT_FALSE(IsShown(kSignIn, "content.btn_sign"));
 }
+
+// The campaign's claim and a day of the sign-in, each an Alipay payout that the server makes on one request.
+struct Payout {
+    const char* name;
+    const char* path;
+    CashRecordType list;
+    const char* kind;  // As the records window names it.
+    bool signIn;
+
+    friend void PrintTo(const Payout& row, std::ostream* out) { *out << row.name; }
+};
+
+class PayoutRecord : public RewardFixture, public testing::WithParamInterface<Payout> {
+protected:
+    void EnterAndOffer() {
+        if (!payout.signIn) return Enter();
+        Enter([](auto& player) {
+            player.campaignPaid = true;
+            player.daysSignedIn = 4;
+        });
+    }
+
+    // Opens the offer and takes it.
+    void Claim() {
+        if (payout.signIn) {
+            Tap("GameScene", "ButtonSign");
+            WaitForWindow(kSignIn);
+            Tap(kSignIn, "content.btn_sign");
+        } else {
+            WaitForWindow(kOffer, kPoll);
+            Tap(kOffer, "offer.claim");
+        }
+    }
+
+    [[nodiscard]] std::vector<CashLogVO> OnDisk() const {
+        const std::string key(kCashRecords.name);
+        const auto save =
+            SaveUtil::Load<std::map<std::string, RawJson>>(SaveUtil::CurrentSaveData() + "/LocalData/GameData.bytes");
+        if (!save || !save->contains(key)) return {};
+        return FromJsonText<CashRecords>(save->at(key).text)[payout.list];
+    }
+
+    [[nodiscard]] std::vector<CashLogVO>& InMemory() const { return LoadCashRecords()[payout.list]; }
+
+    // The kind, amount and state of the newest row of the records window.
+    std::string NewestRow() {
+        Ui().Show<WinCashMainRecord>();
+        WaitForWindow("WinCashMainRecord");
+        std::string row;
+        for (const char* part : {"TextTitle", "money", "status"}) {
+            row += Text("WinCashMainRecord", fmt::format("record.recordList.[0].{}", part));
+        }
+        Ui().CloseWindow("WinCashMainRecord", NavigationMode::None);
+        return row;
+    }
+
+    const Payout& payout = GetParam();
+};
+
+// A kill at any instant after the request has left finds the payout's record on the disk.
+TEST_P(PayoutRecord, IsOnDiskAsPendingWhenTheServerActsAndThePaidReplySettlesIt) {
+    EnterAndOffer();
+    std::vector<CashLogVO> whenAsked;
+    Intercept([&](const devserver::Call& call, const auto& serve) {
+        if (call.path == payout.path) whenAsked = OnDisk();
+        return serve();
+    });
+    Claim();
+    WaitForWindow(kResult);
+    ASSERT_EQ(whenAsked.size(), 1U);
+    EXPECT_TRUE(whenAsked.front().pending);
+    ASSERT_FALSE(whenAsked.front().requestId.empty());
+    ASSERT_EQ(Requests(payout.path).size(), 1U);
+    EXPECT_NE(Requests(payout.path).front().find(whenAsked.front().requestId), std::string::npos)
+        << "the request carries the record's id";
+    const std::vector<CashLogVO> settled = OnDisk();
+    ASSERT_EQ(settled.size(), 1U);
+    EXPECT_FALSE(settled.front().pending || settled.front().isFalse);
+    EXPECT_EQ(settled.front().money, Money::Hundredths(80));
+    EXPECT_EQ(settled.front().requestId, whenAsked.front().requestId);
+    EXPECT_EQ(NewestRow(), fmt::format("{}0.80元已到账", payout.kind));
+}
+
+TEST_P(PayoutRecord, ARecordThatCannotBeSavedAsksNothingAndSaysSo) {
+    EnterAndOffer();
+    // A folder in the place of the temporary file fails the write, as a full or read-only disk does.
+    const std::string blocker = SaveUtil::CurrentSaveData() + "/LocalData/GameData.bytes.tmp";
+    std::filesystem::create_directories(blocker);
+    AllowError("Local Data Save Failed");
+    AllowError("存储错误");
+    Claim();
+    WaitForWindow("WinTip");
+    EXPECT_TRUE(Shows("WinTip", "记录保存失败"));
+    Wait(2);
+    EXPECT_TRUE(Requests(payout.path).empty());
+    EXPECT_TRUE(InMemory().empty());
+    EXPECT_FALSE(IsOpen(kResult));
+    EXPECT_EQ(Server().CurrentPlayer().paidOut, Money());
+    std::filesystem::remove(blocker);
+    if (!payout.signIn) return;
+    // The sign-in stays open for another try, once the disk takes the record.
+    Ui().CloseWindow("WinTip", NavigationMode::None);
+    Tap(kSignIn, "content.btn_sign");
+    WaitForWindow(kResult);
+    EXPECT_EQ(Requests(payout.path).size(), 1U);
+}
+
+// The server may have paid on a request whose answer was lost: its record is never shown as paid on a guess, nor
+// dropped, also after a restart.
+TEST_P(PayoutRecord, ARecordWithoutAnAnswerIsUnconfirmedAndNeverShownAsPaid) {
+    AllowError(payout.path);
+    EnterAndOffer();
+    Intercept([&](const devserver::Call& call, const auto& serve) {
+        if (call.path != payout.path) return serve();
+        (void)serve();
+        return devserver::Reply{.status = 500};
+    });
+    Claim();
+    WaitForNotice("未能确认提现结果");
+    Wait(1);
+    EXPECT_FALSE(IsOpen(kResult));
+    EXPECT_EQ(Server().CurrentPlayer().paidOut, Money::Hundredths(80));
+    ASSERT_EQ(OnDisk().size(), 1U);
+    EXPECT_TRUE(OnDisk().front().pending);
+    EXPECT_EQ(NewestRow(), fmt::format("{}--未确认", payout.kind));
+    Intercept({});
+    Restart();
+    WaitForLevel();
+    EXPECT_EQ(NewestRow(), fmt::format("{}--未确认", payout.kind));
+    Ui().Show<WinCashMainRecord>();
+    WaitForWindow("WinCashMainRecord");
+    EXPECT_EQ(Text("WinCashMainRecord", "record.tfTotal"), "0.00元");
+}
+
+TEST_P(PayoutRecord, ARefusalIsToldAndLeavesNoRecordOnTheDisk) {
+    EnterAndOffer();
+    ReplyTo(payout.path, kRefusal);
+    Claim();
+    WaitForNotice(payout.signIn ? "签到失败" : "提现失败,错误码(7)");
+    Wait(1);
+    EXPECT_FALSE(IsOpen(kResult));
+    EXPECT_EQ(Requests(payout.path).size(), 1U);
+    EXPECT_TRUE(InMemory().empty());
+    EXPECT_TRUE(OnDisk().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Alipay, PayoutRecord,
+    testing::Values(Payout{"Campaign", MessageType::DrawAlipayRTA, CashRecordType::MainCash, "活动提现", false},
+                    Payout{"SignIn", MessageType::SignDrawByDay, CashRecordType::SignCash, "签到提现", true}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace tessaly

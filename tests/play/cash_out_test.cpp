@@ -28,11 +28,13 @@
 #include "game/state/game_mgr.h"
 #include "platform/base/record.h"
 #include "platform/engine/geometry.h"
+#include "platform/toolkit/click.h"
 #include "platform/toolkit/component.h"
 #include "platform/toolkit/image.h"
 #include "platform/toolkit/list.h"
 #include "play/cash_fixture.h"
 #include "protocol/message_type.h"
+#include "protocol/money.h"
 #include "protocol/player_replies.h"
 #include "sdk/tavo.h"
 #include "ui/ui_manager.h"
@@ -95,6 +97,89 @@ TEST_F(CashOut, ASavedRecordWithAnImpossibleAmountIsKeptAsideAndNotShown) {
     const auto kept = SaveUtil::Load<std::map<std::string, RawJson>>(file + ".corrupt");
     ASSERT_TRUE(kept.has_value());
     EXPECT_NE(kept->at(std::string(kCashRecords.name)).text.find("abc"), std::string::npos);
+}
+
+// Saved records as this text, read at the next start.
+class SavedRecords : public CashOut {
+protected:
+    void StartWith(const std::string& records) {
+        const std::string file = SaveUtil::CurrentSaveData() + "/LocalData/GameData.bytes";
+        Restart();
+        auto save = SaveUtil::Load<std::map<std::string, RawJson>>(file).value();
+        save[std::string(kCashRecords.name)].text = records;
+        ASSERT_TRUE(SaveUtil::Save(file, save));
+        WaitForLevel();
+    }
+
+    // What the file kept aside holds of the records, if a file was kept.
+    [[nodiscard]] static std::string KeptAside() {
+        const auto kept = SaveUtil::Load<std::map<std::string, RawJson>>(SaveUtil::CurrentSaveData() +
+                                                                         "/LocalData/GameData.bytes.corrupt");
+        return kept && kept->contains(std::string(kCashRecords.name)) ? kept->at(std::string(kCashRecords.name)).text
+                                                                      : "";
+    }
+};
+
+// A list under a key that names no list of this game is left out, with nothing of it shown, and the file is kept
+// aside with it; the other lists, unpaid records too, stay.
+TEST_F(SavedRecords, AListUnderABadKeyIsKeptAsideAndTheOthersStay) {
+    AllowError("解析数据失败");
+    Enter();
+    for (const char* key : {"x", "1.5", "4294967297", "-2147483649", "1e3"}) {
+        SCOPED_TRACE(key);
+        StartWith(fmt::format(R"({{"1":[{{"time":1,"money":0.5,"type":1,"isFalse":true,"titleType":0}}],)"
+                              R"("{}":[{{"time":9,"money":7.77,"type":1,"isFalse":true,"titleType":0}}],)"
+                              R"("5":[{{"time":2,"money":0.8,"type":1,"isFalse":false,"titleType":0}}]}})",
+                              key));
+        ASSERT_EQ(Records().size(), 1U);
+        EXPECT_EQ(Records().front().money, Money::Hundredths(50));
+        ASSERT_EQ(LoadCashRecords()[CashRecordType::SignCash].size(), 1U);
+        EXPECT_EQ(LoadCashRecords().size(), 2U);
+        Ui().Show<WinCashMainRecord>();
+        WaitForWindow(kRecords);
+        EXPECT_EQ(Text(kRecords, "record.recordList.[0].money"), "0.80元");
+        EXPECT_EQ(Text(kRecords, "record.recordList.[1].money"), "0.50元");
+        EXPECT_FALSE(Shows(kRecords, "7.77"));
+        EXPECT_EQ(Text(kRecords, "record.tfTotal"), "0.80元");
+        Tap(kRecords, "record.btn_back");
+        EXPECT_NE(KeptAside().find("7.77"), std::string::npos);
+        std::filesystem::remove(SaveUtil::CurrentSaveData() + "/LocalData/GameData.bytes.corrupt");
+    }
+}
+
+// However many unpaid records a list holds, the window lists the newest ones first, and says how many older ones it
+// holds but does not show. None of them is dropped, as the server may still report any of them paid.
+TEST_F(SavedRecords, AListPastItsLimitShowsItsNewestAndCountsTheOlderOnes) {
+    Enter();
+    const struct {
+        int saved;
+        int hidden;
+    } cases[] = {
+        {20, 0}, {kMostShownCashRecords, 0}, {kMostShownCashRecords + 1, 1}, {5000, 5000 - kMostShownCashRecords}};
+    for (const auto& [saved, hidden] : cases) {
+        SCOPED_TRACE(saved);
+        std::string list;
+        for (int i = 1; i <= saved; ++i) {
+            list += fmt::format(R"({}{{"time":{},"money":{}.01,"type":1,"isFalse":true,"titleType":0}})",
+                                i == 1 ? "" : ",", 1767000000000 + i, i);
+        }
+        StartWith(R"({"1":[)" + list + "]}");
+        EXPECT_EQ(Records().size(), static_cast<std::size_t>(saved));
+        Ui().Show<WinCashMainRecord>();
+        WaitForWindow(kRecords);
+        EXPECT_EQ(Text(kRecords, "record.recordList.[0].money"), fmt::format("{}.01元", saved));
+        EXPECT_EQ(Find<toolkit::List>(kRecords, "record.recordList").ItemCount(), saved - hidden);
+        EXPECT_EQ(IsShown(kRecords, "record.olderHint"), hidden > 0);
+        if (hidden > 0) {
+            EXPECT_TRUE(Shows(kRecords, fmt::format("另有{}条较早的记录未显示", hidden)));
+            Wait(0.5);
+            Shot(fmt::format("records_older_{}", hidden));
+        }
+        Tap(kRecords, "record.btn_back");
+    }
+    Restart();
+    WaitForLevel();
+    EXPECT_EQ(Records().size(), 5000U) << "none is dropped";
 }
 
 TEST(CashAmounts, PayOutIsTheShareRoundedDownWithoutDrift) {

@@ -1,8 +1,12 @@
 #include "economy/campaign/alipay_mgr.h"
 
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "economy/campaign/win_alipay_rta.h"
+#include "economy/cash/cash_mediator.h"
+#include "economy/cash/cash_record.h"
 #include "framework/timers/time_manager.h"
 #include "game/net/net.h"
 #include "game/notice/view_util.h"
@@ -80,13 +84,23 @@ void AlipayMgr::ShowOffer() {
 void AlipayMgr::AlipayDrawRTA(ResultHandler<DrawAlipayRTANetReceiveData> callBack) {
     DrawCashFilterBindAlipay([callBack = std::move(callBack)](bool bound) {
         if (!bound) return callBack({});
-        Net::Send<DrawAlipayRTANetReceiveData>(MessageType::DrawAlipayRTA, [callBack](const auto& result) {
-            // A reply that names no payout has paid nothing; the next look at the state says what the server did.
-            if (result.Success() && result.Data->money > Money()) {
-                GameMgr::Instance().Data().AliRTAResult = static_cast<int>(CampaignState::Claimed);
-            }
-            callBack(result);
-        });
+        // The claim's record is on the disk before the claim leaves. A disk that refuses it has been told of, and
+        // nothing is asked.
+        CashMediator& cash = CashMediator::Instance();
+        const std::optional<std::string> requestId =
+            cash.RecordPendingCashOut(CashRecordType::MainCash, /*isAlipay=*/true, kExtraRewardTitle);
+        if (!requestId) return;
+        Net::Send<DrawAlipayRTANetReceiveData>(
+            MessageType::DrawAlipayRTA, RequestOnceData{*requestId}, [callBack, id = *requestId](const auto& result) {
+                // A reply that names no payout has paid nothing; the next look at the state says what the server did.
+                const auto outcome = CashMediator::Instance().SettlePendingPayout(
+                    CashRecordType::MainCash, kExtraRewardTitle, id, result.Answered(), result.Success(),
+                    result.Data ? result.Data->money : Money());
+                if (outcome == CashMediator::PayoutOutcome::Paid) {
+                    GameMgr::Instance().Data().AliRTAResult = static_cast<int>(CampaignState::Claimed);
+                }
+                callBack(result);
+            });
     });
 }
 

@@ -26,7 +26,9 @@ public:
     [[nodiscard]] bool CheckAlipayRedBagOpen() const { return CheckAlipayUMSOpen(); }
 
     void RequestAlipayRTAState(ReplyHandler<AlipayRTAStateNetReceiveData> callBack);
-    // Binds the account and claims the offer. After a failed binding the result is a failure without a reply.
+    // Binds the account and claims the offer, its record pending on the disk before the claim leaves and settled by the
+    // reply. After a failed binding the result is a failure without a reply. `callBack` does not run when the record
+    // cannot be saved: the player has been told, and nothing is asked.
     void AlipayDrawRTA(ResultHandler<DrawAlipayRTANetReceiveData> callBack);
 
     // Logs in through the host, unless that has been done in this run.

@@ -3,9 +3,9 @@
 #include <fmt/core.h>
 
 #include "economy/campaign/alipay_mgr.h"
-#include "economy/cash/cash_mediator.h"
-#include "economy/cash/cash_record.h"
+#include "economy/cash/result_windows.h"
 #include "economy/reports.h"
+#include "framework/net/net_result.h"
 #include "game/net/reply_keys.h"
 #include "game/notice/notice_mgr.h"
 #include "game/util/audio_define.h"
@@ -16,6 +16,7 @@
 #include "sdk/tavo.h"
 #include "ui/animation_defines.h"
 #include "ui/spine_util.h"
+#include "ui/ui_manager.h"
 #include "ui/ui_spine_container.h"
 #include "ui/window.h"
 
@@ -23,12 +24,15 @@ namespace tessaly {
 namespace {
 
 void TellOutcome(const NetResult<DrawAlipayRTANetReceiveData>& result) {
+    // The server may have paid: its record stays unconfirmed, and is never shown as paid on a guess.
+    if (result.Status != NetStatus::kNotSent && !result.Answered()) {
+        return NoticeMgr::Instance().Show("网络异常，未能确认提现结果，请稍后再试");
+    }
     if (!result.Success()) {
         return NoticeMgr::Instance().Show(fmt::format("提现失败,错误码({})", result.Data ? result.Data->error : 0));
     }
     if (result.Data->money <= Money()) return NoticeMgr::Instance().Show("提现失败，未收到提现金额");
-    CashMediator::Instance().ShowCashOutSuccess(result.Data->money, CashRecordType::MainCash, true, false,
-                                                kExtraRewardTitle, true);
+    Ui().Show<WinSuccessDrawCashAlipay>(ShowSuccessDrawCashData{result.Data->money, /*isFalse=*/false});
     ReportButton("支付宝红包弹窗-支付宝提现");
 }
 

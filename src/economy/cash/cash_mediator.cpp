@@ -124,11 +124,10 @@ void CashMediator::MainCashOut(Answer callback, DrawCashType type) {
         RecordPendingCashOut(CashRecordType::MainCash, type == DrawCashType::Alipay, 0);
     if (!requestId) return Tell(callback, false);
     awaitingReply = true;
-    awaitedRequest = *requestId;
     Net::Send<MainCashOutReceiveData>(MessageType::MainCashOutAlipay, RequestOnceData{*requestId},
                                       [=, this](const auto& result) {
                                           awaitingReply = false;
-                                          awaitedRequest.clear();
+                                          StopAwaiting(*requestId);
                                           OnMainCashCallback(result, callback, type, *requestId);
                                       });
 }
@@ -164,7 +163,10 @@ std::optional<std::string> CashMediator::RecordPendingCashOut(CashRecordType cas
                          .titleType = titleType,
                          .pending = true,
                          .requestId = requestId});
-    if (SaveCashRecords()) return requestId;
+    if (SaveCashRecords()) {
+        awaitedRequests.insert(requestId);
+        return requestId;
+    }
     // What is on the disk has no such record, and the server is never asked: so it goes from memory too.
     std::erase_if(list, [&requestId](const CashLogVO& each) { return each.requestId == requestId; });
     WinTip::Tell({.tips = "记录保存失败\n提现未发起，请检查存储空间后再试"});
@@ -178,8 +180,27 @@ void CashMediator::DropPendingCashOut(CashRecordType cashType, std::string_view 
     if (!SaveCashRecords()) LogUtil::LogError("The record of a refused cash-out could not be removed from the disk");
 }
 
+CashMediator::PayoutOutcome CashMediator::SettlePendingPayout(CashRecordType cashType, int titleType,
+                                                              std::string_view requestId, bool answered, bool granted,
+                                                              Money money) {
+    StopAwaiting(requestId);
+    if (!answered) return PayoutOutcome::Unconfirmed;
+    if (!granted || money <= Money()) {
+        DropPendingCashOut(cashType, requestId);
+        return PayoutOutcome::Refused;
+    }
+    setRecord(money, cashType, /*isAlipay=*/true, /*isFalse=*/false, titleType, requestId);
+    return PayoutOutcome::Paid;
+}
+
+void CashMediator::StopAwaiting(std::string_view requestId) {
+    if (const auto awaited = awaitedRequests.find(requestId); awaited != awaitedRequests.end()) {
+        awaitedRequests.erase(awaited);
+    }
+}
+
 bool CashMediator::IsAwaited(const CashLogVO& record) const {
-    return record.pending && awaitingReply && record.requestId == awaitedRequest;
+    return record.pending && awaitedRequests.contains(record.requestId);
 }
 
 void CashMediator::ShowCashOutSuccess(Money money, CashRecordType cashType, bool isAlipay, bool isFalse, int titleType,
@@ -218,10 +239,12 @@ void CashMediator::FakeDrawCacheSuccess(Money drawmoney) {
     auto record = std::ranges::find_if(list->second, [drawmoney](const CashLogVO& each) {
         return each.isFalse && !each.test && !each.pending && each.money == drawmoney;
     });
-    // A held cash-out whose answer was lost: the report is the first word of its amount.
+    // A held cash-out whose answer was lost: the report is the first word of its amount. The campaign's payout is
+    // never held, so the report is not of one of its records.
     if (record == list->second.end()) {
-        record = std::ranges::find_if(list->second,
-                                      [this](const CashLogVO& each) { return each.pending && !IsAwaited(each); });
+        record = std::ranges::find_if(list->second, [this](const CashLogVO& each) {
+            return each.pending && each.titleType != kExtraRewardTitle && !IsAwaited(each);
+        });
     }
     if (record == list->second.end()) return;
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -48,12 +49,21 @@ public:
                             bool isShowWin, std::string_view requestId = {});
     void setRecord(Money money, CashRecordType cashType, bool isAlipay, bool isFalse, int titleType,
                    std::string_view requestId = {});
-    // Before a cash-out is asked for: writes its record as pending and answers the id that its request must carry.
-    // None, after "记录保存失败" is told, when the disk refuses the record; the cash-out must then not be asked for.
+    // Before a payout is asked for: writes its record as pending, awaited until StopAwaiting, and answers the id that
+    // its request must carry. None, after "记录保存失败" is told, when the disk refuses the record; the cash-out must
+    // then not be asked for.
     [[nodiscard]] std::optional<std::string> RecordPendingCashOut(CashRecordType cashType, bool isAlipay,
                                                                   int titleType);
+    // How the answer to a payout's request settled its pending record.
+    enum class PayoutOutcome { Paid, Refused, Unconfirmed };
+    // Settles the pending Alipay payout of `requestId` with what its request got: paid with `money` when the server
+    // granted a positive amount, removed when it refused or named none, and left unconfirmed without an answer.
+    PayoutOutcome SettlePendingPayout(CashRecordType cashType, int titleType, std::string_view requestId, bool answered,
+                                      bool granted, Money money);
     // The server has refused the pending cash-out: its record goes.
     void DropPendingCashOut(CashRecordType cashType, std::string_view requestId);
+    // The answer to a pending record's request has come, or none will in this run.
+    void StopAwaiting(std::string_view requestId);
     // Whether the pending record's request is still awaited ("待确认"), or was left without an answer ("未确认").
     [[nodiscard]] bool IsAwaited(const CashLogVO& record) const;
     // The server has now paid `drawmoney`. The oldest unpaid record of that amount becomes paid, is saved and is
@@ -90,7 +100,7 @@ private:
 
     std::int64_t preCashOutTime = 0;
     bool awaitingReply = false;
-    std::string awaitedRequest;
+    std::set<std::string, std::less<>> awaitedRequests;
 };
 
 namespace EventDefine {

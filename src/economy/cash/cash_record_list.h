@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,10 @@ struct CashRecordRow {
     // Paid, and paid by a server: what the window's total counts.
     [[nodiscard]] bool CountsAsPaid() const { return !record.pending && !record.isFalse && !record.test; }
 };
+
+// The most rows that the records window lists. Older records stay in their lists, unpaid ones as long as the server
+// may still report them paid; the window counts them.
+inline constexpr std::size_t kMostShownCashRecords = 200;
 
 // The records of every list, newest first.
 [[nodiscard]] std::vector<CashRecordRow> AllPayouts(const CashRecords& lists);

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cstddef>
+
 #include "economy/cash/cash_mediator.h"
 #include "economy/cash/cash_record.h"
 #include "economy/cash/cash_record_list.h"
@@ -37,6 +39,10 @@ void WinCashMainRecord::OnShow() {
     const auto& page = *view->record;
     const ShowCashMainRecordData& shown = Args();
     dataList = AllPayouts(shown.sample ? *shown.sample : LoadCashRecords());
+    const std::size_t older = dataList.size() > kMostShownCashRecords ? dataList.size() - kMostShownCashRecords : 0;
+    dataList.resize(dataList.size() - older);
+    page.olderHint->SetText(fmt::format("另有{}条较早的记录未显示", older));
+    page.olderHint->SetVisible(older > 0);
     page.recordList->SetItemCount(static_cast<int>(dataList.size()));
     if (!dataList.empty()) page.recordList->ScrollToView(0);
     page.emptyHint->SetVisible(dataList.empty());

@@ -1,9 +1,14 @@
 #include "economy/sign_in/sign_in_mediator.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "economy/campaign/alipay_mgr.h"
+#include "economy/cash/cash_mediator.h"
+#include "economy/cash/cash_record.h"
 #include "economy/sign_in/win_sign_in.h"
 #include "framework/timers/time_manager.h"
 #include "game/net/net.h"
@@ -15,6 +20,7 @@
 #include "protocol/cash_replies.h"
 #include "protocol/message_type.h"
 #include "protocol/money.h"
+#include "protocol/requests.h"
 #include "ui/ui_manager.h"
 
 namespace tessaly {
@@ -53,14 +59,27 @@ void SignInMediator::OnPreSignHomePageReceiveData(const SignHomePageReceiveData&
     pageTime = GameMgr::Instance().NowTime();
 }
 
-void SignInMediator::Sign(ResultHandler<SignDrawByDayReceiveData> callBack) {
-    AlipayMgr::Instance().DrawCashFilterBindAlipay([this, callBack = std::move(callBack)](bool bound) {
-        if (!bound) return callBack({});
-        Net::Send<SignDrawByDayReceiveData>(MessageType::SignDrawByDay, [this, callBack](const auto& result) {
-            callBack(result);
-            if (result.Success()) RequestSignInHomeData();
+void SignInMediator::Sign(ResultHandler<SignDrawByDayReceiveData> callBack, std::function<void()> unsaved) {
+    AlipayMgr::Instance().DrawCashFilterBindAlipay(
+        [this, callBack = std::move(callBack), unsaved = std::move(unsaved)](bool bound) {
+            if (!bound) return callBack({});
+            // The day's record is on the disk before the day is signed. A disk that refuses it has been told of, and
+            // nothing is asked.
+            const std::optional<std::string> requestId =
+                CashMediator::Instance().RecordPendingCashOut(CashRecordType::SignCash, /*isAlipay=*/true, 0);
+            if (!requestId) {
+                if (unsaved) unsaved();
+                return;
+            }
+            Net::Send<SignDrawByDayReceiveData>(MessageType::SignDrawByDay, RequestOnceData{*requestId},
+                                                [this, callBack, id = *requestId](const auto& result) {
+                                                    CashMediator::Instance().SettlePendingPayout(
+                                                        CashRecordType::SignCash, 0, id, result.Answered(),
+                                                        result.Success(), result.Data ? result.Data->money : Money());
+                                                    callBack(result);
+                                                    if (result.Success()) RequestSignInHomeData();
+                                                });
         });
-    });
 }
 
 bool SignInMediator::IsDayDue() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "framework/core/singleton.h"
@@ -20,8 +21,10 @@ public:
 
     // The two lists below have been updated by the time `callback` runs.
     void RequestSignInHomeData(ReplyHandler<SignHomePageReceiveData> callback = {});
-    // Binds the account first. `callBack` gets a failure without a reply when that fails.
-    void Sign(ResultHandler<SignDrawByDayReceiveData> callBack);
+    // Binds the account first. `callBack` gets a failure without a reply when that fails. The day's record is pending
+    // on the disk before the request leaves, and the reply settles it; when the disk refuses the record, the player is
+    // told, nothing is asked, and `unsaved` runs in the place of `callBack`.
+    void Sign(ResultHandler<SignDrawByDayReceiveData> callBack, std::function<void()> unsaved = {});
 
     // Whether the sign-in is open to this player and a day is due.
     [[nodiscard]] bool IsDayDue() const;

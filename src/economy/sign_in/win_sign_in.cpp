@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "economy/cash/cash_mediator.h"
-#include "economy/cash/cash_record.h"
+#include "economy/cash/result_windows.h"
 #include "economy/cash/win_cash_main_record.h"
 #include "economy/reports.h"
 #include "economy/sign_in/sign_in_mediator.h"
+#include "framework/net/net_result.h"
 #include "game/notice/notice_mgr.h"
 #include "game/state/game_mgr.h"
 #include "game/util/audio_define.h"
@@ -53,15 +53,17 @@ void OpenRecords() {
 }
 
 void TellOutcome(const NetResult<SignDrawByDayReceiveData>& result) {
+    // The server may have paid the day: its record stays unconfirmed, and is never shown as paid on a guess.
+    if (result.Status != NetStatus::kNotSent && !result.Answered()) {
+        return NoticeMgr::Instance().Show("网络异常，未能确认提现结果，请稍后再试");
+    }
     if (!result.Success()) {
         NoticeMgr::Instance().Show("签到失败，请稍后再试");
         return ReportUtil::Report(Catalogue::EventName, Catalogue::drawFail, result.Data ? result.Data->error : 0);
     }
     const Money paid = result.Data->money;
     Ui().Close<WinSignIn>();
-    CashMediator::Instance().ShowCashOutSuccess(paid, CashRecordType::SignCash,
-                                                /*isAlipay=*/true, /*isFalse=*/false, /*titleType=*/0,
-                                                /*isShowWin=*/true);
+    Ui().Show<WinSuccessDrawCashAlipay>(ShowSuccessDrawCashData{paid, /*isFalse=*/false});
     ReportUtil::Report(Catalogue::EventName, Catalogue::drawSuccess, paid.ShortText());
 }
 
@@ -138,10 +140,12 @@ void WinSignIn::Sign() {
         signing = false;
         UpdateData();  // The day may have been signed, and only the reply lost.
     });
-    SignInMediator::Instance().Sign([allowAnotherTry](const auto& result) mutable {
-        TellOutcome(result);
-        if (!result.Success()) allowAnotherTry();
-    });
+    SignInMediator::Instance().Sign(
+        [allowAnotherTry](const auto& result) mutable {
+            TellOutcome(result);
+            if (!result.Success()) allowAnotherTry();
+        },
+        [allowAnotherTry]() mutable { allowAnotherTry(); });
 }
 
 void WinSignRule::OnInitialize() {

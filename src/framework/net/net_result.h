@@ -22,6 +22,8 @@ struct NetResult {
     bool Unusable = false;
 
     [[nodiscard]] bool Success() const { return Status == NetStatus::kOk && Data && Data->Success(); }
+    // A usable reply came: the server has said whether it acted. Without one it may have acted or not.
+    [[nodiscard]] bool Answered() const { return Status == NetStatus::kOk && Data && !Unusable; }
 };
 
 }  // namespace tessaly

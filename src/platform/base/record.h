@@ -337,7 +337,20 @@ void ReadMap(const Json& json, T& map) {
         if constexpr (std::same_as<Key, std::string>) {
             ReadJson(*item, map[Key(key)]);
         } else {
-            ReadJson(*item, map[static_cast<Key>(ReadIntegerKey(key))]);
+            // A key out of the range of its type would land on another entry's key.
+            using Number = typename std::conditional_t<std::is_enum_v<Key>, std::underlying_type<Key>,
+                                                       std::type_identity<Key>>::type;
+            std::int64_t number = 0;
+            try {
+                number = ReadIntegerKey(key);
+                if (!std::in_range<Number>(number)) throw JsonError("an integer key is out of range");
+            } catch (const JsonError& error) {
+                // A kept file loses the one entry, and keeps the others.
+                if (!TolerantReading::IsOpen()) throw;
+                TolerantReading::NoteRefusal(error.what());
+                continue;
+            }
+            ReadJson(*item, map[static_cast<Key>(number)]);
         }
     }
 }
