@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/json.h"
 #include "platform/base/record.h"
 #include "protocol/base_net_receive_data.h"
 #include "protocol/money.h"

@@ -46,7 +46,8 @@ double Money::ToWireNumber() const {
 
 Money Money::Share(double percent) const {
     constexpr std::int64_t kWholeInBasisPoints = 10'000;
-    if (!(percent >= 0 && percent <= 100)) throw std::domain_error("a share lies between 0 and 100 percent");
+    if (std::isnan(percent) || percent < 0 || percent > 100)
+        throw std::domain_error("a share lies between 0 and 100 percent");
     // Wide enough that no amount makes the product overflow.
     __extension__ using Wide = __int128;
     const auto basisPoints = static_cast<Wide>(std::llround(percent * 100));

@@ -7,7 +7,6 @@
 #include "platform/engine/geometry.h"
 #include "platform/toolkit/component.h"
 #include "platform/toolkit/element.h"
-#include "platform/toolkit/text_field.h"
 
 namespace tessaly {
 

@@ -197,7 +197,7 @@ TEST_P(ChargesConfirmed, OnlyTheHostSheetsConfirmOrdersAndItsCancelLeadsBackToTh
     EXPECT_EQ(Count(charged), 0) << "nothing is charged before the sheet's confirmation";
 
     // It names the charge, and says that no money moves here.
-    EXPECT_TRUE(Shows(kSheet, "29.9元"));
+    EXPECT_TRUE(Shows(kSheet, "29.90元"));
     EXPECT_TRUE(Shows(kSheet, renews ? "每月扣款一次" : "30天"));
     EXPECT_TRUE(Shows(kSheet, renews ? "到期自动续费" : "不自动续费"));
     EXPECT_TRUE(Shows(kSheet, "会员"));

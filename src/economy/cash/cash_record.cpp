@@ -1,12 +1,13 @@
 #include "economy/cash/cash_record.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <exception>
 #include <string_view>
 #include <vector>
 
 #include "game/util/services.h"
-#include "platform/base/json.h"
 #include "platform/base/record.h"
 #include "protocol/money.h"
 
@@ -31,14 +32,16 @@ CashLogVO* FindPendingCashRecord(CashRecords& records, CashRecordType type, std:
 }
 
 void CashLogVO::ReadAmount(const RawJson& amount) {
+    std::string_view why = "it is below zero";
     try {
         money = FromJsonText<Money>(amount.text);
         if (money >= Money()) return;
     } catch (const std::exception&) {  // No number of yuan, or one past the limit.
+        why = "it is no amount";
     }
     money = Money();
     refused = true;
-    TolerantReading::NoteRefusal("a cash-out record's amount is refused: " + amount.text);
+    TolerantReading::NoteRefusal(fmt::format("a cash-out record's amount is refused, as {}: {}", why, amount.text));
 }
 
 CashRecords& LoadCashRecords() {

@@ -5,7 +5,6 @@
 #include "game/net/net.h"
 #include "game/state/game_mgr.h"
 #include "protocol/message_type.h"
-#include "protocol/money.h"
 #include "protocol/reward_replies.h"
 #include "ui/window.h"
 

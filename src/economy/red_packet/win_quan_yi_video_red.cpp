@@ -6,6 +6,7 @@
 #include "economy/member/quan_yi_mediator.h"
 #include "game/state/game_mgr.h"
 #include "protocol/cash_replies.h"
+#include "protocol/money.h"
 #include "ui/window.h"
 
 namespace tessaly {

@@ -12,6 +12,7 @@
 #include "framework/core/app.h"
 #include "framework/core/failure.h"
 #include "framework/core/log_util.h"
+#include "framework/events/event.h"
 #include "framework/pools/object_pool.h"
 #include "framework/pools/object_pool_manager.h"
 #include "platform/base/delegate.h"

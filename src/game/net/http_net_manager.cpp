@@ -85,7 +85,8 @@ std::optional<std::string> UrlOf(const std::string& path, const INetManager::Req
         writeBody(body);
         if (body.is_null()) body = Json::object();
         if (!body.is_object()) throw JsonError("the body is no object");
-        if (const auto id = body.find(kRequestIdKey); id == body.end() || *id == "")
+        if (const auto id = body.find(kRequestIdKey);
+            id == body.end() || (id->is_string() && id->get_ref<const std::string&>().empty()))
             body[kRequestIdKey] = NewRequestId();
         LogUtil::Log(fmt::format("send->{}, message->{}", path, ForLog(body)));
         const HttpNetSetting& setting = HttpNetSetting::Instance();

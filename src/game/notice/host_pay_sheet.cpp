@@ -8,6 +8,7 @@
 #include "sdk/bridge/payment_sheet_port.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_window.h"
+#include "ui/window.h"
 
 namespace tessaly {
 
