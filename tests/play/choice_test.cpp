@@ -18,14 +18,15 @@
 #include "economy/member/level_early_config.h"
 #include "economy/member/member_terms.h"
 #include "economy/member/quan_yi_mediator.h"
-#include "game/notice/view_util.h"
 #include "game/state/game_mgr.h"
 #include "platform/engine/geometry.h"
 #include "platform/toolkit/button.h"
 #include "platform/toolkit/component.h"
+#include "platform/toolkit/element.h"
 #include "play/cash_fixture.h"
 #include "protocol/message_type.h"
 #include "sdk/bridge/platform_bridge_for_editor.h"
+#include "sdk/bridge/platform_bridge_interface.h"
 #include "sdk/scripted_host.h"
 #include "sdk/tavo.h"
 #include "support/level_fixture.h"
@@ -47,11 +48,14 @@ class ConfirmingHost : public ScriptedHost {
 public:
     void Pay(const std::string& order, OutcomeCallback callback) override {
         calls.emplace_back("Pay");
+        // The desktop stand-in itself, with its sheet, not the script that the test host would otherwise answer with.
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call)
         PlatformBridgeForEditor::Pay(order, Noting("Paid", std::move(callback)));
     }
 
     void Sign(const std::string& order, OutcomeCallback callback) override {
         calls.emplace_back("Sign");
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call)
         PlatformBridgeForEditor::Sign(order, Noting("Signed", std::move(callback)));
     }
 

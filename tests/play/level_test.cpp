@@ -319,7 +319,7 @@ TEST_F(Level, ALostSettlementOfACashOutLevelKeepsItsOffer) {
         SCOPED_TRACE(spoilt);
         EnterLevel(3);
         Intercept([left = std::make_shared<std::atomic<int>>(spoilt)](const auto& call, const auto& serve) {
-            const devserver::Reply reply = serve();
+            devserver::Reply reply = serve();
             if (call.path != MessageType::PassLevel2 || left->fetch_sub(1) <= 0) return reply;
             return devserver::Reply{.status = devserver::Reply::kDropped};
         });
