@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -14,9 +13,7 @@
 #include "economy/cash/cash_record.h"
 #include "economy/cash/win_cash_main_record.h"
 #include "economy/sign_in/sign_in_mediator.h"
-#include "framework/persistence/save_util.h"
 #include "platform/base/file.h"
-#include "platform/base/record.h"
 #include "platform/engine/geometry.h"
 #include "protocol/message_type.h"
 #include "protocol/money.h"
@@ -298,14 +295,6 @@ protected:
         }
     }
 
-    [[nodiscard]] std::vector<CashLogVO> OnDisk() const {
-        const std::string key(kCashRecords.name);
-        const auto save =
-            SaveUtil::Load<std::map<std::string, RawJson>>(SaveUtil::CurrentSaveData() + "/LocalData/GameData.bytes");
-        if (!save || !save->contains(key)) return {};
-        return FromJsonText<CashRecords>(save->at(key).text)[payout.list];
-    }
-
     [[nodiscard]] std::vector<CashLogVO>& InMemory() const { return LoadCashRecords()[payout.list]; }
 
     // The kind, amount and state of the newest row of the records window.
@@ -328,7 +317,7 @@ TEST_P(PayoutRecord, IsOnDiskAsPendingWhenTheServerActsAndThePaidReplySettlesIt)
     EnterAndOffer();
     std::vector<CashLogVO> whenAsked;
     Intercept([&](const devserver::Call& call, const auto& serve) {
-        if (call.path == payout.path) whenAsked = OnDisk();
+        if (call.path == payout.path) whenAsked = RecordsOnDisk(payout.list);
         return serve();
     });
     Claim();
@@ -339,7 +328,7 @@ TEST_P(PayoutRecord, IsOnDiskAsPendingWhenTheServerActsAndThePaidReplySettlesIt)
     ASSERT_EQ(Requests(payout.path).size(), 1U);
     EXPECT_NE(Requests(payout.path).front().find(whenAsked.front().requestId), std::string::npos)
         << "the request carries the record's id";
-    const std::vector<CashLogVO> settled = OnDisk();
+    const std::vector<CashLogVO> settled = RecordsOnDisk(payout.list);
     ASSERT_EQ(settled.size(), 1U);
     EXPECT_FALSE(settled.front().pending || settled.front().isFalse);
     EXPECT_EQ(settled.front().money, Money::Hundredths(80));
@@ -349,11 +338,7 @@ TEST_P(PayoutRecord, IsOnDiskAsPendingWhenTheServerActsAndThePaidReplySettlesIt)
 
 TEST_P(PayoutRecord, ARecordThatCannotBeSavedAsksNothingAndSaysSo) {
     EnterAndOffer();
-    // A folder in the place of the temporary file fails the write, as a full or read-only disk does.
-    const std::string blocker = SaveUtil::CurrentSaveData() + "/LocalData/GameData.bytes.tmp";
-    std::filesystem::create_directories(blocker);
-    AllowError("Local Data Save Failed");
-    AllowError("存储错误");
+    const std::string blocker = BlockTheSave();
     Claim();
     WaitForWindow("WinTip");
     EXPECT_TRUE(Shows("WinTip", "记录保存失败"));
@@ -386,8 +371,8 @@ TEST_P(PayoutRecord, ARecordWithoutAnAnswerIsUnconfirmedAndNeverShownAsPaid) {
     Wait(1);
     EXPECT_FALSE(IsOpen(kResult));
     EXPECT_EQ(Server().CurrentPlayer().paidOut, Money::Hundredths(80));
-    ASSERT_EQ(OnDisk().size(), 1U);
-    EXPECT_TRUE(OnDisk().front().pending);
+    ASSERT_EQ(RecordsOnDisk(payout.list).size(), 1U);
+    EXPECT_TRUE(RecordsOnDisk(payout.list).front().pending);
     EXPECT_EQ(NewestRow(), fmt::format("{}--未确认", payout.kind));
     Intercept({});
     Restart();
@@ -407,7 +392,7 @@ TEST_P(PayoutRecord, ARefusalIsToldAndLeavesNoRecordOnTheDisk) {
     EXPECT_FALSE(IsOpen(kResult));
     EXPECT_EQ(Requests(payout.path).size(), 1U);
     EXPECT_TRUE(InMemory().empty());
-    EXPECT_TRUE(OnDisk().empty());
+    EXPECT_TRUE(RecordsOnDisk(payout.list).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +13,8 @@
 #include "economy/cash/cash_record.h"
 #include "economy/member/member_terms.h"
 #include "economy/member/win_quan_yi.h"
+#include "framework/persistence/save_util.h"
+#include "platform/base/record.h"
 #include "sdk/scripted_host.h"
 #include "support/game_fixture.h"
 #include "ui/ui_manager.h"
@@ -31,6 +35,25 @@ protected:
             if (change) change(player);
         });
         WaitForLevel();
+    }
+
+    // One list of records as the data file on the disk holds it, whatever the game holds in memory.
+    static std::vector<CashLogVO> RecordsOnDisk(CashRecordType list) {
+        const std::string key(kCashRecords.name);
+        const auto save =
+            SaveUtil::Load<std::map<std::string, RawJson>>(SaveUtil::CurrentSaveData() + "/LocalData/GameData.bytes");
+        if (!save || !save->contains(key)) return {};
+        return FromJsonText<CashRecords>(save->at(key).text)[list];
+    }
+
+    // Fails every save of the data file from now on, as a full or read-only disk does: a folder stands where its
+    // temporary file is written. Gives the folder, which the test removes to let the saves through again.
+    std::string BlockTheSave() {
+        std::string blocker = SaveUtil::CurrentSaveData() + "/LocalData/GameData.bytes.tmp";
+        std::filesystem::create_directories(blocker);
+        AllowError("Local Data Save Failed");
+        AllowError("存储错误");
+        return blocker;
     }
 
     void WaitForLevel() {

@@ -472,20 +472,12 @@ TEST_F(CashOut, EachListKeepsItsLastTwentyRecords) {
     EXPECT_TRUE(ToJsonText(LoadCashRecords()).ends_with(R"("money":0.5,"type":1,"isFalse":false,"titleType":0}]})"));
 }
 
-std::vector<CashLogVO> RecordsOnDisk() {
-    const std::string key(kCashRecords.name);
-    const auto save =
-        SaveUtil::Load<std::map<std::string, RawJson>>(SaveUtil::CurrentSaveData() + "/LocalData/GameData.bytes");
-    if (!save || !save->contains(key)) return {};
-    return FromJsonText<CashRecords>(save->at(key).text)[CashRecordType::MainCash];
-}
-
 // A kill at any instant after the request has left finds the record on the disk.
 TEST_F(CashOut, TheRecordIsOnDiskAsPendingBeforeTheCashOutIsAskedFor) {
     Enter();
     std::vector<CashLogVO> whenAsked;
     Intercept([&](const devserver::Call& call, const auto& serve) {
-        if (call.path == MessageType::MainCashOutAlipay) whenAsked = RecordsOnDisk();
+        if (call.path == MessageType::MainCashOutAlipay) whenAsked = RecordsOnDisk(CashRecordType::MainCash);
         return serve();
     });
     CashOutNormally();
@@ -495,17 +487,14 @@ TEST_F(CashOut, TheRecordIsOnDiskAsPendingBeforeTheCashOutIsAskedFor) {
     EXPECT_FALSE(whenAsked.front().requestId.empty());
     EXPECT_NE(Requests(MessageType::MainCashOutAlipay).front().find(whenAsked.front().requestId), std::string::npos)
         << "the request carries the record's id";
-    ASSERT_EQ(RecordsOnDisk().size(), 1U);
-    EXPECT_FALSE(RecordsOnDisk().front().pending || RecordsOnDisk().front().isFalse);
+    const std::vector<CashLogVO> settled = RecordsOnDisk(CashRecordType::MainCash);
+    ASSERT_EQ(settled.size(), 1U);
+    EXPECT_FALSE(settled.front().pending || settled.front().isFalse);
 }
 
 TEST_F(CashOut, ARecordThatCannotBeSavedStopsTheCashOutAndSaysSo) {
     Enter();
-    // A folder in the place of the temporary file fails the write, as a full or read-only disk does.
-    const std::string blocker = SaveUtil::CurrentSaveData() + "/LocalData/GameData.bytes.tmp";
-    std::filesystem::create_directories(blocker);
-    AllowError("Local Data Save Failed");
-    AllowError("存储错误");
+    const std::string blocker = BlockTheSave();
     CashOutNormally();
     WaitForWindow("WinTip");
     EXPECT_TRUE(Shows("WinTip", "记录保存失败"));
@@ -557,7 +546,7 @@ TEST_F(CashOut, ARefusalIsToldAndLeavesNoRecord) {
     EXPECT_TRUE(Shows("WinTip", "提现失败"));
     EXPECT_FALSE(IsOpen(kOffer) || IsOpen(kResult));
     EXPECT_TRUE(Records().empty());
-    EXPECT_TRUE(RecordsOnDisk().empty());
+    EXPECT_TRUE(RecordsOnDisk(CashRecordType::MainCash).empty());
 }
 
 // A reply whose amount cannot be taken is no answer: the server may have acted, so nothing is shown as paid, and the
