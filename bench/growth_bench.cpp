@@ -1,4 +1,4 @@
-// Whether a long evening of play makes the game grow: the whole game in a window, in this process, on a stepped clock.
+// Whether a long evening of play makes the game grow: the whole game in a window, in this process, its frames stepped.
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
@@ -47,6 +47,9 @@ public:
             if (++frames == kMostFrames) throw std::runtime_error("the bot does not reach the last level");
             player.Act();
             level.Driver().Step();
+            // A window's clock follows the machine's, which the frames outrun here; the player's pauses and a
+            // window's wait for them are counted on the real-time clock, so it is moved on with each frame.
+            level.Driver().Skip(engine::Engine::kStepSeconds);
             if (frames % kFramesPerDrawing == 0) engine::MainScreen().DrawIfInvalid();
         }
         if (const int reached = GameMediator::Instance().CurLevel(); reached != wanted) {
