@@ -6,7 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -466,6 +468,69 @@ TEST_F(Drawing, AWideFadeOverAStillSceneIsDrawnOverABackdrop) {
         const Image shown = MainRenderer().ReadPixels();
         EXPECT_TRUE(std::ranges::equal(shown.Pixels(), MainScreen().Capture().Pixels())) << "mask " << mask.y;
     }
+}
+
+// The engine's own renderer, noting the size of every target that is made.
+class TargetSizes final : public Renderer {
+public:
+    std::unique_ptr<TextureStorage> CreateTexture(Image image) override {
+        return inner.CreateTexture(std::move(image));
+    }
+    std::unique_ptr<TextureStorage> CreateTarget(int width, int height) override {
+        sizes.emplace(width, height);
+        return inner.CreateTarget(width, height);
+    }
+    void SetTarget(TextureStorage* target) override { inner.SetTarget(target); }
+    void BeginFrame(const PixelRect& viewport, Pixel background) override { inner.BeginFrame(viewport, background); }
+    void Draw(const Batch& batch) override { inner.Draw(batch); }
+    Image ReadPixels() override { return inner.ReadPixels(); }
+    void Present() override { inner.Present(); }
+    [[nodiscard]] bool KeepsFrame() const override { return inner.KeepsFrame(); }
+
+    std::set<std::pair<int, int>> sizes;
+
+private:
+    Renderer& inner = MainRenderer();
+};
+
+class Scene final : public ScreenLayer {
+public:
+    explicit Scene(std::function<void(Painter&)> draw) : draw(std::move(draw)) {}
+    void Draw(Painter& painter) override { draw(painter); }
+
+private:
+    std::function<void(Painter&)> draw;
+};
+
+// A graphics driver may keep what it made for a size of target for as long as its renderer lives, so a mask that
+// grows over a still scene, each of its frames over a backdrop of another size, would leave a screenful behind in each.
+TEST_F(Drawing, EveryBackdropHasTheScreensSize) {
+    TargetSizes renderer;
+    Screen screen(renderer, DefaultFont());
+    screen.SetViewport({0, 0, 300, 300});
+    const Texture still(Image(4, 4, kRed));
+    float height = 0;
+    Scene scene([&](Painter& painter) {
+        for (int i = 0; i < 6; ++i) {
+            const float at = static_cast<float>(i) * 40;
+            painter.DrawSprite(still, still.Bounds(), {at, at, 90, 70}, kWhite.WithAlpha(0.6F));
+        }
+        painter.FillRect({0, 40, 300, height}, {0, 0, 0.2F, 0.4F});
+    });
+    screen.AddLayer(scene);
+    int framesWithBackdrop = 0;
+    for (int frame = 0; frame < 24; ++frame) {
+        height = 150 + static_cast<float>(frame) * 5;
+        screen.Invalidate();
+        screen.Advance(Engine::kStepSeconds);
+        screen.DrawIfInvalid();
+        framesWithBackdrop += screen.HoldsBackdrop() ? 1 : 0;
+    }
+    const Image shown = renderer.ReadPixels();
+    EXPECT_TRUE(std::ranges::equal(shown.Pixels(), screen.Capture().Pixels()));
+    screen.RemoveLayer(scene);
+    EXPECT_GT(framesWithBackdrop, 12);
+    EXPECT_EQ(renderer.sizes, (std::set<std::pair<int, int>>{{300, 300}}));
 }
 
 // A decoder for the tests' files, whose bytes name the colour of a picture of 4 by 4 pixels.

@@ -13,8 +13,10 @@ namespace tessaly::engine {
 // be drawn again without them.
 struct Backdrop {
     const TextureStorage* texture = nullptr;
-    // Where the picture lies on the screen.
+    // Where the picture lies on the screen. It fills the texture's top left corner, texel for pixel.
     PixelRect area;
+    int textureWidth = 0;
+    int textureHeight = 0;
     std::size_t batches = 0;
 };
 

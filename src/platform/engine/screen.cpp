@@ -213,9 +213,9 @@ void Screen::DrawIfInvalid() {
 // Only a frame with the same batches under its change as the frame before makes one: a decoration's, or a wide one
 // that has gone on for some frames.
 const Backdrop* Screen::BackdropFor(const PixelRect& bounds, bool mayMake) {
-    const bool isCurrent = backdrop.texture && backdrop.drawn.batches <= frame.Count() &&
+    const bool isCurrent = backdrop.drawn.texture && backdrop.drawn.batches <= frame.Count() &&
                            changes.DigestOfFirst(backdrop.drawn.batches) == backdrop.digest;
-    if (!isCurrent) backdrop = {};
+    if (!isCurrent) backdrop.drawn = {};
     if (isCurrent && Holds(backdrop.drawn.area, bounds)) {
         backdrop.secondsUnused = 0;
         return &backdrop.drawn;
@@ -228,13 +228,15 @@ const Backdrop* Screen::BackdropFor(const PixelRect& bounds, bool mayMake) {
                                bounds.width + 2 * kBackdropMargin, bounds.height + 2 * kBackdropMargin}
                          .Intersection({0, 0, whole.width, whole.height});
     if (isCurrent && backdrop.drawn.batches == count) area = area.Union(backdrop.drawn.area);
-    if (!backdrop.texture || backdrop.drawn.area.width != area.width || backdrop.drawn.area.height != area.height) {
-        backdrop.texture = renderer.CreateTarget(area.width, area.height);
+    if (!backdrop.texture || backdrop.width != whole.width || backdrop.height != whole.height) {
+        backdrop.texture = renderer.CreateTarget(whole.width, whole.height);
+        backdrop.width = whole.width;
+        backdrop.height = whole.height;
     }
     renderer.SetTarget(backdrop.texture.get());
     frame.DrawPart(renderer, count, area, ToPixel(background));
     renderer.SetTarget(nullptr);
-    backdrop.drawn = {backdrop.texture.get(), area, count};
+    backdrop.drawn = {backdrop.texture.get(), area, whole.width, whole.height, count};
     backdrop.digest = changes.DigestOfFirst(count);
     backdrop.secondsUnused = 0;
     return &backdrop.drawn;

@@ -69,7 +69,7 @@ public:
     // Of the frames that differed from the one before and were passed on: how many, and how many pixels they drew.
     [[nodiscard]] std::int64_t FramesPresented() const { return framesPresented; }
     [[nodiscard]] std::int64_t PixelsPresented() const { return pixelsPresented; }
-    [[nodiscard]] bool HoldsBackdrop() const { return backdrop.texture != nullptr; }
+    [[nodiscard]] bool HoldsBackdrop() const { return backdrop.drawn.texture != nullptr; }
 
     // Turns the system's text entry on for a field at `area`, in pixels, or off.
     void StartTextInput(const Rect& area);
@@ -100,9 +100,13 @@ private:
     };
     enum class Direction { BottomUp, TopDown };
 
+    // Its texture outlives the picture in it: every backdrop has the screen's size, because a graphics driver may
+    // keep what it made for each size of target for as long as the renderer lives.
     struct HeldBackdrop {
         std::unique_ptr<TextureStorage> texture;
-        Backdrop drawn;
+        Backdrop drawn;  // Of no texture while it holds no picture.
+        int width = 0;
+        int height = 0;
         std::uint64_t digest = 0;
         float secondsUnused = 0;
     };
