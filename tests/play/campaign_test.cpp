@@ -3,20 +3,29 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "devserver/server.h"
 #include "economy/cash/cash_record.h"
 #include "economy/cash/win_cash_main_record.h"
 #include "economy/sign_in/sign_in_mediator.h"
+#include "framework/core/app.h"
+#include "framework/net/net_manager.h"
+#include "game/net/http_net_manager.h"
+#include "game/net/net.h"
 #include "platform/base/file.h"
 #include "platform/engine/geometry.h"
 #include "protocol/message_type.h"
 #include "protocol/money.h"
+#include "protocol/requests.h"
 #include "reward_fixture.h"
 #include "ui/ui_manager.h"
 
@@ -393,6 +402,35 @@ TEST_P(PayoutRecord, ARefusalIsToldAndLeavesNoRecordOnTheDisk) {
     EXPECT_EQ(Requests(payout.path).size(), 1U);
     EXPECT_TRUE(InMemory().empty());
     EXPECT_TRUE(RecordsOnDisk(payout.list).empty());
+}
+
+// The client sends a path once in a tick of its clock. A claim that it does not send cannot have been paid: it leaves
+// no record, and says that it failed.
+TEST_P(PayoutRecord, AClaimThatNeverLeftLeavesNoRecordAndIsTold) {
+    AllowError(payout.path);
+    EnterAndOffer();
+    auto frozen = std::make_shared<std::atomic<bool>>(false);
+    App::UnregisterSystem<INetManager>();
+    App::RegisterSystem(std::make_unique<HttpNetManager>(
+        [frozen] { return *frozen ? 1 : std::chrono::steady_clock::now().time_since_epoch().count() / 100; }));
+    // The first of the tick is refused before the server sees it; the claim is the second.
+    Intercept([path = std::string(payout.path), first = std::make_shared<bool>(true)](const devserver::Call& call,
+                                                                                      const auto& serve) {
+        if (call.path != path || !std::exchange(*first, false)) return serve();
+        return devserver::Reply{.body = R"({"error":7})"};
+    });
+    *frozen = true;
+    Net::Post(payout.path, RequestEmptyData{});
+    Claim();
+    Wait(1.5);
+    EXPECT_TRUE(IsOpen("WinNotice") && Shows("WinNotice", payout.signIn ? "签到失败" : "提现失败"));
+    *frozen = false;
+    Wait(1);
+    EXPECT_FALSE(IsOpen(kResult));
+    EXPECT_EQ(Requests(payout.path).size(), 1U);
+    EXPECT_TRUE(InMemory().empty());
+    EXPECT_TRUE(RecordsOnDisk(payout.list).empty());
+    EXPECT_EQ(Server().CurrentPlayer().paidOut, Money());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -93,9 +93,8 @@ void AlipayMgr::AlipayDrawRTA(ResultHandler<DrawAlipayRTANetReceiveData> callBac
         Net::Send<DrawAlipayRTANetReceiveData>(
             MessageType::DrawAlipayRTA, RequestOnceData{*requestId}, [callBack, id = *requestId](const auto& result) {
                 // A reply that names no payout has paid nothing; the next look at the state says what the server did.
-                const auto outcome = CashMediator::Instance().SettlePendingPayout(
-                    CashRecordType::MainCash, kExtraRewardTitle, id, result.Answered(), result.Success(),
-                    result.Data ? result.Data->money : Money());
+                const auto outcome = CashMediator::Instance().SettlePendingPayout(CashRecordType::MainCash,
+                                                                                  kExtraRewardTitle, id, result);
                 if (outcome == CashMediator::PayoutOutcome::Paid) {
                     GameMgr::Instance().Data().AliRTAResult = static_cast<int>(CampaignState::Claimed);
                 }

@@ -134,6 +134,11 @@ void CashMediator::MainCashOut(Answer callback, DrawCashType type) {
 
 void CashMediator::OnMainCashCallback(const NetResult<MainCashOutReceiveData>& result, const Answer& callback,
                                       DrawCashType type, const std::string& requestId) {
+    if (result.NeverSent()) {
+        SettleUnsentPayout(CashRecordType::MainCash, requestId);
+        NoticeMgr::Instance().Show("提现未发起，请稍后再试");
+        return Tell(callback, false);
+    }
     // Also without a reply: the server may have acted on the request. Its record stays, unconfirmed.
     RequestMainCashInfo();
     if (result.Status != NetStatus::kOk || !result.Data) {
@@ -191,6 +196,12 @@ CashMediator::PayoutOutcome CashMediator::SettlePendingPayout(CashRecordType cas
     }
     setRecord(money, cashType, /*isAlipay=*/true, /*isFalse=*/false, titleType, requestId);
     return PayoutOutcome::Paid;
+}
+
+CashMediator::PayoutOutcome CashMediator::SettleUnsentPayout(CashRecordType cashType, std::string_view requestId) {
+    StopAwaiting(requestId);
+    DropPendingCashOut(cashType, requestId);
+    return PayoutOutcome::NotSent;
 }
 
 void CashMediator::StopAwaiting(std::string_view requestId) {

@@ -11,6 +11,7 @@
 #include "economy/cash/cash_record.h"
 #include "framework/core/singleton.h"
 #include "framework/events/event.h"
+#include "framework/net/net_result.h"
 #include "protocol/cash_replies.h"
 #include "protocol/money.h"
 
@@ -18,8 +19,6 @@ namespace tessaly {
 
 struct MainCashInfoReceiveData;
 struct MainCashOutReceiveData;
-template <class T>
-struct NetResult;
 
 // Runs cash-outs, one at a time, and keeps their records. It also keeps the balances in step with the server's cash
 // page and binds the accounts that a cash-out goes to. Any callback may be left empty.
@@ -55,11 +54,21 @@ public:
     [[nodiscard]] std::optional<std::string> RecordPendingCashOut(CashRecordType cashType, bool isAlipay,
                                                                   int titleType);
     // How the answer to a payout's request settled its pending record.
-    enum class PayoutOutcome { Paid, Refused, Unconfirmed };
+    enum class PayoutOutcome { Paid, Refused, Unconfirmed, NotSent };
     // Settles the pending Alipay payout of `requestId` with what its request got: paid with `money` when the server
-    // granted a positive amount, removed when it refused or named none, and left unconfirmed without an answer.
+    // granted a positive amount, removed when it refused or named none or the request never left, and left
+    // unconfirmed without an answer.
+    template <class Reply>
+    PayoutOutcome SettlePendingPayout(CashRecordType cashType, int titleType, std::string_view requestId,
+                                      const NetResult<Reply>& result) {
+        if (result.NeverSent()) return SettleUnsentPayout(cashType, requestId);
+        return SettlePendingPayout(cashType, titleType, requestId, result.Answered(), result.Success(),
+                                   result.Data ? result.Data->money : Money());
+    }
     PayoutOutcome SettlePendingPayout(CashRecordType cashType, int titleType, std::string_view requestId, bool answered,
                                       bool granted, Money money);
+    // The payout's request never left: its record goes, since the server cannot have paid it.
+    PayoutOutcome SettleUnsentPayout(CashRecordType cashType, std::string_view requestId);
     // The server has refused the pending cash-out: its record goes.
     void DropPendingCashOut(CashRecordType cashType, std::string_view requestId);
     // The answer to a pending record's request has come, or none will in this run.

@@ -74,8 +74,7 @@ void SignInMediator::Sign(ResultHandler<SignDrawByDayReceiveData> callBack, std:
             Net::Send<SignDrawByDayReceiveData>(MessageType::SignDrawByDay, RequestOnceData{*requestId},
                                                 [this, callBack, id = *requestId](const auto& result) {
                                                     CashMediator::Instance().SettlePendingPayout(
-                                                        CashRecordType::SignCash, 0, id, result.Answered(),
-                                                        result.Success(), result.Data ? result.Data->money : Money());
+                                                        CashRecordType::SignCash, 0, id, result);
                                                     callBack(result);
                                                     if (result.Success()) RequestSignInHomeData();
                                                 });
