@@ -1,8 +1,10 @@
 #include "economy/campaign/alipay_mgr.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "economy/campaign/win_alipay_rta.h"
 #include "economy/cash/cash_mediator.h"
@@ -39,6 +41,13 @@ bool IsSettled(CampaignState state) {
 
 void AlipayMgr::Init() {
     StartRTACheck();
+    // A claim that no answer settled is looked up at once, and not only at the first poll.
+    const std::vector<CashLogVO>& records = LoadCashRecords()[CashRecordType::MainCash];
+    if (std::ranges::any_of(records, [](const CashLogVO& record) {
+            return record.pending && !record.taken && record.titleType == kExtraRewardTitle;
+        })) {
+        checkRTA();
+    }
 }
 
 void AlipayMgr::StartRTACheck() {
@@ -69,12 +78,25 @@ void AlipayMgr::RequestAlipayRTAState(ReplyHandler<AlipayRTAStateNetReceiveData>
 // so that it never opens over another window.
 void AlipayMgr::AlipayRTAStateCallBack(const AlipayRTAStateNetReceiveData& data) {
     GameMgr::Instance().Data().AliRTAResult = data.RTAState;
+    SettleUnconfirmedClaim(static_cast<CampaignState>(data.RTAState));
     if (IsSettled(SavedState())) {
         TimeManager::Stop(checkTimerId);
     } else if (SavedState() == CampaignState::Offered && data.RTAMoney > Money()) {
         TimeManager::Pause(checkTimerId);
         ViewUtil::ShowWindowByQueue({this, &AlipayMgr::ShowOffer}, false);
     }
+}
+
+// The campaign pays a player once. Claimed, its claim was paid, although the state names no amount; still on offer, it
+// was not.
+void AlipayMgr::SettleUnconfirmedClaim(CampaignState state) {
+    using State = CashMediator::PayoutState;
+    const State payout = state == CampaignState::Claimed   ? State::Taken
+                         : state == CampaignState::Offered ? State::NotTaken
+                                                           : State::Unknown;
+    CashMediator::Instance().SettleByServerState(
+        CashRecordType::MainCash, [](const CashLogVO& record) { return record.titleType == kExtraRewardTitle; },
+        payout);
 }
 
 void AlipayMgr::ShowOffer() {
