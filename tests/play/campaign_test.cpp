@@ -397,6 +397,8 @@ TEST_P(PayoutRecord, ARecordWithoutAnAnswerIsUnconfirmedUntilTheServersStateSett
     EXPECT_EQ(NewestRow(), payout.signIn ? "签到提现0.80元已到账" : "活动提现--已领取");
     Ui().Show<WinCashMainRecord>();
     WaitForWindow("WinCashMainRecord");
+    Wait(1);
+    Shot(fmt::format("records-settled-{}", payout.name));
     EXPECT_EQ(Text("WinCashMainRecord", "record.tfTotal"), payout.signIn ? "0.80元" : "0.00元");
     EXPECT_EQ(Requests(payout.path).size(), 1U) << "nothing is asked again";
     EXPECT_EQ(Server().CurrentPlayer().paidOut, Money::Hundredths(80));
