@@ -42,8 +42,9 @@ bool IsSettled(CampaignState state) {
 void AlipayMgr::Init() {
     StartRTACheck();
     // A claim that no answer settled is looked up at once, and not only at the first poll.
-    const std::vector<CashLogVO>& records = LoadCashRecords()[CashRecordType::MainCash];
-    if (std::ranges::any_of(records, [](const CashLogVO& record) {
+    const CashRecords& records = LoadCashRecords();
+    const auto list = records.find(CashRecordType::MainCash);
+    if (list != records.end() && std::ranges::any_of(list->second, [](const CashLogVO& record) {
             return record.pending && !record.taken && record.titleType == kExtraRewardTitle;
         })) {
         checkRTA();

@@ -67,8 +67,11 @@ void SignInMediator::OnPreSignHomePageReceiveData(const SignHomePageReceiveData&
 // it is, since the page shows the series as it is now, which a later day's sign-in may have moved on.
 void SignInMediator::SettleUnconfirmedDays() const {
     using State = CashMediator::PayoutState;
+    const CashRecords& records = LoadCashRecords();
+    const auto list = records.find(CashRecordType::SignCash);
+    if (list == records.end()) return;
     std::set<int> days;
-    for (const CashLogVO& record : LoadCashRecords()[CashRecordType::SignCash]) {
+    for (const CashLogVO& record : list->second) {
         if (record.pending && !record.taken && IsToday(record)) days.insert(record.signInDay);
     }
     for (const int day : days) {
