@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "economy/campaign/win_alipay_rta.h"
 #include "economy/cash/cash_mediator.h"
