@@ -219,7 +219,14 @@ void GameMediator::Report(const UnansweredReport& report) {
     runtimeGameData.Unanswered.push_back(report);
     DataStore().SaveLocalDataThen(reports.Guard([this, report](bool written) {
         if (!written) LogUtil::LogError("The board could not be saved before its report");
-        report.kind == UnansweredReport::Kind::Clear ? SendClear(report) : SendProp(report);
+        switch (report.kind) {
+            case UnansweredReport::Kind::Clear:
+                return SendClear(report);
+            case UnansweredReport::Kind::Prop:
+                return SendProp(report);
+            case UnansweredReport::Kind::Revive:
+                return SendRevive(report);
+        }
     }));
 }
 
@@ -247,6 +254,43 @@ void GameMediator::SendClear(const UnansweredReport& report) {
                       });
 }
 
+// The purchase and then the spend, each under its own id. A refusal of either means that the board had no revive to
+// stand on; if it is still the board in play, it is played again from the start.
+void GameMediator::SendRevive(const UnansweredReport& report, int attempt) {
+    const Lifetime::Token board = Initialized() ? screen->table.BoardLifetime().Watch() : Lifetime::Token();
+    const auto refused = [this, board, id = report.requestId] {
+        Forget(id);
+        if (board.expired()) return;
+        NoticeMgr::Instance().Show("复活失败，本关重新开始");
+        ResetGame();
+    };
+    PropShop::RequestRevive(report.value != 0, report.requestId,
+                            reports.Guard([this, report, attempt, refused](bool obtained, bool answered) {
+                                if (!answered) return AskReviveAgain(report, attempt);
+                                if (!obtained) return refused();
+                                PropShop::RequestUseProp(
+                                    kReviveProp, report.spendId,
+                                    reports.Guard([this, report, attempt, refused](bool spent, bool answered) {
+                                        if (!answered) return AskReviveAgain(report, attempt);
+                                        if (!spent) return refused();
+                                        Forget(report.requestId);
+                                    }));
+                            }));
+}
+
+// The server applies each id once, so the purchase is asked again from its start: one that it has taken is answered
+// as before.
+void GameMediator::AskReviveAgain(const UnansweredReport& report, int attempt) {
+    if (std::ranges::find(runtimeGameData.Unanswered, report) == runtimeGameData.Unanswered.end()) return;
+    if (attempt == 0) {
+        NoticeMgr::Instance().ShowOutage("网络异常，正在确认复活");
+    } else {
+        NoticeMgr::Instance().KeepOutageTold();
+    }
+    const float wait = kLevelRetrySeconds * static_cast<float>(1 << std::min(attempt, kLevelRetryDoublings));
+    TimeManager::Start(wait, reports.Guard([this, report, attempt] { SendRevive(report, attempt + 1); }));
+}
+
 void GameMediator::Forget(const std::string& requestId) {
     std::erase_if(runtimeGameData.Unanswered,
                   [&requestId](const UnansweredReport& each) { return each.requestId == requestId; });
@@ -256,6 +300,9 @@ void GameMediator::SendAgain(const std::vector<UnansweredReport>& reports, bool 
     for (const UnansweredReport& report : reports) {
         if (report.kind == UnansweredReport::Kind::Clear) {
             SendClear(report);
+        } else if (report.kind == UnansweredReport::Kind::Revive) {
+            // The board has had it, resumed or not, so the server takes it once.
+            SendRevive(report);
         } else if (resumed && Initialized()) {
             SendProp(report);
         } else {
@@ -280,6 +327,16 @@ void GameMediator::ReLife(std::function<void()> action) {
     if (!Initialized()) return;
     if (!screen->effects.OpenBoxForRevive() && CanUseMoveOut()) return MoveOut(std::move(action));
     if (action) action();
+}
+
+void GameMediator::Revive(bool byVideo) {
+    Ui().Close<WinGameReLife>();
+    if (!Initialized() || !IsDead(runtimeGameData)) return;
+    ReLife();
+    Report({.kind = UnansweredReport::Kind::Revive,
+            .value = int{byVideo},
+            .requestId = NewRequestId(),
+            .spendId = NewRequestId()});
 }
 
 void GameMediator::UnlockBox() {

@@ -79,6 +79,10 @@ public:
     // These two are the effects alone, and spend nothing.
     void MoveOut(std::function<void()> completed = {});
     void ReLife(std::function<void()> action = {});
+    // Revives the dead board at once, saves it with the report, and only then buys the revive (for diamonds, or for
+    // the video that has just been watched) and spends it. A revive that the server refuses starts the level again;
+    // one without an answer is asked again with its ids, now and at the next start, until the server answers.
+    void Revive(bool byVideo);
 
     // Opens the first locked box after a rewarded video, or at once.
     void UnlockBox();
@@ -120,6 +124,8 @@ private:
     void Report(const UnansweredReport& report);
     void SendClear(const UnansweredReport& report);
     void SendProp(const UnansweredReport& report);
+    void SendRevive(const UnansweredReport& report, int attempt = 0);
+    void AskReviveAgain(const UnansweredReport& report, int attempt);
     void Forget(const std::string& requestId);
     // Sends again what a kill left without an answer. A prop is sent only for the board that it was spent on.
     void SendAgain(const std::vector<UnansweredReport>& reports, bool resumed);

@@ -258,12 +258,19 @@ TEST_F(GameServerClient, OnlyTheSamePathInTheSameTickIsDropped) {
 
     UseClient(std::make_unique<HttpNetManager>([] { return 77; }));
     EXPECT_EQ(Ask().size(), 1U);
-    EXPECT_EQ(Ask().size(), 0U);
+    const auto dropped = Ask();
+    ASSERT_EQ(dropped.size(), 1U) << "a request that is not sent still answers its caller";
+    EXPECT_TRUE(dropped.front().NeverSent());
+    EXPECT_FALSE(dropped.front().Data);
+    std::vector<int> statuses;
+    Net::Manager().SendObjectAsync(kPath, RequestEmptyData{}, [&](int status) { statuses.push_back(status); });
+    Settle();
+    EXPECT_EQ(statuses, std::vector{NetStatus::kNotSent});
     Net::Post(kPath, RequestEmptyData{});
     Net::Post("other", RequestEmptyData{});
     EXPECT_EQ(Sent(kPath).size(), 1U);
     EXPECT_EQ(Sent("other").size(), 1U);
-    EXPECT_EQ(log.Count("拦截tolvar/levelinfo,Tick:77"), 1);
+    EXPECT_EQ(log.Count("拦截tolvar/levelinfo,Tick:77"), 3);
 }
 
 TEST_F(GameServerClient, ABodyThatIsNoObjectFailsAtOnceAndIsNotSent) {

@@ -3,20 +3,29 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "devserver/server.h"
 #include "economy/cash/cash_record.h"
 #include "economy/cash/win_cash_main_record.h"
 #include "economy/sign_in/sign_in_mediator.h"
+#include "framework/core/app.h"
+#include "framework/net/net_manager.h"
+#include "game/net/http_net_manager.h"
+#include "game/net/net.h"
 #include "platform/base/file.h"
 #include "platform/engine/geometry.h"
 #include "protocol/message_type.h"
 #include "protocol/money.h"
+#include "protocol/requests.h"
 #include "reward_fixture.h"
 #include "ui/ui_manager.h"
 
@@ -357,8 +366,9 @@ TEST_P(PayoutRecord, ARecordThatCannotBeSavedAsksNothingAndSaysSo) {
 }
 
 // The server may have paid on a request whose answer was lost: its record is never shown as paid on a guess, nor
-// dropped, also after a restart.
-TEST_P(PayoutRecord, ARecordWithoutAnAnswerIsUnconfirmedAndNeverShownAsPaid) {
+// dropped. The next start reads the server's own state, which settles it without asking for money again: the sign-in
+// page names the day's amount, the campaign's state only that it was claimed.
+TEST_P(PayoutRecord, ARecordWithoutAnAnswerIsUnconfirmedUntilTheServersStateSettlesIt) {
     AllowError(payout.path);
     EnterAndOffer();
     Intercept([&](const devserver::Call& call, const auto& serve) {
@@ -372,15 +382,49 @@ TEST_P(PayoutRecord, ARecordWithoutAnAnswerIsUnconfirmedAndNeverShownAsPaid) {
     EXPECT_FALSE(IsOpen(kResult));
     EXPECT_EQ(Server().CurrentPlayer().paidOut, Money::Hundredths(80));
     ASSERT_EQ(RecordsOnDisk(payout.list).size(), 1U);
-    EXPECT_TRUE(RecordsOnDisk(payout.list).front().pending);
-    EXPECT_EQ(NewestRow(), fmt::format("{}--未确认", payout.kind));
+    // The sign-in window reads its page again at once; the campaign's state is read at the next start.
+    if (!payout.signIn) {
+        EXPECT_EQ(NewestRow(), "活动提现--未确认");
+    }
     Intercept({});
     Restart();
     WaitForLevel();
-    EXPECT_EQ(NewestRow(), fmt::format("{}--未确认", payout.kind));
+    WaitUntil([this] { return InMemory().size() == 1 && (!InMemory().front().pending || InMemory().front().taken); },
+              "the server's state", kPoll + 5);
+    const std::vector<CashLogVO> settled = RecordsOnDisk(payout.list);
+    ASSERT_EQ(settled.size(), 1U);
+    EXPECT_EQ(settled.front().taken, !payout.signIn);
+    EXPECT_EQ(NewestRow(), payout.signIn ? "签到提现0.80元已到账" : "活动提现--已领取");
     Ui().Show<WinCashMainRecord>();
     WaitForWindow("WinCashMainRecord");
-    EXPECT_EQ(Text("WinCashMainRecord", "record.tfTotal"), "0.00元");
+    Wait(1);
+    Shot(fmt::format("records-settled-{}", payout.name));
+    EXPECT_EQ(Text("WinCashMainRecord", "record.tfTotal"), payout.signIn ? "0.80元" : "0.00元");
+    EXPECT_EQ(Requests(payout.path).size(), 1U) << "nothing is asked again";
+    EXPECT_EQ(Server().CurrentPlayer().paidOut, Money::Hundredths(80));
+}
+
+// A request whose answer was lost before the server acted: the next start finds the payout still on offer, removes the
+// record, and the player can ask again.
+TEST_P(PayoutRecord, ARecordOfAPayoutThatTheServerDidNotMakeGoesAtTheNextStart) {
+    AllowError(payout.path);
+    EnterAndOffer();
+    ReplyTo(payout.path, {.status = 500});
+    Claim();
+    WaitForNotice("未能确认提现结果");
+    Wait(1);
+    // The sign-in's page has been read again since, but the server might still act on this run's request.
+    ASSERT_EQ(RecordsOnDisk(payout.list).size(), 1U);
+    Intercept({});
+    Restart();
+    WaitForLevel();
+    WaitUntil([this] { return InMemory().empty(); }, "the server's state", kPoll + 5);
+    EXPECT_TRUE(RecordsOnDisk(payout.list).empty());
+    EXPECT_EQ(Server().CurrentPlayer().paidOut, Money());
+    Claim();
+    WaitForWindow(kResult);
+    EXPECT_EQ(NewestRow(), fmt::format("{}0.80元已到账", payout.kind));
+    EXPECT_EQ(Server().CurrentPlayer().paidOut, Money::Hundredths(80));
 }
 
 TEST_P(PayoutRecord, ARefusalIsToldAndLeavesNoRecordOnTheDisk) {
@@ -393,6 +437,35 @@ TEST_P(PayoutRecord, ARefusalIsToldAndLeavesNoRecordOnTheDisk) {
     EXPECT_EQ(Requests(payout.path).size(), 1U);
     EXPECT_TRUE(InMemory().empty());
     EXPECT_TRUE(RecordsOnDisk(payout.list).empty());
+}
+
+// The client sends a path once in a tick of its clock. A claim that it does not send cannot have been paid: it leaves
+// no record, and says that it failed.
+TEST_P(PayoutRecord, AClaimThatNeverLeftLeavesNoRecordAndIsTold) {
+    AllowError(payout.path);
+    EnterAndOffer();
+    auto frozen = std::make_shared<std::atomic<bool>>(false);
+    App::UnregisterSystem<INetManager>();
+    App::RegisterSystem(std::make_unique<HttpNetManager>(
+        [frozen] { return *frozen ? 1 : std::chrono::steady_clock::now().time_since_epoch().count() / 100; }));
+    // The first of the tick is refused before the server sees it; the claim is the second.
+    Intercept([path = std::string(payout.path), first = std::make_shared<bool>(true)](const devserver::Call& call,
+                                                                                      const auto& serve) {
+        if (call.path != path || !std::exchange(*first, false)) return serve();
+        return devserver::Reply{.body = R"({"error":7})"};
+    });
+    *frozen = true;
+    Net::Post(payout.path, RequestEmptyData{});
+    Claim();
+    Wait(1.5);
+    EXPECT_TRUE(IsOpen("WinNotice") && Shows("WinNotice", payout.signIn ? "签到失败" : "提现失败"));
+    *frozen = false;
+    Wait(1);
+    EXPECT_FALSE(IsOpen(kResult));
+    EXPECT_EQ(Requests(payout.path).size(), 1U);
+    EXPECT_TRUE(InMemory().empty());
+    EXPECT_TRUE(RecordsOnDisk(payout.list).empty());
+    EXPECT_EQ(Server().CurrentPlayer().paidOut, Money());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,8 +20,10 @@
 #include "game/state/game_mgr.h"
 #include "gameplay/props/prop_shop.h"
 #include "gameplay/rules/map_setting.h"
+#include "gameplay/rules/moves.h"
 #include "gameplay/rules/runtime_game_data.h"
 #include "gameplay/rules/soundness.h"
+#include "platform/base/file.h"
 #include "platform/base/random.h"
 #include "platform/toolkit/component.h"
 #include "protocol/message_type.h"
@@ -253,7 +257,7 @@ TEST_F(Props, BothRevivesHelpAndTheNextLossEndsTheBoard) {
     const int leftmost = Board().selectedArea[0]->Item.Type;
     Tap("WinGameReLife", "Content.ButtonDiamond");
     WaitUntilClosed("WinGameReLife");
-    EXPECT_EQ(Diamonds(), diamonds - 80);
+    WaitUntil([&] { return Diamonds() == diamonds - 80; }, "the price");
     EXPECT_EQ(Board().JewelryBoxData.GetBoxByPos(2).Type, leftmost);
     WaitForRest();
     EXPECT_FALSE(Board().selectedArea[0]);
@@ -293,6 +297,81 @@ TEST_F(Props, AReviveThatCannotBeSpentStartsTheLevelAgain) {
     Lose();
     Tap("WinGameReLife", "Content.btn_ok");
     ExpectNewBoard();
+}
+
+struct KilledRevive {
+    const char* button;
+    const char* killedAt;  // The request after which the server has acted and the game is killed.
+    int price;
+
+    friend void PrintTo(const KilledRevive& revive, std::ostream* out) {
+        *out << revive.button << " " << revive.killedAt;
+    }
+};
+
+class ReviveKilled : public Props, public testing::WithParamInterface<KilledRevive> {};
+
+// A kill at the instant that the server takes the revive or spends it, before its answer arrives: the next start finds
+// the board revived, and the server took the price once and spent the revive that it sold.
+TEST_P(ReviveKilled, TheNextStartIsOnTheRevivedBoardAndThePriceTakenOnce) {
+    const auto [button, killedAt, price] = GetParam();
+    AllowError("Net Error");
+    Enter({}, 100);
+    Lose();
+    const devserver::Player before = Server().CurrentPlayer();
+    const std::string file = dataDir / "Save/LocalData/GameData.bytes";
+    auto onDisk = std::make_shared<std::string>();
+    Intercept([=, path = std::string(killedAt)](const devserver::Call& call, const auto& serve) {
+        if (call.path != path || !onDisk->empty()) return serve();
+        *onDisk = ReadFile(file);  // The server thread reads while the game waits for the answer.
+        (void)serve();
+        return devserver::Reply{.status = devserver::Reply::kDropped};
+    });
+    Tap("WinGameReLife", button);
+    WaitUntil([&] { return !onDisk->empty(); }, "the revive's request");
+    Intercept({});
+    Restart();
+    WriteFile(file, *onDisk);
+    WaitForLevel(10);
+    WaitUntil([this] { return Server().CurrentPlayer().props[kReviveProp] == 0; }, "the revive's spend");
+    Wait(2);
+
+    EXPECT_FALSE(IsLocked(2)) << "the revive opened the locked box";
+    EXPECT_FALSE(IsDead(Board()));
+    EXPECT_TRUE(Requests(MessageType::RePlay).empty());
+    const devserver::Player player = Server().CurrentPlayer();
+    const int earned = (player.clears - before.clears) * devserver::tariff::kDiamondsPerClear;
+    EXPECT_EQ(player.diamonds, before.diamonds - price + earned);
+    EXPECT_EQ(player.propsObtained[kReviveProp], 1);
+    EXPECT_EQ(player.props[kReviveProp], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, ReviveKilled,
+                         testing::Values(KilledRevive{"Content.ButtonDiamond", MessageType::DiamondAddProp, 80},
+                                         KilledRevive{"Content.ButtonDiamond", MessageType::ReducePropCount, 80},
+                                         KilledRevive{"Content.btn_ok", MessageType::EndVideo, 0},
+                                         KilledRevive{"Content.btn_ok", MessageType::ReducePropCount, 0}));
+
+TEST_F(Props, AReviveWhoseAnswerIsLostIsAskedAgainAndBoughtOnce) {
+    AllowError("Net Error");
+    Enter({}, 100);
+    Lose();
+    const devserver::Player before = Server().CurrentPlayer();
+    Intercept([lost = std::make_shared<bool>(false)](const devserver::Call& call, const auto& serve) {
+        if (call.path != MessageType::DiamondAddProp || std::exchange(*lost, true)) return serve();
+        (void)serve();
+        return devserver::Reply{.status = devserver::Reply::kDropped};
+    });
+    Tap("WinGameReLife", "Content.ButtonDiamond");
+    WaitUntil([] { return Game().GameData().Unanswered.empty(); }, "the revive's answers", 30);
+    EXPECT_EQ(Requests(MessageType::DiamondAddProp).size(), 2U);
+    const devserver::Player player = Server().CurrentPlayer();
+    const int earned = (player.clears - before.clears) * devserver::tariff::kDiamondsPerClear;
+    EXPECT_EQ(player.diamonds, before.diamonds - 80 + earned);
+    EXPECT_EQ(player.propsObtained[kReviveProp], 1);
+    EXPECT_EQ(player.props[kReviveProp], 0);
+    EXPECT_FALSE(IsLocked(2));
+    EXPECT_TRUE(Requests(MessageType::RePlay).empty());
 }
 
 // Input comes at any moment, also in the middle of flights and effects, and so do restarts.

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "app/options.h"
 #include "devserver/player.h"
@@ -26,6 +27,8 @@
 #include "gameplay/game_mediator.h"
 #include "gameplay/rules/map_data.h"
 #include "gameplay/rules/map_setting.h"
+#include "gameplay/rules/props.h"
+#include "gameplay/rules/runtime_game_data.h"
 #include "platform/base/random.h"
 #include "platform/base/record.h"
 #include "platform/crypto/crypto.h"
@@ -107,6 +110,12 @@ void CheckTheBooks(driver::GameDriver& game) {
               fmt::format("the server paid {} clears on a board of level {} with {} triples", books.clearsOnBoard,
                           books.level, triples));
     }
+    // A revive is on the board's list from before it is bought until it is spent, so none can be bought and lost.
+    const std::vector<UnansweredReport>& unanswered = GameMediator::Instance().GameData().Unanswered;
+    const auto reviving = std::ranges::count(unanswered, UnansweredReport::Kind::Revive, &UnansweredReport::kind);
+    Check(books.props[kReviveProp] <= reviving,
+          fmt::format("the server sold {} revives that were not spent, and the board has {} on its way",
+                      books.props[kReviveProp], reviving));
     if (books.lastCashOutId.empty()) return;
     const auto* records = DataStore().LoadData(kCashRecords, false);
     const auto list = records ? records->find(CashRecordType::MainCash) : CashRecords::const_iterator{};

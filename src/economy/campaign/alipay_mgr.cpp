@@ -1,5 +1,6 @@
 #include "economy/campaign/alipay_mgr.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -39,6 +40,14 @@ bool IsSettled(CampaignState state) {
 
 void AlipayMgr::Init() {
     StartRTACheck();
+    // A claim that no answer settled is looked up at once, and not only at the first poll.
+    const CashRecords& records = LoadCashRecords();
+    const auto list = records.find(CashRecordType::MainCash);
+    if (list != records.end() && std::ranges::any_of(list->second, [](const CashLogVO& record) {
+            return record.pending && !record.taken && record.titleType == kExtraRewardTitle;
+        })) {
+        checkRTA();
+    }
 }
 
 void AlipayMgr::StartRTACheck() {
@@ -69,12 +78,25 @@ void AlipayMgr::RequestAlipayRTAState(ReplyHandler<AlipayRTAStateNetReceiveData>
 // so that it never opens over another window.
 void AlipayMgr::AlipayRTAStateCallBack(const AlipayRTAStateNetReceiveData& data) {
     GameMgr::Instance().Data().AliRTAResult = data.RTAState;
+    SettleUnconfirmedClaim(static_cast<CampaignState>(data.RTAState));
     if (IsSettled(SavedState())) {
         TimeManager::Stop(checkTimerId);
     } else if (SavedState() == CampaignState::Offered && data.RTAMoney > Money()) {
         TimeManager::Pause(checkTimerId);
         ViewUtil::ShowWindowByQueue({this, &AlipayMgr::ShowOffer}, false);
     }
+}
+
+// The campaign pays a player once. Claimed, its claim was paid, although the state names no amount; still on offer, it
+// was not.
+void AlipayMgr::SettleUnconfirmedClaim(CampaignState state) {
+    using State = CashMediator::PayoutState;
+    const State payout = state == CampaignState::Claimed   ? State::Taken
+                         : state == CampaignState::Offered ? State::NotTaken
+                                                           : State::Unknown;
+    CashMediator::Instance().SettleByServerState(
+        CashRecordType::MainCash, [](const CashLogVO& record) { return record.titleType == kExtraRewardTitle; },
+        payout);
 }
 
 void AlipayMgr::ShowOffer() {
@@ -93,9 +115,8 @@ void AlipayMgr::AlipayDrawRTA(ResultHandler<DrawAlipayRTANetReceiveData> callBac
         Net::Send<DrawAlipayRTANetReceiveData>(
             MessageType::DrawAlipayRTA, RequestOnceData{*requestId}, [callBack, id = *requestId](const auto& result) {
                 // A reply that names no payout has paid nothing; the next look at the state says what the server did.
-                const auto outcome = CashMediator::Instance().SettlePendingPayout(
-                    CashRecordType::MainCash, kExtraRewardTitle, id, result.Answered(), result.Success(),
-                    result.Data ? result.Data->money : Money());
+                const auto outcome = CashMediator::Instance().SettlePendingPayout(CashRecordType::MainCash,
+                                                                                  kExtraRewardTitle, id, result);
                 if (outcome == CashMediator::PayoutOutcome::Paid) {
                     GameMgr::Instance().Data().AliRTAResult = static_cast<int>(CampaignState::Claimed);
                 }

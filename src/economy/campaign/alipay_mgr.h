@@ -38,6 +38,8 @@ private:
     void StartRTACheck();
     void checkRTA();
     void AlipayRTAStateCallBack(const AlipayRTAStateNetReceiveData& data);
+    // Settles by the server's state a claim of this device that no answer settled.
+    static void SettleUnconfirmedClaim(CampaignState state);
     void ShowOffer();
     void LoginByBindAlipay(const Answer& callBack);
     void OnBindAlipay();

@@ -134,6 +134,11 @@ void CashMediator::MainCashOut(Answer callback, DrawCashType type) {
 
 void CashMediator::OnMainCashCallback(const NetResult<MainCashOutReceiveData>& result, const Answer& callback,
                                       DrawCashType type, const std::string& requestId) {
+    if (result.NeverSent()) {
+        SettleUnsentPayout(CashRecordType::MainCash, requestId);
+        NoticeMgr::Instance().Show("提现未发起，请稍后再试");
+        return Tell(callback, false);
+    }
     // Also without a reply: the server may have acted on the request. Its record stays, unconfirmed.
     RequestMainCashInfo();
     if (result.Status != NetStatus::kOk || !result.Data) {
@@ -155,22 +160,69 @@ void CashMediator::OnMainCashCallback(const NetResult<MainCashOutReceiveData>& r
     Tell(callback, !data.fake);
 }
 
-std::optional<std::string> CashMediator::RecordPendingCashOut(CashRecordType cashType, bool isAlipay, int titleType) {
+std::optional<std::string> CashMediator::RecordPendingCashOut(CashRecordType cashType, bool isAlipay, int titleType,
+                                                              int signInDay) {
     std::string requestId = NewRequestId();
     std::vector<CashLogVO>& list = LoadCashRecords()[cashType];
     AddCashRecord(list, {.time = GameMgr::Instance().NowTime(),
                          .type = isAlipay ? DrawCashType::Alipay : DrawCashType::WX,
                          .titleType = titleType,
                          .pending = true,
-                         .requestId = requestId});
+                         .requestId = requestId,
+                         .signInDay = signInDay});
     if (SaveCashRecords()) {
         awaitedRequests.insert(requestId);
+        sentThisRun.insert(requestId);
         return requestId;
     }
     // What is on the disk has no such record, and the server is never asked: so it goes from memory too.
     std::erase_if(list, [&requestId](const CashLogVO& each) { return each.requestId == requestId; });
     WinTip::Tell({.tips = "记录保存失败\n提现未发起，请检查存储空间后再试"});
     return std::nullopt;
+}
+
+void CashMediator::SettleByServerState(CashRecordType cashType, const std::function<bool(const CashLogVO&)>& isOfPayout,
+                                       PayoutState state, Money money) {
+    CashRecords& records = LoadCashRecords();
+    const auto found = records.find(cashType);
+    if (state == PayoutState::Unknown || found == records.end()) return;
+    std::vector<CashLogVO>& list = found->second;
+    const auto ofPayout = [&isOfPayout](const CashLogVO& each) { return !each.test && isOfPayout(each); };
+    if (std::ranges::any_of(list, [&](const CashLogVO& each) { return ofPayout(each) && IsAwaited(each); })) return;
+    const auto unsettled = [&](const CashLogVO& each) { return ofPayout(each) && each.pending && !each.taken; };
+
+    bool changed = false;
+    if (state == PayoutState::Taken) {
+        bool settled =
+            std::ranges::any_of(list, [&](const CashLogVO& each) { return ofPayout(each) && !unsettled(each); });
+        for (auto each = list.begin(); each != list.end();) {
+            if (!unsettled(*each)) {
+                ++each;
+                continue;
+            }
+            changed = true;
+            if (std::exchange(settled, true)) {
+                each = list.erase(each);
+                continue;
+            }
+            if (money > Money()) {
+                *each = {.time = each->time,
+                         .money = money,
+                         .type = each->type,
+                         .titleType = each->titleType,
+                         .requestId = each->requestId,
+                         .signInDay = each->signInDay};
+            } else {
+                each->taken = true;
+            }
+            ++each;
+        }
+    } else {
+        changed = std::erase_if(list, [&](const CashLogVO& each) {
+                      return unsettled(each) && !sentThisRun.contains(each.requestId);
+                  }) > 0;
+    }
+    if (changed && !SaveCashRecords()) LogUtil::LogError("A payout settled by the server's state could not be saved");
 }
 
 void CashMediator::DropPendingCashOut(CashRecordType cashType, std::string_view requestId) {
@@ -191,6 +243,12 @@ CashMediator::PayoutOutcome CashMediator::SettlePendingPayout(CashRecordType cas
     }
     setRecord(money, cashType, /*isAlipay=*/true, /*isFalse=*/false, titleType, requestId);
     return PayoutOutcome::Paid;
+}
+
+CashMediator::PayoutOutcome CashMediator::SettleUnsentPayout(CashRecordType cashType, std::string_view requestId) {
+    StopAwaiting(requestId);
+    DropPendingCashOut(cashType, requestId);
+    return PayoutOutcome::NotSent;
 }
 
 void CashMediator::StopAwaiting(std::string_view requestId) {

@@ -11,6 +11,7 @@
 #include "economy/cash/cash_record.h"
 #include "framework/core/singleton.h"
 #include "framework/events/event.h"
+#include "framework/net/net_result.h"
 #include "protocol/cash_replies.h"
 #include "protocol/money.h"
 
@@ -18,8 +19,6 @@ namespace tessaly {
 
 struct MainCashInfoReceiveData;
 struct MainCashOutReceiveData;
-template <class T>
-struct NetResult;
 
 // Runs cash-outs, one at a time, and keeps their records. It also keeps the balances in step with the server's cash
 // page and binds the accounts that a cash-out goes to. Any callback may be left empty.
@@ -52,14 +51,33 @@ public:
     // Before a payout is asked for: writes its record as pending, awaited until StopAwaiting, and answers the id that
     // its request must carry. None, after "记录保存失败" is told, when the disk refuses the record; the cash-out must
     // then not be asked for.
-    [[nodiscard]] std::optional<std::string> RecordPendingCashOut(CashRecordType cashType, bool isAlipay,
-                                                                  int titleType);
+    [[nodiscard]] std::optional<std::string> RecordPendingCashOut(CashRecordType cashType, bool isAlipay, int titleType,
+                                                                  int signInDay = -1);
     // How the answer to a payout's request settled its pending record.
-    enum class PayoutOutcome { Paid, Refused, Unconfirmed };
+    enum class PayoutOutcome { Paid, Refused, Unconfirmed, NotSent };
     // Settles the pending Alipay payout of `requestId` with what its request got: paid with `money` when the server
-    // granted a positive amount, removed when it refused or named none, and left unconfirmed without an answer.
+    // granted a positive amount, removed when it refused or named none or the request never left, and left
+    // unconfirmed without an answer.
+    template <class Reply>
+    PayoutOutcome SettlePendingPayout(CashRecordType cashType, int titleType, std::string_view requestId,
+                                      const NetResult<Reply>& result) {
+        if (result.NeverSent()) return SettleUnsentPayout(cashType, requestId);
+        return SettlePendingPayout(cashType, titleType, requestId, result.Answered(), result.Success(),
+                                   result.Data ? result.Data->money : Money());
+    }
     PayoutOutcome SettlePendingPayout(CashRecordType cashType, int titleType, std::string_view requestId, bool answered,
                                       bool granted, Money money);
+    // The payout's request never left: its record goes, since the server cannot have paid it.
+    PayoutOutcome SettleUnsentPayout(CashRecordType cashType, std::string_view requestId);
+    // What the server's own state says of one payout that it makes once, such as the campaign's or one day's sign-in.
+    enum class PayoutState { Taken, NotTaken, Unknown };
+    // Settles by that state the records of the payout, those for which `isOfPayout` holds, that no answer has settled,
+    // and moves no money. Taken: the oldest becomes paid with `money` when the server named a positive one, or else
+    // taken with no amount, and the others go, since the server made the payout once; when one of the payout's records
+    // is settled already, they all go. Not taken: they go, the player may ask again, but not one whose request was sent
+    // in this run, on which the server may still act. While one of the payout's requests is awaited, nothing changes.
+    void SettleByServerState(CashRecordType cashType, const std::function<bool(const CashLogVO&)>& isOfPayout,
+                             PayoutState state, Money money = Money());
     // The server has refused the pending cash-out: its record goes.
     void DropPendingCashOut(CashRecordType cashType, std::string_view requestId);
     // The answer to a pending record's request has come, or none will in this run.
@@ -101,6 +119,7 @@ private:
     std::int64_t preCashOutTime = 0;
     bool awaitingReply = false;
     std::set<std::string, std::less<>> awaitedRequests;
+    std::set<std::string, std::less<>> sentThisRun;
 };
 
 namespace EventDefine {

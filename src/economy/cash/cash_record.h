@@ -44,7 +44,10 @@ struct CashLogVO {
     bool test = false;     // Made on this device by a debug command: no server has seen it, or will report it paid.
     // Asked for and not answered: the server may have made it or not. Its amount is unknown until an answer names it.
     bool pending = false;
+    // Pending, and the server's own state has since shown that it was made, without naming its amount.
+    bool taken = false;
     std::string requestId;  // Of the request that asked for it; empty in a record written before requests had one.
+    int signInDay = -1;     // Of a sign-in: the day of the series that it was asked for, from 0; -1 when unknown.
 
     [[nodiscard]] bool IsAlipay() const { return type != DrawCashType::WX; }
     // A number of yuan from 0 to the limit of any amount; anything else refuses the record.
@@ -67,6 +70,8 @@ struct CashLogVO {
         if (test || io.Reading()) io("test", test);
         if (pending || io.Reading()) io("pending", pending);
         if (!requestId.empty() || io.Reading()) io("requestId", requestId);
+        if (taken || io.Reading()) io("taken", taken);
+        if (signInDay >= 0 || io.Reading()) io("day", signInDay);
     }
 };
 

@@ -18,9 +18,10 @@
 namespace tessaly {
 namespace {
 
-enum CashState { kUnpaid, kPaid, kTest, kAwaited, kUnconfirmed };
+enum CashState { kUnpaid, kPaid, kTest, kAwaited, kUnconfirmed, kTaken };
 
 CashState StateOf(const CashLogVO& record) {
+    if (record.taken) return kTaken;
     if (record.pending) return CashMediator::Instance().IsAwaited(record) ? kAwaited : kUnconfirmed;
     if (record.test) return kTest;
     return record.isFalse ? kUnpaid : kPaid;
@@ -62,7 +63,7 @@ void WinCashMainRecord::RenderRow(int index, toolkit::Component& shown) {
     const CashLogVO& record = row.record;
     const LocalDateTime when = TimeUtil::TickToDate(record.time);
     item->TextTitle->SetText(row.Kind());
-    // No answer has named the amount of a pending cash-out.
+    // No answer has named the amount of a pending cash-out, nor has the state that showed one taken.
     item->money->SetText(record.pending ? "--" : record.money.YuanText());
     item->timeYear->SetText(TimeUtil::GetYYMMDD(record.time, "-"));
     item->time->SetText(fmt::format("{:02}:{:02}:{:02}", when.Hour, when.Minute, when.Second));

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -57,6 +59,37 @@ void SignInMediator::OnPreSignHomePageReceiveData(const SignHomePageReceiveData&
     ShowList = data.showList;
     DrawHistroy = data.drawHistroy;
     pageTime = GameMgr::Instance().NowTime();
+    SettleUnconfirmedDays();
+}
+
+// The server pays a day of the series once, and a player one day a day. A record asked for today is settled by its
+// day's state on today's page: signed, with the day's amount; still to sign, not made. One of an earlier day stays as
+// it is, since the page shows the series as it is now, which a later day's sign-in may have moved on.
+void SignInMediator::SettleUnconfirmedDays() const {
+    using State = CashMediator::PayoutState;
+    const CashRecords& records = LoadCashRecords();
+    const auto list = records.find(CashRecordType::SignCash);
+    if (list == records.end()) return;
+    std::set<int> days;
+    for (const CashLogVO& record : list->second) {
+        if (record.pending && !record.taken && IsToday(record)) days.insert(record.signInDay);
+    }
+    for (const int day : days) {
+        if (day < 0 || day >= std::ssize(DrawHistroy)) continue;
+        const int state = DrawHistroy[day];
+        const Money amount = day < std::ssize(ShowList) ? ShowList[day] : Money();
+        CashMediator::Instance().SettleByServerState(
+            CashRecordType::SignCash,
+            [this, day](const CashLogVO& record) { return record.signInDay == day && IsToday(record); },
+            state > 0    ? State::Taken
+            : state == 0 ? State::NotTaken
+                         : State::Unknown,
+            amount);
+    }
+}
+
+bool SignInMediator::IsToday(const CashLogVO& record) const {
+    return TimeUtil::IsSameDay(record.time, pageTime);
 }
 
 void SignInMediator::Sign(ResultHandler<SignDrawByDayReceiveData> callBack, std::function<void()> unsaved) {
@@ -65,8 +98,10 @@ void SignInMediator::Sign(ResultHandler<SignDrawByDayReceiveData> callBack, std:
             if (!bound) return callBack({});
             // The day's record is on the disk before the day is signed. A disk that refuses it has been told of, and
             // nothing is asked.
+            const auto due = std::ranges::find(DrawHistroy, 0);
+            const int day = due == DrawHistroy.end() ? -1 : static_cast<int>(due - DrawHistroy.begin());
             const std::optional<std::string> requestId =
-                CashMediator::Instance().RecordPendingCashOut(CashRecordType::SignCash, /*isAlipay=*/true, 0);
+                CashMediator::Instance().RecordPendingCashOut(CashRecordType::SignCash, /*isAlipay=*/true, 0, day);
             if (!requestId) {
                 if (unsaved) unsaved();
                 return;
@@ -74,8 +109,7 @@ void SignInMediator::Sign(ResultHandler<SignDrawByDayReceiveData> callBack, std:
             Net::Send<SignDrawByDayReceiveData>(MessageType::SignDrawByDay, RequestOnceData{*requestId},
                                                 [this, callBack, id = *requestId](const auto& result) {
                                                     CashMediator::Instance().SettlePendingPayout(
-                                                        CashRecordType::SignCash, 0, id, result.Answered(),
-                                                        result.Success(), result.Data ? result.Data->money : Money());
+                                                        CashRecordType::SignCash, 0, id, result);
                                                     callBack(result);
                                                     if (result.Success()) RequestSignInHomeData();
                                                 });

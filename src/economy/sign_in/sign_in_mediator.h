@@ -11,6 +11,8 @@
 
 namespace tessaly {
 
+struct CashLogVO;
+
 // Keeps the server's page of the seven-day sign-in, and signs a day, which is paid to the player's Alipay account.
 class SignInMediator : public Singleton<SignInMediator> {
 public:
@@ -44,6 +46,9 @@ public:
 
 private:
     void OnPreSignHomePageReceiveData(const SignHomePageReceiveData& data);
+    // Settles by the page the sign-ins of this device that no answer settled.
+    void SettleUnconfirmedDays() const;
+    [[nodiscard]] bool IsToday(const CashLogVO& record) const;
     void RenewStalePage();
 
     std::int64_t pageTime = 0;

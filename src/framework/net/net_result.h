@@ -6,7 +6,7 @@ namespace tessaly {
 
 // The statuses of a NetResult that the client itself gives meaning to. Any other is the server's HTTP status.
 namespace NetStatus {
-inline constexpr int kNotSent = 0;
+inline constexpr int kNotSent = 0;  // The request did not leave.
 inline constexpr int kOk = 200;
 inline constexpr int kNothingToDeliver = 204;
 inline constexpr int kLocalFailure = 417;
@@ -24,6 +24,9 @@ struct NetResult {
     [[nodiscard]] bool Success() const { return Status == NetStatus::kOk && Data && Data->Success(); }
     // A usable reply came: the server has said whether it acted. Without one it may have acted or not.
     [[nodiscard]] bool Answered() const { return Status == NetStatus::kOk && Data && !Unusable; }
+    // The request never left, so the server cannot have acted on it: it was dropped as the same path's second in one
+    // tick, or its body could not be written.
+    [[nodiscard]] bool NeverSent() const { return Status == NetStatus::kNotSent; }
 };
 
 }  // namespace tessaly

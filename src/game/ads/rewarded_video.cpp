@@ -8,16 +8,19 @@
 #include <utility>
 #include <vector>
 
+#include "framework/net/net_result.h"
 #include "framework/timers/time_manager.h"
 #include "game/ads/ad_conditions.h"
 #include "game/ads/show_video_context.h"
 #include "game/ads/win_video_loading_effect_container.h"
 #include "game/net/net.h"
+#include "game/net/request_query.h"
 #include "game/ports/economy_ports.h"
 #include "game/state/game_mgr.h"
 #include "game/state/time_util.h"
 #include "game/util/services.h"
 #include "platform/base/port.h"
+#include "platform/base/record.h"
 #include "protocol/ad_play_info.h"
 #include "protocol/message_type.h"
 #include "protocol/player_replies.h"
@@ -50,6 +53,20 @@ void ReportProgress(const ShowVideoContext& context, std::string_view step) {
 void Run(const AdCallback& callback) {
     if (callback) callback();
 }
+
+void AnnouncePaidHeldCashOut(const EndVideoNetReceiveData* reply) {
+    if (reply == nullptr || reply->PaidHeldCashOut() <= Money()) return;
+    Port<ICashPort>::Get().OnCashOutPaid(reply->PaidHeldCashOut());
+}
+
+struct WatchedVideoReport : RequestEndVideoData {
+    std::string requestId;
+
+    void Fields(RecordIo& io) {
+        RequestEndVideoData::Fields(io);
+        io(kRequestIdKey, requestId);
+    }
+};
 
 }  // namespace
 
@@ -156,8 +173,7 @@ void RewardedVideo::OnRewardADClosed(const std::any& args) {
 
 void RewardedVideo::OnEndVideoCallback(const ShowVideoContext& context, const EndVideoNetReceiveData* reply) {
     if (context.EndVideoNetCallback) context.EndVideoNetCallback(reply != nullptr, reply);
-    if (reply == nullptr || reply->PaidHeldCashOut() <= Money()) return;
-    Port<ICashPort>::Get().OnCashOutPaid(reply->PaidHeldCashOut());
+    AnnouncePaidHeldCashOut(reply);
 }
 
 void RewardedVideo::GetTimeOutReward(const std::any& args) {
@@ -167,6 +183,15 @@ void RewardedVideo::GetTimeOutReward(const std::any& args) {
             {.RedCoin = reply->currentRedCoin, .WxCoin = reply->currentWxCoin, .ShowGetRewardWindow = true});
         if (const auto* context = EventDefine::RewardAdTimeOut.Of(args)) Run(context->TimeOut);
     });
+}
+
+void ReportWatchedVideo(VideoEndType purpose, const std::string& requestId,
+                        ResultHandler<EndVideoNetReceiveData> done) {
+    Net::Send<EndVideoNetReceiveData>(MessageType::EndVideo, WatchedVideoReport{{static_cast<int>(purpose)}, requestId},
+                                      [done = std::move(done)](const NetResult<EndVideoNetReceiveData>& result) {
+                                          if (done) done(result);
+                                          AnnouncePaidHeldCashOut(result.Success() ? result.Data.get() : nullptr);
+                                      });
 }
 
 }  // namespace tessaly

@@ -2,11 +2,13 @@
 
 #include <any>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "framework/events/event.h"
 #include "game/ads/ad_conditions.h"
 #include "game/ads/show_video_context.h"
+#include "game/net/net.h"
 #include "protocol/ad_play_info.h"
 #include "sdk/bridge/ad_records.h"
 
@@ -54,6 +56,11 @@ private:
     bool answered = false;  // The last request has started or failed.
     int showLoadingId = 0;
 };
+
+// Tells the server that a video of this purpose has been watched, for a caller that has shown it with
+// IsCustomRequestServer. The request carries `requestId`, so that one sent again with it is applied once. A held
+// cash-out that the reply pays is announced, as after any video.
+void ReportWatchedVideo(VideoEndType purpose, const std::string& requestId, ResultHandler<EndVideoNetReceiveData> done);
 
 namespace EventDefine {
 

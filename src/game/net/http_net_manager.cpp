@@ -161,6 +161,7 @@ void HttpNetManager::Send(std::string_view msgType, const RequestBody& body, std
     const std::string path(msgType);
     if (IsDuplicate(path)) {
         LogUtil::LogWaring(fmt::format("拦截{},Tick:{}", path, requestTime[path]));
+        if (callback) callbackQueue.push_back({[callback] { callback(NetStatus::kNotSent); }});
         return;
     }
     auto url = UrlOf(path, body, isEncrypt);
@@ -176,8 +177,14 @@ void HttpNetManager::Send(std::string_view msgType, const RequestBody& body, std
 
 void HttpNetManager::SendAndReceive(std::string_view msgType, const RequestBody& body, ReplyType replyType,
                                     ReplyCallback callback, bool isEncrypt) {
-    Exchange exchange{std::string(msgType), replyType, WatchingForGaps(std::move(callback)), isEncrypt};
-    if (IsDuplicate(exchange.path)) return;
+    const std::string path(msgType);
+    if (IsDuplicate(path)) {
+        // Not a reply lost: nothing left, so nothing is told of an outage.
+        LogUtil::LogWaring(fmt::format("拦截{},Tick:{}", path, requestTime[path]));
+        callbackQueue.push_back({[callback = std::move(callback)] { callback({nullptr, NetStatus::kNotSent}); }});
+        return;
+    }
+    Exchange exchange{path, replyType, WatchingForGaps(std::move(callback)), isEncrypt};
     auto url = UrlOf(exchange.path, body, isEncrypt);
     if (!url) {
         exchange.callback({nullptr, NetStatus::kLocalFailure});

@@ -26,7 +26,8 @@ struct UserLoginNetReceiveData;
 // it tells the INetListener port, which decides what the player hears of it.
 class HttpNetManager final : public INetManager {
 public:
-    // Reads a clock in units of 100 ns. A path is sent at most once in one such tick.
+    // Reads a clock in units of 100 ns. A path is sent at most once in one such tick; a second request in the tick is
+    // not sent, and its callback gets NetStatus::kNotSent in a later frame.
     using TickSource = std::function<std::int64_t()>;
 
     // The default is the machine's clock and not the engine's, which may stand still for a whole frame.

@@ -11,6 +11,7 @@
 #include "framework/core/log_util.h"
 #include "framework/net/net_result.h"
 #include "game/ads/ad_manager.h"
+#include "game/ads/rewarded_video.h"
 #include "game/ads/show_video_context.h"
 #include "game/net/net.h"
 #include "game/net/reply_keys.h"
@@ -30,11 +31,13 @@
 namespace tessaly {
 namespace {
 
-struct PropReport : RequestReducePropData {
+// A request with the id that its resend carries too.
+template <class Body>
+struct WithId : Body {
     std::string requestId;
 
     void Fields(RecordIo& io) {
-        RequestReducePropData::Fields(io);
+        Body::Fields(io);
         io(kRequestIdKey, requestId);
     }
 };
@@ -113,7 +116,7 @@ void PropShop::RequestUseProp(int index, Done done) {
 
 void PropShop::RequestUseProp(int index, const std::string& requestId,
                               std::function<void(bool spent, bool answered)> done) {
-    Net::Send<BaseNetReceiveData>(MessageType::ReducePropCount, PropReport{{index}, requestId},
+    Net::Send<BaseNetReceiveData>(MessageType::ReducePropCount, WithId<RequestReducePropData>{{index}, requestId},
                                   [done = std::move(done)](const NetResult<BaseNetReceiveData>& result) {
                                       done(result.Success(), result.Data != nullptr);
                                       if (result.Success()) RequestPropMain();
@@ -141,8 +144,30 @@ void PropShop::RequestDiamondAddProp(int index, Done done) const {
 
 void PropShop::ReLifeByVideo(bool hasRed, Done done) const {
     if (!IsKnown()) return;
-    const VideoEndType purpose = hasRed ? VideoEndType::ReLife : VideoEndType::ReLifeWithoutRed;
-    WatchVideoFor(kReviveProp, RewardAdPositionID::Relife, purpose, std::move(done));
+    ADManager::ShowVideo({.PositionID = RewardAdPositionID::Relife,
+                          .OnCustomRequestServer = [done = std::move(done)] { done(true); },
+                          .IsCustomRequestServer = true,
+                          .EndVideoType = hasRed ? VideoEndType::ReLife : VideoEndType::ReLifeWithoutRed,
+                          .ReportEventName = ReportDefine::prop_Define::EventName,
+                          .ReportEventProperty = ReportDefine::prop_Define::videoState});
+}
+
+void PropShop::RequestRevive(bool byVideo, const std::string& requestId,
+                             std::function<void(bool obtained, bool answered)> done) {
+    if (byVideo) {
+        return ReportWatchedVideo(VideoEndType::ReLifeWithoutRed, requestId,
+                                  [done = std::move(done)](const NetResult<EndVideoNetReceiveData>& result) {
+                                      // The reply carries whole balances and no reward, so there is nothing to add.
+                                      if (result.Success()) Port<ICashPort>::Get().RefreshCashPage();
+                                      done(result.Success(), result.Answered());
+                                  });
+    }
+    Net::Send<DiamondReLifeReceiveData>(MessageType::DiamondAddProp,
+                                        WithId<RequestDiamondAddPropData>{{kReviveProp}, requestId},
+                                        [done = std::move(done)](const NetResult<DiamondReLifeReceiveData>& result) {
+                                            if (result.Success()) Player().SetWxCoin(result.Data->wxCoin);
+                                            done(result.Success(), result.Answered());
+                                        });
 }
 
 void PropShop::OnPropUpdate(const PropReceiveData& reply) {

@@ -61,11 +61,17 @@ public:
     static void RequestUseProp(int index, const std::string& requestId,
                                std::function<void(bool spent, bool answered)> done);
 
-    // These obtain a prop or the revive, by a video or for diamonds. `done` is not called while the counters are
-    // unknown, nor for a video that is refused or skipped. The price in diamonds is the server's to check.
+    // These obtain a prop by a video or for diamonds. `done` is not called while the counters are unknown, nor for a
+    // video that is refused or skipped. The price in diamonds is the server's to check.
     void RequestAddProp(int index, Done done) const;
     void RequestDiamondAddProp(int index, Done done) const;
+    // Shows the revive's video, and tells `done` that it was watched, under the same terms. Nothing is obtained yet:
+    // the caller buys the revive with RequestRevive.
     void ReLifeByVideo(bool hasRed, Done done) const;
+    // Buys the revive, for diamonds or for the video just watched, with a request id that a request sent again carries
+    // too. `answered` is false when no answer came, so that the server may have taken the revive or not.
+    static void RequestRevive(bool byVideo, const std::string& requestId,
+                              std::function<void(bool obtained, bool answered)> done);
 
 private:
     void OnPropUpdate(const PropReceiveData& reply);

@@ -5,10 +5,8 @@
 #include "framework/timers/time_manager.h"
 #include "game/ads/ab_group_mgr.h"
 #include "game/ads/ad_manager.h"
-#include "game/notice/notice_mgr.h"
 #include "gameplay/game_mediator.h"
 #include "gameplay/props/offer_util.h"
-#include "gameplay/rules/props.h"
 #include "sdk/analytics/report_define.h"
 #include "sdk/analytics/report_util.h"
 #include "ui/animation_defines.h"
@@ -49,16 +47,15 @@ void WinGameReLife::OnClose() {
 }
 
 void WinGameReLife::OnVideoClick() {
-    GameMediator::Instance().Props().ReLifeByVideo(false,
-                                                   WhileOpen([this](bool obtained) { OnReLifeCallback(obtained); }));
+    GameMediator::Instance().Props().ReLifeByVideo(
+        false, WhileOpen([](bool /*watched*/) { GameMediator::Instance().Revive(/*byVideo=*/true); }));
     ReportButtonPressed("复活弹窗-立即复活");
 }
 
 void WinGameReLife::DiamondClick() {
     const PropShop& props = GameMediator::Instance().Props();
     if (!props.IsKnown() || !CheckDiamonds(DiamCount)) return;
-    Lock(true);
-    props.RequestDiamondAddProp(kReviveProp, WhileOpen([this](bool obtained) { OnReLifeCallback(obtained); }));
+    GameMediator::Instance().Revive(/*byVideo=*/false);
 }
 
 void WinGameReLife::OnGiveUpClick() {
@@ -69,22 +66,6 @@ void WinGameReLife::OnGiveUpClick() {
 void WinGameReLife::OnCloseClick() {
     Close();
     GameMediator::Instance().ResetGame();
-}
-
-// The window stays, locked, until the revive is spent, so that nothing else can be done to the dead board meanwhile.
-void WinGameReLife::OnReLifeCallback(bool obtained) {
-    if (!obtained) return OnFailed();
-    Lock(true);
-    PropShop::RequestUseProp(kReviveProp, WhileOpen([this](bool spent) {
-                                 if (!spent) return OnFailed();
-                                 Close();
-                                 GameMediator::Instance().ReLife();
-                             }));
-}
-
-void WinGameReLife::OnFailed() {
-    NoticeMgr::Instance().Show("复活失败，本关重新开始");
-    OnCloseClick();
 }
 
 void WinGameRelifeSuccess::OnShow() {

@@ -12,7 +12,7 @@ struct ShowGameReLifeData {
 };
 
 // Offers the revive on a dead board, for a rewarded video or for diamonds. It always ends with the revive applied or
-// with the level started again.
+// with the level started again. The purchase is the game mediator's, which revives the board before it asks.
 class WinGameReLife final : public Window<fui_WinGameRelife, ShowGameReLifeData> {
 public:
     static constexpr int DiamCount = 80;
@@ -26,8 +26,6 @@ private:
     void DiamondClick();
     void OnGiveUpClick();
     void OnCloseClick();
-    void OnReLifeCallback(bool obtained);
-    void OnFailed();
 
     GlobalRankPart globalRankPart;
 };

@@ -50,13 +50,16 @@ private:
 };
 
 // A report that the server was sent, or is about to be, and has not answered: a clear, with the type that its box was
-// dealt next, or a prop spent. It is saved with the board before it is sent, so that a start after a kill sends it
-// again with the same id, and the server, which applies one id once, answers it as it did the first time.
+// dealt next, a prop spent, or a revive bought and spent. It is saved with the board before it is sent, so that a start
+// after a kill sends it again with the same id, and the server, which applies one id once, answers it as it did the
+// first time. A revive is saved with the board that it has already revived.
 struct UnansweredReport {
-    enum class Kind { Clear = 0, Prop = 1 };
+    enum class Kind { Clear = 0, Prop = 1, Revive = 2 };
     Kind kind = Kind::Clear;
-    int value = 0;  // The type of a clear, the index of a prop.
+    int value = 0;  // The type of a clear, the index of a prop; for a revive 1 when a video bought it, 0 for diamonds.
     std::string requestId;
+    // A revive's spend, which follows its purchase. Empty for the others.
+    std::string spendId;
 
     bool operator==(const UnansweredReport&) const = default;
 };

@@ -73,7 +73,10 @@ struct SavedBoxes {
 };
 
 struct SavedReport : UnansweredReport {
-    void Fields(RecordIo& io) { io("Kind", kind)("Value", value)("RequestId", requestId); }
+    void Fields(RecordIo& io) {
+        io("Kind", kind)("Value", value)("RequestId", requestId);
+        if (!spendId.empty() || io.Reading()) io("SpendId", spendId);
+    }
 };
 
 struct SavedBoard {
@@ -137,8 +140,12 @@ JewelryBoxData Restore(const SavedBoxes& saved) {
 // Fills an empty board. The lights follow from the tiles, so the saved ones are not trusted. Answers what is wrong.
 std::optional<std::string> Restore(const SavedBoard& saved, RuntimeGameData& board) {
     for (const SavedReport& report : saved.unanswered) {
-        const bool known = report.kind == UnansweredReport::Kind::Clear || report.kind == UnansweredReport::Kind::Prop;
-        if (!known || report.requestId.empty()) return "an unanswered report is unsound";
+        using Kind = UnansweredReport::Kind;
+        const bool revive = report.kind == Kind::Revive;
+        const bool known = report.kind == Kind::Clear || report.kind == Kind::Prop || revive;
+        if (!known || report.requestId.empty() || report.spendId.empty() == revive) {
+            return "an unanswered report is unsound";
+        }
         board.Unanswered.push_back(report);
     }
     if (saved.cells.empty()) return std::nullopt;
