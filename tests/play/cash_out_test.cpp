@@ -27,6 +27,8 @@
 #include "framework/persistence/save_util.h"
 #include "game/ads/ad_manager.h"
 #include "game/net/http_net_setting.h"
+#include "game/notice/notice_mgr.h"
+#include "game/notice/win_notice.h"
 #include "game/state/game_mgr.h"
 #include "platform/base/record.h"
 #include "platform/engine/geometry.h"
@@ -888,7 +890,8 @@ TEST_F(CashOut, TheFreeCashOutIsNotOfferedForNothingOrAnUnknownAmount) {
     }
 }
 
-// A window that tells the player why nothing happens keeps its figures and its choices in sight while it does.
+// A window that tells the player why nothing happens keeps its figures and its choices in sight while it does, also
+// when other toasts come at the same time: none covers another, and each is read in its turn.
 class ToastBesideTheFigures : public CashFixture, public testing::WithParamInterface<int> {};
 
 TEST_P(ToastBesideTheFigures, CoversNoneOfThem) {
@@ -897,7 +900,7 @@ TEST_P(ToastBesideTheFigures, CoversNoneOfThem) {
     const struct {
         const char* window;
         std::function<void()> open;
-        const char* button;
+        const char* button;  // Its tap raises the first toast; without it, all are raised at once.
         std::vector<const char*> figures;
     } cases[] = {
         {kOffer,
@@ -908,36 +911,72 @@ TEST_P(ToastBesideTheFigures, CoversNoneOfThem) {
          [] { Ui().Show<WinQuanYi>(WinQuanYiContext{.currentRedCoin = Money::Yuan(50), .signType = -1}); },
          "Cash",
          {"Money", "Describe", "RealMoneyNoVip", "RealMoney", "RewardTip", "NormalCash", "Cash", "CashRecord"}},
+        {kOffer,
+         [] {
+             Ui().Show<WinQuanYi>(WinQuanYiContext{Money::Yuan(50), 10, 2, static_cast<int>(MemberRoute::Pay)});
+         },
+         "",
+         {"Money", "Describe", "RealMoneyNoVip", "RealMoney", "RewardTip", "NormalCash", "Cash", "Decline",
+          "ProtocolSwitch", "VipProtocol", "Terms.price"}},
         {"WinCashMain",
          [] { Ui().Show<WinCashMain>(WinCashMainData{}); },
          "Content.btnGray",
          {"Content.txtMoney", "Content.txtCash", "Content.rateList", "Content.txtHasLevel", "Content.btnGray",
           "Content.btnRecord"}},
     };
-    for (const auto& [window, open, button, figures] : cases) {
-        open();
-        WaitForWindow(window);
-        Tap(window, button);
-        Wait(0.4);  // It stands.
+    const auto shownToasts = [] {
+        std::vector<std::pair<std::string, engine::Rect>> toasts;
         const auto& notices = Find<toolkit::Component>("WinNotice");
-        std::vector<engine::Rect> toasts;
         for (int i = 0; i < notices.ChildCount(); ++i) {
-            const auto& child = notices.GetChildAt(i);
-            if (child.IsShown() && child.Alpha() > 0 && child.Name() != "png_icon")
-                toasts.push_back(child.GlobalBounds());
+            const auto* tip = dynamic_cast<const fui_Tips*>(&notices.GetChildAt(i));
+            if (tip != nullptr && tip->IsShown() && tip->Alpha() > 0)
+                toasts.emplace_back(tip->txtNotice->PlainText(), tip->GlobalBounds());
         }
-        ASSERT_FALSE(toasts.empty()) << window << " " << button;
-        for (const char* figure : figures) {
-            const engine::Rect shown = Find(window, figure).GlobalBounds();
-            for (const engine::Rect& toast : toasts) {
-                EXPECT_TRUE(toast.Intersection(shown).IsEmpty())
-                    << window << " " << button << ": the toast at y " << toast.y << " covers " << figure << " at y "
-                    << shown.y;
+        return toasts;
+    };
+    for (const std::size_t count : {1U, 2U, 3U}) {
+        for (const auto& [window, open, button, figures] : cases) {
+            SCOPED_TRACE(fmt::format("{} {}, {} at once", window, button, count));
+            open();
+            WaitForWindow(window);
+            Wait(2);
+            std::vector<std::string> raised;
+            std::size_t i = 0;
+            if (*button != '\0') {
+                Tap(window, button);
+                ++i;
             }
+            for (; i < count; ++i) {
+                raised.push_back(fmt::format("同时的第{}条提示", i + 1));
+                NoticeMgr::Instance().Show(raised.back());
+            }
+            std::vector<std::string> seen;
+            std::size_t mostAtOnce = 0;
+            for (int frame = 0; frame < 60 * 3 * 4; frame += 6) {
+                Step(6);
+                const auto toasts = shownToasts();
+                mostAtOnce = std::max(mostAtOnce, toasts.size());
+                for (auto toast = toasts.begin(); toast != toasts.end(); ++toast) {
+                    if (std::ranges::find(seen, toast->first) == seen.end()) seen.push_back(toast->first);
+                    for (const char* figure : figures) {
+                        const engine::Rect shown = Find(window, figure).GlobalBounds();
+                        ASSERT_TRUE(toast->second.Intersection(shown).IsEmpty())
+                            << "the toast \"" << toast->first << "\" at y " << toast->second.y << " covers " << figure
+                            << " at y " << shown.y;
+                    }
+                    for (auto other = std::next(toast); other != toasts.end(); ++other) {
+                        ASSERT_TRUE(toast->second.Intersection(other->second).IsEmpty())
+                            << "\"" << toast->first << "\" and \"" << other->first << "\" at y " << toast->second.y
+                            << " and " << other->second.y;
+                    }
+                }
+            }
+            EXPECT_GE(mostAtOnce, 1U);
+            for (const std::string& text : raised) EXPECT_NE(std::ranges::find(seen, text), seen.end()) << text;
+            EXPECT_TRUE(shownToasts().empty());
+            Ui().CloseWindow(window, NavigationMode::None);
+            WaitUntilClosed(window);
         }
-        Wait(3);
-        Ui().CloseWindow(window, NavigationMode::None);
-        WaitUntilClosed(window);
     }
 }
 
