@@ -40,6 +40,7 @@ protected:
 };
 
 TEST_F(Campaign, PaysWhatItOffersOnceAndIsNeverAskedAboutAgain) {
+    Intercept(AsRealMoney());
     Enter();
     WaitForWindow(kOffer, kPoll);
     EXPECT_EQ(Text(kOffer, "offer"), "0.80元");
@@ -333,7 +334,8 @@ TEST_P(PayoutRecord, IsOnDiskAsPendingWhenTheServerActsAndThePaidReplySettlesIt)
     EXPECT_FALSE(settled.front().pending || settled.front().isFalse);
     EXPECT_EQ(settled.front().money, Money::Hundredths(80));
     EXPECT_EQ(settled.front().requestId, whenAsked.front().requestId);
-    EXPECT_EQ(NewestRow(), fmt::format("{}0.80元已到账", payout.kind));
+    EXPECT_TRUE(whenAsked.front().play && settled.front().play) << "the development server's money is play money";
+    EXPECT_EQ(NewestRow(), fmt::format("{}0.80元未付款", payout.kind));
 }
 
 TEST_P(PayoutRecord, ARecordThatCannotBeSavedAsksNothingAndSaysSo) {

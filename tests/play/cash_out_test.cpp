@@ -239,15 +239,6 @@ TEST(CashRecordList, AFullListDropsItsOldestPaidRecordAndNeverAnUnpaidOne) {
     }
 }
 
-// A server that does not say that its money is play money: the game takes it for real.
-devserver::Interceptor AsRealMoney() {
-    return [](const devserver::Call&, const auto& serve) {
-        devserver::Reply reply = serve();
-        if (const auto key = reply.body.find("\"playMoney\""); key != std::string::npos) reply.body[key + 1] = '_';
-        return reply;
-    };
-}
-
 TEST_F(CashOut, NeedsNoTickAndHasOneAmountInOfferResultAndRecord) {
     Intercept(AsRealMoney());
     Enter();
@@ -276,10 +267,16 @@ TEST_F(CashOut, NeedsNoTickAndHasOneAmountInOfferResultAndRecord) {
     EXPECT_EQ(Player().DrawSum, Money::Yuan(1));
 }
 
-// The development server pays nobody, so its result names the amount and says that nothing went to the account.
+// The development server pays nobody, so its result names the amount and says that nothing went to the account, and
+// so does its record, which says so from before the cash-out is asked for.
 TEST_F(CashOut, PlayMoneyIsNotSaidToHaveGoneToAlipay) {
     Enter();
     ASSERT_TRUE(Tavo::Settings().playMoney);
+    std::vector<CashLogVO> whenAsked;
+    Intercept([&](const devserver::Call& call, const auto& serve) {
+        if (call.path == MessageType::MainCashOutAlipay) whenAsked = RecordsOnDisk(CashRecordType::MainCash);
+        return serve();
+    });
     CashOutNormally();
     WaitForWindow(kResult);
     Wait(2);
@@ -289,10 +286,24 @@ TEST_F(CashOut, PlayMoneyIsNotSaidToHaveGoneToAlipay) {
     EXPECT_FALSE(IsShown(kResult, "tmp.tick") || IsShown(kResult, "tmp.cashLoading"));
     EXPECT_FALSE(Played("alipay"));
     Tap(kResult, "tmp.btn_GetCash");
-    EXPECT_EQ(NewestRow(), "1.00元已到账");
+    ASSERT_EQ(whenAsked.size(), 1U);
+    EXPECT_TRUE(whenAsked.front().pending && whenAsked.front().play);
+
+    Restart();
+    WaitForLevel();
+    Ui().Show<WinCashMainRecord>();
+    WaitForWindow(kRecords);
+    EXPECT_EQ(Text(kRecords, "record.recordList.[0].money"), "1.00元");
+    EXPECT_EQ(Text(kRecords, "record.recordList.[0].playChannel") + Text(kRecords, "record.recordList.[0].status"),
+              "虚拟金额未付款");
+    EXPECT_FALSE(IsShown(kRecords, "record.recordList.[0].channel"));
+    EXPECT_TRUE(IsShown(kRecords, "record.playNote"));
+    EXPECT_EQ(Text(kRecords, "record.playNote"), "演示服务器不付款，支付宝未收到任何款项");
+    EXPECT_EQ(Text(kRecords, "record.tfTotal"), "0.00元");
 }
 
 TEST_F(CashOut, UnpaidStaysUnpaidUntilTheServerReportsThePayment) {
+    Intercept(AsRealMoney());
     Enter([](devserver::Player& player) { player.holdCashOuts = true; });
     CashOutNormally();
     WaitForWindow(kResult);
@@ -320,6 +331,7 @@ TEST_F(CashOut, UnpaidStaysUnpaidUntilTheServerReportsThePayment) {
 }
 
 TEST_F(CashOut, AHeldFractionOfAYuanIsPaidWithItsBanner) {
+    Intercept(AsRealMoney());
     Enter([](devserver::Player& player) {
         player.money = Money::Hundredths(1850);
         player.cashOffer = devserver::CashOffer{player.money, 3};
@@ -464,6 +476,7 @@ TEST_F(CashOut, APaymentReportSettlesOnlyTheOldestUnpaidRecordOfItsAmount) {
 }
 
 TEST_F(CashOut, EachListKeepsItsLastTwentyRecords) {
+    Intercept(AsRealMoney());
     Enter();
     CashMediator& cash = CashMediator::Instance();
     cash.setRecord(Money::Hundredths(50), CashRecordType::SignCash, true, false, 0);
@@ -535,7 +548,7 @@ TEST_F(CashOut, ARecordWithoutAnAnswerIsUnconfirmedUntilTheServerSettlesIt) {
         Server().EditPlayer([](devserver::Player& player) { player.holdCashOuts = false; });
         ADManager::ShowVideo({});
         WaitUntil([] { return Shows("WinNotice", "：1.00元提现已发放"); }, "the banner");
-        EXPECT_EQ(NewestRow(), "1.00元已到账");
+        EXPECT_EQ(NewestRow(), "1.00元未付款");  // Of play money.
         Ui().Close<WinQuanYi>();
     }
 }
@@ -591,8 +604,8 @@ TEST_F(CashOut, RefusesAQuickSecondClickAndOneWhileAReplyIsAwaited) {
     CashMediator::Instance().DrawHandle();
     Driver().Skip(2);
     CashMediator::Instance().DrawHandle();
+    WaitForNotice("间隔的时间太短");
     WaitForNotice("正在处理中");
-    EXPECT_TRUE(Shows("WinNotice", "间隔的时间太短"));
     Wait(1);
     EXPECT_EQ(CashOutRequests(), 1U);
 }

@@ -162,7 +162,8 @@ std::optional<std::string> CashMediator::RecordPendingCashOut(CashRecordType cas
                          .type = isAlipay ? DrawCashType::Alipay : DrawCashType::WX,
                          .titleType = titleType,
                          .pending = true,
-                         .requestId = requestId});
+                         .requestId = requestId,
+                         .play = Tavo::Settings().playMoney});
     if (SaveCashRecords()) {
         awaitedRequests.insert(requestId);
         return requestId;
@@ -217,7 +218,7 @@ void CashMediator::setRecord(Money money, CashRecordType cashType, bool isAlipay
     CashRecords& records = LoadCashRecords();
     CashLogVO* record = FindPendingCashRecord(records, cashType, requestId);
     if (!record) {
-        AddCashRecord(records[cashType], {.time = GameMgr::Instance().NowTime()});
+        AddCashRecord(records[cashType], {.time = GameMgr::Instance().NowTime(), .play = Tavo::Settings().playMoney});
         record = &records[cashType].back();
     }
     *record = {.time = record->time,
@@ -225,7 +226,8 @@ void CashMediator::setRecord(Money money, CashRecordType cashType, bool isAlipay
                .type = isAlipay ? DrawCashType::Alipay : DrawCashType::WX,
                .isFalse = isFalse,
                .titleType = titleType,
-               .requestId = record->requestId};
+               .requestId = record->requestId,
+               .play = record->play};
     if (!SaveCashRecords()) {
         NoticeMgr::Instance().Show("记录保存失败");
         LogUtil::LogError("A cash-out record could not be saved");
@@ -252,7 +254,8 @@ void CashMediator::FakeDrawCacheSuccess(Money drawmoney) {
                .money = drawmoney,
                .type = record->type,
                .titleType = record->titleType,
-               .requestId = record->requestId};
+               .requestId = record->requestId,
+               .play = record->play};
     if (!SaveCashRecords()) LogUtil::LogError("A paid cash-out record could not be saved");
     NoticeMgr::Instance().ShowTipCash(record->money, record->IsAlipay());
     ReportUtil2::Report(CoreEvents::EventName, CoreEvents::activity_ststus,

@@ -45,6 +45,8 @@ struct CashLogVO {
     // Asked for and not answered: the server may have made it or not. Its amount is unknown until an answer names it.
     bool pending = false;
     std::string requestId;  // Of the request that asked for it; empty in a record written before requests had one.
+    // Asked of a server that deals in play money: whatever it answers, nothing is paid to anybody.
+    bool play = false;
 
     [[nodiscard]] bool IsAlipay() const { return type != DrawCashType::WX; }
     // A number of yuan from 0 to the limit of any amount; anything else refuses the record.
@@ -67,6 +69,7 @@ struct CashLogVO {
         if (test || io.Reading()) io("test", test);
         if (pending || io.Reading()) io("pending", pending);
         if (!requestId.empty() || io.Reading()) io("requestId", requestId);
+        if (play || io.Reading()) io("play", play);
     }
 };
 
