@@ -333,7 +333,7 @@ TEST_F(Membership, TheMemberPageGivesOnlyTheTermsOfTheRouteBought) {
 
     Player().SetIsSign(true);  // As the server says at the login, of a membership that this device did not buy.
     std::string text = status();
-    EXPECT_TRUE(says(text, "本机没有开通记录，不能确定是否自动续费")) << text;
+    EXPECT_TRUE(says(text, "本机没有开通记录\n不能确定是否自动续费")) << text;
     EXPECT_FALSE(says(text, "\n取消方式") || says(text, "一次性")) << text;
     EXPECT_TRUE(says(text, "若为自动续费，取消方式：")) << text;
 
@@ -343,7 +343,7 @@ TEST_F(Membership, TheMemberPageGivesOnlyTheTermsOfTheRouteBought) {
     Restart();
     WaitForLevel();
     text = status();
-    EXPECT_TRUE(says(text, "一次性付款开通，到期不会自动续费")) << text;
+    EXPECT_TRUE(says(text, "一次性付款开通\n到期不会自动续费，无需取消")) << text;
     EXPECT_FALSE(says(text, "取消方式") || says(text, "自动扣款")) << text;
 
     buy("WinSign", "Get");
@@ -363,7 +363,7 @@ TEST_F(Membership, TheMemberPageGivesOnlyTheTermsOfTheRouteBought) {
     Restart();
     WaitForLevel();
     text = status();
-    EXPECT_TRUE(says(text, "最近一次开通尚未确认，不能确定是否自动续费")) << text;
+    EXPECT_TRUE(says(text, "最近的开通尚未确认\n不能确定是否自动续费")) << text;
     EXPECT_FALSE(says(text, "\n取消方式") || says(text, "一次性")) << text;
 
     EXPECT_EQ(askedWhenOrdered, (std::vector<int>{0, 1, 1})) << "each route is on the disk before its order";

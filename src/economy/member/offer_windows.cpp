@@ -44,10 +44,10 @@ std::string MemberStatusText() {
     std::string text = "您已是会员，提现按会员比例折算\n";
     const std::optional<MemberTerms> subscription = MemberTerms::Of(MemberRoute::Sign);
     const std::optional<MemberRoute> route = QuanYiMediator::Instance().BoughtRoute();
-    if (route == MemberRoute::Pay) return text + "一次性付款开通，到期不会自动续费，无需取消";
+    if (route == MemberRoute::Pay) return text + "一次性付款开通\n到期不会自动续费，无需取消";
     if (route == MemberRoute::Sign) return text + "自动续费开通" + (subscription ? "\n" + subscription->cancel : "");
-    text += QuanYiMediator::Instance().OrderUnsettled() ? "最近一次开通尚未确认，不能确定是否自动续费"
-                                                        : "本机没有开通记录，不能确定是否自动续费";
+    text += QuanYiMediator::Instance().OrderUnsettled() ? "最近的开通尚未确认\n不能确定是否自动续费"
+                                                        : "本机没有开通记录\n不能确定是否自动续费";
     if (subscription) text += "\n若为自动续费，" + subscription->cancel;
     return text;
 }
