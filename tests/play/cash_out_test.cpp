@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <regex>
@@ -28,7 +29,6 @@
 #include "game/ads/ad_manager.h"
 #include "game/net/http_net_setting.h"
 #include "game/notice/notice_mgr.h"
-#include "game/notice/win_notice.h"
 #include "game/state/game_mgr.h"
 #include "platform/base/record.h"
 #include "platform/engine/geometry.h"
@@ -41,6 +41,7 @@
 #include "protocol/money.h"
 #include "protocol/player_replies.h"
 #include "sdk/tavo.h"
+#include "ui/bindings/fui_Tips.h"
 #include "ui/ui_manager.h"
 
 namespace tessaly {
@@ -967,6 +968,7 @@ TEST_P(ToastBesideTheFigures, CoversNoneOfThem) {
             std::size_t mostAtOnce = 0;
             for (int frame = 0; frame < 60 * 3 * 4; frame += 6) {
                 Step(6);
+                if (frame == 24) Shot(fmt::format("toasts_{}_{}{}_{}", GetParam(), window, button, count));
                 const auto toasts = shownToasts();
                 mostAtOnce = std::max(mostAtOnce, toasts.size());
                 for (auto toast = toasts.begin(); toast != toasts.end(); ++toast) {

@@ -1,5 +1,4 @@
 #include <fmt/core.h>
-#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -587,7 +586,7 @@ TEST_F(RewardFly, FliesBeneathTheOpenWindowsAlsoSeveralAtOnce) {
         Credit(10, 2, "c");
         for (int frame = 0; frame < 60 && IsOpen("WinFlyReward"); frame += 5) {
             Step(5);
-            EXPECT_TRUE(beneath("WinQuanYi")) << fmt::format("{}", fmt::join(Windows(), " "));
+            EXPECT_TRUE(beneath("WinQuanYi")) << testing::PrintToString(Windows());
         }
         Ui().Close<WinQuanYi>();
         WaitUntilClosed("WinFlyReward");
