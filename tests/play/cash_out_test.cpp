@@ -353,6 +353,7 @@ TEST_F(CashOut, AHeldFractionOfAYuanIsPaidWithItsBanner) {
 
 // Read from the file, as a start after a kill would find them.
 TEST_F(CashOut, EachChangeToTheRecordsIsOnDiskWithoutAPause) {
+    Intercept(AsRealMoney());
     Enter([](devserver::Player& player) { player.holdCashOuts = true; });
     const auto onDisk = [] {
         const std::string key(kCashRecords.name);
@@ -548,8 +549,11 @@ TEST_F(CashOut, ARecordWithoutAnAnswerIsUnconfirmedUntilTheServerSettlesIt) {
         if (!acted) continue;
         Server().EditPlayer([](devserver::Player& player) { player.holdCashOuts = false; });
         ADManager::ShowVideo({});
-        WaitUntil([] { return Shows("WinNotice", "：1.00元提现已发放"); }, "the banner");
-        EXPECT_EQ(NewestRow(), "1.00元未付款");  // Of play money.
+        // Of play money, which nobody was paid: no banner says that it went out.
+        WaitUntil([] { return RecordsOnDisk(CashRecordType::MainCash).back().money == Money::Yuan(1); }, "the report");
+        Wait(1);
+        EXPECT_FALSE(Shows("WinNotice", "已发放"));
+        EXPECT_EQ(NewestRow(), "1.00元未付款");
         Ui().Close<WinQuanYi>();
     }
 }

@@ -257,7 +257,8 @@ void CashMediator::FakeDrawCacheSuccess(Money drawmoney) {
                .requestId = record->requestId,
                .play = record->play};
     if (!SaveCashRecords()) LogUtil::LogError("A paid cash-out record could not be saved");
-    NoticeMgr::Instance().ShowTipCash(record->money, record->IsAlipay());
+    // Play money goes to nobody, so nothing is announced as paid out.
+    if (!record->play) NoticeMgr::Instance().ShowTipCash(record->money, record->IsAlipay());
     ReportUtil2::Report(CoreEvents::EventName, CoreEvents::activity_ststus,
                         fmt::format("发放假提现_{}", drawmoney.ShortText()));
 }
