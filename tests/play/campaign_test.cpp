@@ -49,6 +49,7 @@ protected:
 };
 
 TEST_F(Campaign, PaysWhatItOffersOnceAndIsNeverAskedAboutAgain) {
+    Intercept(AsRealMoney());
     Enter();
     WaitForWindow(kOffer, kPoll);
     EXPECT_EQ(Text(kOffer, "offer"), "0.80元");
@@ -342,7 +343,8 @@ TEST_P(PayoutRecord, IsOnDiskAsPendingWhenTheServerActsAndThePaidReplySettlesIt)
     EXPECT_FALSE(settled.front().pending || settled.front().isFalse);
     EXPECT_EQ(settled.front().money, Money::Hundredths(80));
     EXPECT_EQ(settled.front().requestId, whenAsked.front().requestId);
-    EXPECT_EQ(NewestRow(), fmt::format("{}0.80元已到账", payout.kind));
+    EXPECT_TRUE(whenAsked.front().play && settled.front().play) << "the development server's money is play money";
+    EXPECT_EQ(NewestRow(), fmt::format("{}0.80元未付款", payout.kind));
 }
 
 TEST_P(PayoutRecord, ARecordThatCannotBeSavedAsksNothingAndSaysSo) {
@@ -394,12 +396,14 @@ TEST_P(PayoutRecord, ARecordWithoutAnAnswerIsUnconfirmedUntilTheServersStateSett
     const std::vector<CashLogVO> settled = RecordsOnDisk(payout.list);
     ASSERT_EQ(settled.size(), 1U);
     EXPECT_EQ(settled.front().taken, !payout.signIn);
-    EXPECT_EQ(NewestRow(), payout.signIn ? "签到提现0.80元已到账" : "活动提现--已领取");
+    // Made, by the server's word; the development server's money is play money, which nobody paid.
+    EXPECT_EQ(NewestRow(), payout.signIn ? "签到提现0.80元未付款" : "活动提现--未付款");
     Ui().Show<WinCashMainRecord>();
     WaitForWindow("WinCashMainRecord");
     Wait(1);
     Shot(fmt::format("records-settled-{}", payout.name));
-    EXPECT_EQ(Text("WinCashMainRecord", "record.tfTotal"), payout.signIn ? "0.80元" : "0.00元");
+    // Neither an amount that nobody named nor play money is part of what has reached the account.
+    EXPECT_EQ(Text("WinCashMainRecord", "record.tfTotal"), "0.00元");
     EXPECT_EQ(Requests(payout.path).size(), 1U) << "nothing is asked again";
     EXPECT_EQ(Server().CurrentPlayer().paidOut, Money::Hundredths(80));
 }
@@ -423,7 +427,7 @@ TEST_P(PayoutRecord, ARecordOfAPayoutThatTheServerDidNotMakeGoesAtTheNextStart) 
     EXPECT_EQ(Server().CurrentPlayer().paidOut, Money());
     Claim();
     WaitForWindow(kResult);
-    EXPECT_EQ(NewestRow(), fmt::format("{}0.80元已到账", payout.kind));
+    EXPECT_EQ(NewestRow(), fmt::format("{}0.80元未付款", payout.kind));
     EXPECT_EQ(Server().CurrentPlayer().paidOut, Money::Hundredths(80));
 }
 

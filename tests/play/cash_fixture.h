@@ -73,6 +73,15 @@ protected:
         Tap("WinLoginWXTips", "Content.wxLogin");
     }
 
+    // A server that does not say that its money is play money: the game takes it for real.
+    static devserver::Interceptor AsRealMoney() {
+        return [](const devserver::Call&, const auto& serve) {
+            devserver::Reply reply = serve();
+            if (const auto key = reply.body.find("\"playMoney\""); key != std::string::npos) reply.body[key + 1] = '_';
+            return reply;
+        };
+    }
+
     // From now on that path gets this reply, without the server's rules, and all others the true one.
     void ReplyTo(std::string path, devserver::Reply reply) {
         Intercept([=](const devserver::Call& call, const auto& serve) { return call.path == path ? reply : serve(); });

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <regex>
@@ -27,6 +28,7 @@
 #include "framework/persistence/save_util.h"
 #include "game/ads/ad_manager.h"
 #include "game/net/http_net_setting.h"
+#include "game/notice/notice_mgr.h"
 #include "game/state/game_mgr.h"
 #include "platform/base/record.h"
 #include "platform/engine/geometry.h"
@@ -39,6 +41,7 @@
 #include "protocol/money.h"
 #include "protocol/player_replies.h"
 #include "sdk/tavo.h"
+#include "ui/bindings/fui_Tips.h"
 #include "ui/ui_manager.h"
 
 namespace tessaly {
@@ -237,15 +240,6 @@ TEST(CashRecordList, AFullListDropsItsOldestPaidRecordAndNeverAnUnpaidOne) {
     }
 }
 
-// A server that does not say that its money is play money: the game takes it for real.
-devserver::Interceptor AsRealMoney() {
-    return [](const devserver::Call&, const auto& serve) {
-        devserver::Reply reply = serve();
-        if (const auto key = reply.body.find("\"playMoney\""); key != std::string::npos) reply.body[key + 1] = '_';
-        return reply;
-    };
-}
-
 TEST_F(CashOut, NeedsNoTickAndHasOneAmountInOfferResultAndRecord) {
     Intercept(AsRealMoney());
     Enter();
@@ -274,10 +268,16 @@ TEST_F(CashOut, NeedsNoTickAndHasOneAmountInOfferResultAndRecord) {
     EXPECT_EQ(Player().DrawSum, Money::Yuan(1));
 }
 
-// The development server pays nobody, so its result names the amount and says that nothing went to the account.
+// The development server pays nobody, so its result names the amount and says that nothing went to the account, and
+// so does its record, which says so from before the cash-out is asked for.
 TEST_F(CashOut, PlayMoneyIsNotSaidToHaveGoneToAlipay) {
     Enter();
     ASSERT_TRUE(Tavo::Settings().playMoney);
+    std::vector<CashLogVO> whenAsked;
+    Intercept([&](const devserver::Call& call, const auto& serve) {
+        if (call.path == MessageType::MainCashOutAlipay) whenAsked = RecordsOnDisk(CashRecordType::MainCash);
+        return serve();
+    });
     CashOutNormally();
     WaitForWindow(kResult);
     Wait(2);
@@ -287,10 +287,24 @@ TEST_F(CashOut, PlayMoneyIsNotSaidToHaveGoneToAlipay) {
     EXPECT_FALSE(IsShown(kResult, "tmp.tick") || IsShown(kResult, "tmp.cashLoading"));
     EXPECT_FALSE(Played("alipay"));
     Tap(kResult, "tmp.btn_GetCash");
-    EXPECT_EQ(NewestRow(), "1.00元已到账");
+    ASSERT_EQ(whenAsked.size(), 1U);
+    EXPECT_TRUE(whenAsked.front().pending && whenAsked.front().play);
+
+    Restart();
+    WaitForLevel();
+    Ui().Show<WinCashMainRecord>();
+    WaitForWindow(kRecords);
+    EXPECT_EQ(Text(kRecords, "record.recordList.[0].money"), "1.00元");
+    EXPECT_EQ(Text(kRecords, "record.recordList.[0].playChannel") + Text(kRecords, "record.recordList.[0].status"),
+              "虚拟金额未付款");
+    EXPECT_FALSE(IsShown(kRecords, "record.recordList.[0].channel"));
+    EXPECT_TRUE(IsShown(kRecords, "record.playNote"));
+    EXPECT_EQ(Text(kRecords, "record.playNote"), "演示服务器不付款，支付宝未收到任何款项");
+    EXPECT_EQ(Text(kRecords, "record.tfTotal"), "0.00元");
 }
 
 TEST_F(CashOut, UnpaidStaysUnpaidUntilTheServerReportsThePayment) {
+    Intercept(AsRealMoney());
     Enter([](devserver::Player& player) { player.holdCashOuts = true; });
     CashOutNormally();
     WaitForWindow(kResult);
@@ -318,6 +332,7 @@ TEST_F(CashOut, UnpaidStaysUnpaidUntilTheServerReportsThePayment) {
 }
 
 TEST_F(CashOut, AHeldFractionOfAYuanIsPaidWithItsBanner) {
+    Intercept(AsRealMoney());
     Enter([](devserver::Player& player) {
         player.money = Money::Hundredths(1850);
         player.cashOffer = devserver::CashOffer{player.money, 3};
@@ -338,6 +353,7 @@ TEST_F(CashOut, AHeldFractionOfAYuanIsPaidWithItsBanner) {
 
 // Read from the file, as a start after a kill would find them.
 TEST_F(CashOut, EachChangeToTheRecordsIsOnDiskWithoutAPause) {
+    Intercept(AsRealMoney());
     Enter([](devserver::Player& player) { player.holdCashOuts = true; });
     const auto onDisk = [] {
         const std::string key(kCashRecords.name);
@@ -462,6 +478,7 @@ TEST_F(CashOut, APaymentReportSettlesOnlyTheOldestUnpaidRecordOfItsAmount) {
 }
 
 TEST_F(CashOut, EachListKeepsItsLastTwentyRecords) {
+    Intercept(AsRealMoney());
     Enter();
     CashMediator& cash = CashMediator::Instance();
     cash.setRecord(Money::Hundredths(50), CashRecordType::SignCash, true, false, 0);
@@ -532,8 +549,11 @@ TEST_F(CashOut, ARecordWithoutAnAnswerIsUnconfirmedUntilTheServerSettlesIt) {
         if (!acted) continue;
         Server().EditPlayer([](devserver::Player& player) { player.holdCashOuts = false; });
         ADManager::ShowVideo({});
-        WaitUntil([] { return Shows("WinNotice", "：1.00元提现已发放"); }, "the banner");
-        EXPECT_EQ(NewestRow(), "1.00元已到账");
+        // Of play money, which nobody was paid: no banner says that it went out.
+        WaitUntil([] { return RecordsOnDisk(CashRecordType::MainCash).back().money == Money::Yuan(1); }, "the report");
+        Wait(1);
+        EXPECT_FALSE(Shows("WinNotice", "已发放"));
+        EXPECT_EQ(NewestRow(), "1.00元未付款");
         Ui().Close<WinQuanYi>();
     }
 }
@@ -589,8 +609,8 @@ TEST_F(CashOut, RefusesAQuickSecondClickAndOneWhileAReplyIsAwaited) {
     CashMediator::Instance().DrawHandle();
     Driver().Skip(2);
     CashMediator::Instance().DrawHandle();
+    WaitForNotice("间隔的时间太短");
     WaitForNotice("正在处理中");
-    EXPECT_TRUE(Shows("WinNotice", "间隔的时间太短"));
     Wait(1);
     EXPECT_EQ(CashOutRequests(), 1U);
 }
@@ -888,7 +908,8 @@ TEST_F(CashOut, TheFreeCashOutIsNotOfferedForNothingOrAnUnknownAmount) {
     }
 }
 
-// A window that tells the player why nothing happens keeps its figures and its choices in sight while it does.
+// A window that tells the player why nothing happens keeps its figures and its choices in sight while it does, also
+// when other toasts come at the same time: none covers another, and each is read in its turn.
 class ToastBesideTheFigures : public CashFixture, public testing::WithParamInterface<int> {};
 
 TEST_P(ToastBesideTheFigures, CoversNoneOfThem) {
@@ -897,7 +918,7 @@ TEST_P(ToastBesideTheFigures, CoversNoneOfThem) {
     const struct {
         const char* window;
         std::function<void()> open;
-        const char* button;
+        const char* button;  // Its tap raises the first toast; without it, all are raised at once.
         std::vector<const char*> figures;
     } cases[] = {
         {kOffer,
@@ -908,36 +929,73 @@ TEST_P(ToastBesideTheFigures, CoversNoneOfThem) {
          [] { Ui().Show<WinQuanYi>(WinQuanYiContext{.currentRedCoin = Money::Yuan(50), .signType = -1}); },
          "Cash",
          {"Money", "Describe", "RealMoneyNoVip", "RealMoney", "RewardTip", "NormalCash", "Cash", "CashRecord"}},
+        {kOffer,
+         [] {
+             Ui().Show<WinQuanYi>(WinQuanYiContext{Money::Yuan(50), 10, 2, static_cast<int>(MemberRoute::Pay)});
+         },
+         "",
+         {"Money", "Describe", "RealMoneyNoVip", "RealMoney", "RewardTip", "NormalCash", "Cash", "Decline",
+          "ProtocolSwitch", "VipProtocol", "Terms.price"}},
         {"WinCashMain",
          [] { Ui().Show<WinCashMain>(WinCashMainData{}); },
          "Content.btnGray",
          {"Content.txtMoney", "Content.txtCash", "Content.rateList", "Content.txtHasLevel", "Content.btnGray",
           "Content.btnRecord"}},
     };
-    for (const auto& [window, open, button, figures] : cases) {
-        open();
-        WaitForWindow(window);
-        Tap(window, button);
-        Wait(0.4);  // It stands.
+    const auto shownToasts = [] {
+        std::vector<std::pair<std::string, engine::Rect>> toasts;
         const auto& notices = Find<toolkit::Component>("WinNotice");
-        std::vector<engine::Rect> toasts;
         for (int i = 0; i < notices.ChildCount(); ++i) {
-            const auto& child = notices.GetChildAt(i);
-            if (child.IsShown() && child.Alpha() > 0 && child.Name() != "png_icon")
-                toasts.push_back(child.GlobalBounds());
+            const auto* tip = dynamic_cast<const fui_Tips*>(&notices.GetChildAt(i));
+            if (tip != nullptr && tip->IsShown() && tip->Alpha() > 0)
+                toasts.emplace_back(tip->txtNotice->PlainText(), tip->GlobalBounds());
         }
-        ASSERT_FALSE(toasts.empty()) << window << " " << button;
-        for (const char* figure : figures) {
-            const engine::Rect shown = Find(window, figure).GlobalBounds();
-            for (const engine::Rect& toast : toasts) {
-                EXPECT_TRUE(toast.Intersection(shown).IsEmpty())
-                    << window << " " << button << ": the toast at y " << toast.y << " covers " << figure << " at y "
-                    << shown.y;
+        return toasts;
+    };
+    for (const std::size_t count : {1U, 2U, 3U}) {
+        for (const auto& [window, open, button, figures] : cases) {
+            SCOPED_TRACE(fmt::format("{} {}, {} at once", window, button, count));
+            open();
+            WaitForWindow(window);
+            Wait(2);
+            std::vector<std::string> raised;
+            std::size_t i = 0;
+            if (*button != '\0') {
+                Tap(window, button);
+                ++i;
             }
+            for (; i < count; ++i) {
+                raised.push_back(fmt::format("同时的第{}条提示", i + 1));
+                NoticeMgr::Instance().Show(raised.back());
+            }
+            std::vector<std::string> seen;
+            std::size_t mostAtOnce = 0;
+            for (int frame = 0; frame < 60 * 3 * 4; frame += 6) {
+                Step(6);
+                if (frame == 24) Shot(fmt::format("toasts_{}_{}{}_{}", GetParam(), window, button, count));
+                const auto toasts = shownToasts();
+                mostAtOnce = std::max(mostAtOnce, toasts.size());
+                for (auto toast = toasts.begin(); toast != toasts.end(); ++toast) {
+                    if (std::ranges::find(seen, toast->first) == seen.end()) seen.push_back(toast->first);
+                    for (const char* figure : figures) {
+                        const engine::Rect shown = Find(window, figure).GlobalBounds();
+                        ASSERT_TRUE(toast->second.Intersection(shown).IsEmpty())
+                            << "the toast \"" << toast->first << "\" at y " << toast->second.y << " covers " << figure
+                            << " at y " << shown.y;
+                    }
+                    for (auto other = std::next(toast); other != toasts.end(); ++other) {
+                        ASSERT_TRUE(toast->second.Intersection(other->second).IsEmpty())
+                            << "\"" << toast->first << "\" and \"" << other->first << "\" at y " << toast->second.y
+                            << " and " << other->second.y;
+                    }
+                }
+            }
+            EXPECT_GE(mostAtOnce, 1U);
+            for (const std::string& text : raised) EXPECT_NE(std::ranges::find(seen, text), seen.end()) << text;
+            EXPECT_TRUE(shownToasts().empty());
+            Ui().CloseWindow(window, NavigationMode::None);
+            WaitUntilClosed(window);
         }
-        Wait(3);
-        Ui().CloseWindow(window, NavigationMode::None);
-        WaitUntilClosed(window);
     }
 }
 

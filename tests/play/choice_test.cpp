@@ -221,6 +221,9 @@ TEST_P(ChargesConfirmed, OnlyTheHostSheetsConfirmOrdersAndItsCancelLeadsBackToTh
     Wait(kRest);
     Tap(kSheet, "Sheet.Cancel");
     WaitUntilClosed(kSheet);
+    // A cancel is no failure: the player is told that nothing was charged.
+    WaitForNotice("未扣款");
+    EXPECT_FALSE(Shows("WinNotice", "失败"));
     Wait(2);
     EXPECT_EQ(Count(charged), 0);
     EXPECT_FALSE(Player().IsSign());

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
+#include <map>
 #include <ostream>
 #include <set>
 #include <string>
@@ -17,11 +19,13 @@
 #include "economy/member/level_early_config.h"
 #include "economy/member/member_terms.h"
 #include "economy/member/quan_yi_mediator.h"
+#include "framework/persistence/save_util.h"
 #include "game/ports/board_debug_port.h"
 #include "game/state/game_mgr.h"
 #include "gtest/gtest.h"
 #include "platform/base/file.h"
 #include "platform/base/port.h"
+#include "platform/base/record.h"
 #include "platform/toolkit/list.h"
 #include "play/cash_fixture.h"
 #include "protocol/message_type.h"
@@ -165,7 +169,10 @@ TEST_P(MemberOffer, AFailedOrderIsToldAndLeadsToNothingElse) {
         host->pays = host->signs = hostAgrees;
         Open();
         Buy();
-        WaitForNotice(renews ? "签约失败" : "支付失败");
+        // A host that takes no order has charged nothing, and that is what the player hears; a server that refuses
+        // one that the host took has failed it.
+        WaitForNotice(!hostAgrees ? (renews ? "签约未完成，未扣款" : "支付未完成，未扣款")
+                                  : (renews ? "签约失败" : "支付失败"));
         ExpectNothingFollowed();
         if (IsOpen(offer.window)) Tap(offer.window, offer.decline);
     }
@@ -284,6 +291,82 @@ TEST_F(Membership, WithoutCompleteTermsNoOfferIsMade) {
     Tap("WinQuanYi", "NormalCash");
     WaitForWindow(kResult);
     EXPECT_EQ(Orders(), 0U);
+}
+
+// The server does not say by which route a member bought. This device keeps the route of its orders, on the disk
+// before each is asked for, and the member page gives the terms of that route alone, or says what it does not know.
+TEST_F(Membership, TheMemberPageGivesOnlyTheTermsOfTheRouteBought) {
+    Enter();
+    const auto status = [this] {
+        ShowSample("WinVip");
+        WaitUntil([] { return Shows("WinVip", "您已是会员"); }, "the member's status");
+        const std::string text = Text("WinVip", "Status");
+        Ui().CloseWindow("WinVip", NavigationMode::None);
+        Wait(0.5);
+        return text;
+    };
+    const auto buy = [this](const char* window, const char* button) {
+        Player().SetIsSign(false);
+        Server().EditPlayer([](devserver::Player& player) { player.member = false; });
+        ShowSample(window);
+        WaitUntil([&] { return CanTap(window, button); }, "the offer");
+        Tap(window, "ConfirmBox");
+        Tap(window, button);
+    };
+    const auto askedOnDisk = [] {
+        const auto save =
+            SaveUtil::Load<std::map<std::string, RawJson>>(SaveUtil::CurrentSaveData() + "/LocalData/GameData.bytes");
+        const std::string key(QuanYiMediator::kMemberOrderData.name);
+        return save && save->contains(key) ? FromJsonText<QuanYiMediator::MemberOrderData>(save->at(key).text).asked
+                                           : QuanYiMediator::MemberOrderData::kNoRoute;
+    };
+    std::vector<int> askedWhenOrdered;
+    std::atomic<bool> stateLost = false;
+    Intercept([&](const devserver::Call& call, const auto& serve) {
+        if (call.path == MessageType::GetPayInfo || call.path == MessageType::GetSignInfo) {
+            askedWhenOrdered.push_back(askedOnDisk());
+        }
+        if (stateLost && call.path == MessageType::GetSignState) return devserver::Reply{.status = 500};
+        return serve();
+    });
+    const auto says = [](const std::string& text, const char* words) { return text.find(words) != std::string::npos; };
+
+    Player().SetIsSign(true);  // As the server says at the login, of a membership that this device did not buy.
+    std::string text = status();
+    EXPECT_TRUE(says(text, "本机没有开通记录\n不能确定是否自动续费")) << text;
+    EXPECT_FALSE(says(text, "\n取消方式") || says(text, "一次性")) << text;
+    EXPECT_TRUE(says(text, "若为自动续费，取消方式：")) << text;
+
+    buy("WinVip", "VipSign");
+    WaitForNotice("支付成功");
+    Ui().CloseWindow("WinVip", NavigationMode::None);
+    Restart();
+    WaitForLevel();
+    text = status();
+    EXPECT_TRUE(says(text, "一次性付款开通\n到期不会自动续费，无需取消")) << text;
+    EXPECT_FALSE(says(text, "取消方式") || says(text, "自动扣款")) << text;
+
+    buy("WinSign", "Get");
+    WaitForNotice("签约成功");
+    text = status();
+    EXPECT_TRUE(says(text, "自动续费开通\n取消方式：可随时在支付宝的自动扣款设置中取消")) << text;
+    EXPECT_FALSE(says(text, "一次性") || says(text, "若为")) << text;
+
+    // A signing that the server could not be asked about may have made the membership that the next login reports,
+    // or not.
+    AllowError("getSignState");
+    stateLost = true;
+    buy("WinSign", "Get");
+    WaitForNotice("无法确认");
+    stateLost = false;
+    Server().EditPlayer([](devserver::Player& player) { player.member = true; });
+    Restart();
+    WaitForLevel();
+    text = status();
+    EXPECT_TRUE(says(text, "最近的开通尚未确认\n不能确定是否自动续费")) << text;
+    EXPECT_FALSE(says(text, "\n取消方式") || says(text, "一次性")) << text;
+
+    EXPECT_EQ(askedWhenOrdered, (std::vector<int>{0, 1, 1})) << "each route is on the disk before its order";
 }
 
 // Each route shows only its own terms. A text that both routes once shared may speak of the other one, so a

@@ -1,15 +1,18 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "devserver/tariff.h"
 #include "driver/game_driver.h"
 #include "economy/fly/win_fly_reward.h"
+#include "economy/member/win_quan_yi.h"
 #include "economy/red_packet/red_bag_mgr.h"
 #include "economy/red_packet/win_apple_red.h"
 #include "economy/red_packet/win_inter_action_red.h"
@@ -557,6 +560,38 @@ TEST_F(RewardFly, OverlappingCreditsAllFinishAndEndAtTheNewestBalance) {
     WaitUntilClosed("WinFlyReward");
     EXPECT_EQ(finished, "abcd");
     EXPECT_EQ(Counters(), "51.60元 126");
+}
+
+// The head bar and the icons pass beneath the window that the player reads, however many credits fly and whichever
+// window opened first.
+TEST_F(RewardFly, FliesBeneathTheOpenWindowsAlsoSeveralAtOnce) {
+    Enter();
+    const auto beneath = [](std::string_view window) {
+        const auto open = Windows();
+        const auto fly = std::ranges::find(open, "WinFlyReward");
+        return fly != open.end() && std::ranges::find(open, window) > fly;
+    };
+    const struct {
+        const char* name;
+        bool openFirst;
+    } cases[] = {{"the window open before the flights", true}, {"the window opening while they fly", false}};
+    for (const auto& [name, openFirst] : cases) {
+        SCOPED_TRACE(name);
+        if (openFirst) OpenCashOut();
+        Credit(30, 1, "a");
+        Credit(20, 0, "b");
+        Step();
+        if (!openFirst) OpenCashOut();
+        Wait(0.3);
+        Credit(10, 2, "c");
+        for (int frame = 0; frame < 60 && IsOpen("WinFlyReward"); frame += 5) {
+            Step(5);
+            EXPECT_TRUE(beneath("WinQuanYi")) << testing::PrintToString(Windows());
+        }
+        Ui().Close<WinQuanYi>();
+        WaitUntilClosed("WinFlyReward");
+    }
+    EXPECT_EQ(finished, "abcabc");
 }
 
 TEST_F(RewardFly, ClosedEarlyItStillRunsTheCallbacksAndKeepsItsIcons) {

@@ -16,25 +16,32 @@
 #include "game/state/game_mgr.h"
 #include "game/state/time_util.h"
 #include "protocol/money.h"
+#include "sdk/tavo.h"
 
 namespace tessaly::driver {
 namespace {
 
-// Shown in place of the saved ones, so that the player's own records stay true.
+// Shown in place of the saved ones, so that the player's own records stay true. They are of play money where the
+// server's money is, as the game's own would be.
 ShowCashMainRecordData SampleRecords() {
     const std::int64_t now = GameMgr::Instance().NowTime();
+    const bool play = Tavo::Settings().playMoney;
     CashRecords sample;
     sample[CashRecordType::MainCash] = {
-        {.time = now - 2 * TimeUtil::kDayMs, .money = Money::Hundredths(6), .type = DrawCashType::WX},
-        {.time = now - TimeUtil::kDayMs, .money = Money::Hundredths(30), .type = DrawCashType::Alipay},
+        {.time = now - 2 * TimeUtil::kDayMs, .money = Money::Hundredths(6), .type = DrawCashType::WX, .play = play},
+        {.time = now - TimeUtil::kDayMs, .money = Money::Hundredths(30), .type = DrawCashType::Alipay, .play = play},
         {.time = now - TimeUtil::kDayMs / 4,
          .money = Money::Yuan(1),
          .type = DrawCashType::Alipay,
-         .titleType = kExtraRewardTitle},
-        {.time = now, .money = Money::Yuan(2), .type = DrawCashType::Alipay, .isFalse = true},
+         .titleType = kExtraRewardTitle,
+         .play = play},
+        {.time = now, .money = Money::Yuan(2), .type = DrawCashType::Alipay, .isFalse = true, .play = play},
     };
     sample[CashRecordType::SignCash] = {
-        {.time = now - TimeUtil::kDayMs / 2, .money = Money::Hundredths(30), .type = DrawCashType::Alipay},
+        {.time = now - TimeUtil::kDayMs / 2,
+         .money = Money::Hundredths(30),
+         .type = DrawCashType::Alipay,
+         .play = play},
     };
     return ShowCashMainRecordData{std::move(sample)};
 }

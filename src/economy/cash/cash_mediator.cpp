@@ -169,7 +169,8 @@ std::optional<std::string> CashMediator::RecordPendingCashOut(CashRecordType cas
                          .titleType = titleType,
                          .pending = true,
                          .requestId = requestId,
-                         .signInDay = signInDay});
+                         .signInDay = signInDay,
+                         .play = Tavo::Settings().playMoney});
     if (SaveCashRecords()) {
         awaitedRequests.insert(requestId);
         sentThisRun.insert(requestId);
@@ -211,7 +212,8 @@ void CashMediator::SettleByServerState(CashRecordType cashType, const std::funct
                          .type = each->type,
                          .titleType = each->titleType,
                          .requestId = each->requestId,
-                         .signInDay = each->signInDay};
+                         .signInDay = each->signInDay,
+                         .play = each->play};
             } else {
                 each->taken = true;
             }
@@ -275,7 +277,7 @@ void CashMediator::setRecord(Money money, CashRecordType cashType, bool isAlipay
     CashRecords& records = LoadCashRecords();
     CashLogVO* record = FindPendingCashRecord(records, cashType, requestId);
     if (!record) {
-        AddCashRecord(records[cashType], {.time = GameMgr::Instance().NowTime()});
+        AddCashRecord(records[cashType], {.time = GameMgr::Instance().NowTime(), .play = Tavo::Settings().playMoney});
         record = &records[cashType].back();
     }
     *record = {.time = record->time,
@@ -283,7 +285,8 @@ void CashMediator::setRecord(Money money, CashRecordType cashType, bool isAlipay
                .type = isAlipay ? DrawCashType::Alipay : DrawCashType::WX,
                .isFalse = isFalse,
                .titleType = titleType,
-               .requestId = record->requestId};
+               .requestId = record->requestId,
+               .play = record->play};
     if (!SaveCashRecords()) {
         NoticeMgr::Instance().Show("记录保存失败");
         LogUtil::LogError("A cash-out record could not be saved");
@@ -310,9 +313,11 @@ void CashMediator::FakeDrawCacheSuccess(Money drawmoney) {
                .money = drawmoney,
                .type = record->type,
                .titleType = record->titleType,
-               .requestId = record->requestId};
+               .requestId = record->requestId,
+               .play = record->play};
     if (!SaveCashRecords()) LogUtil::LogError("A paid cash-out record could not be saved");
-    NoticeMgr::Instance().ShowTipCash(record->money, record->IsAlipay());
+    // Play money goes to nobody, so nothing is announced as paid out.
+    if (!record->play) NoticeMgr::Instance().ShowTipCash(record->money, record->IsAlipay());
     ReportUtil2::Report(CoreEvents::EventName, CoreEvents::activity_ststus,
                         fmt::format("发放假提现_{}", drawmoney.ShortText()));
 }

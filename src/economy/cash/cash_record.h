@@ -48,6 +48,8 @@ struct CashLogVO {
     bool taken = false;
     std::string requestId;  // Of the request that asked for it; empty in a record written before requests had one.
     int signInDay = -1;     // Of a sign-in: the day of the series that it was asked for, from 0; -1 when unknown.
+    // Asked of a server that deals in play money: whatever it answers, nothing is paid to anybody.
+    bool play = false;
 
     [[nodiscard]] bool IsAlipay() const { return type != DrawCashType::WX; }
     // A number of yuan from 0 to the limit of any amount; anything else refuses the record.
@@ -72,6 +74,7 @@ struct CashLogVO {
         if (!requestId.empty() || io.Reading()) io("requestId", requestId);
         if (taken || io.Reading()) io("taken", taken);
         if (signInDay >= 0 || io.Reading()) io("day", signInDay);
+        if (play || io.Reading()) io("play", play);
     }
 };
 

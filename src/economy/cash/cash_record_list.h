@@ -18,8 +18,10 @@ struct CashRecordRow {
 
     // What the payout was for: "每轮提现", "签到提现", "活动提现", ….
     [[nodiscard]] std::string_view Kind() const;
-    // Paid, and paid by a server: what the window's total counts.
-    [[nodiscard]] bool CountsAsPaid() const { return !record.pending && !record.isFalse && !record.test; }
+    // Paid, and paid by a server that pays in money: what the window's total counts.
+    [[nodiscard]] bool CountsAsPaid() const {
+        return !record.pending && !record.isFalse && !record.test && !record.play;
+    }
 };
 
 // The most rows that the records window lists. Older records stay in their lists, unpaid ones as long as the server

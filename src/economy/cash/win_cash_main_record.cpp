@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstddef>
 
 #include "economy/cash/cash_mediator.h"
@@ -12,19 +13,23 @@
 #include "game/state/game_mgr.h"
 #include "game/state/time_util.h"
 #include "protocol/money.h"
+#include "sdk/tavo.h"
 #include "ui/bindings/fui_CashMainRecordItem.h"
 #include "ui/window.h"
 
 namespace tessaly {
 namespace {
 
-enum CashState { kUnpaid, kPaid, kTest, kAwaited, kUnconfirmed, kTaken };
+enum CashState { kUnpaid, kPaid, kTest, kAwaited, kUnconfirmed, kTaken, kPlayMoney };
 
 CashState StateOf(const CashLogVO& record) {
-    if (record.taken) return kTaken;
+    // Made, by the server's own state; of play money, nobody paid it.
+    if (record.taken) return record.play ? kPlayMoney : kTaken;
     if (record.pending) return CashMediator::Instance().IsAwaited(record) ? kAwaited : kUnconfirmed;
     if (record.test) return kTest;
-    return record.isFalse ? kUnpaid : kPaid;
+    if (record.isFalse) return kUnpaid;
+    // Granted by a server of play money, which pays nobody.
+    return record.play ? kPlayMoney : kPaid;
 }
 
 }  // namespace
@@ -47,6 +52,9 @@ void WinCashMainRecord::OnShow() {
     page.recordList->SetItemCount(static_cast<int>(dataList.size()));
     if (!dataList.empty()) page.recordList->ScrollToView(0);
     page.emptyHint->SetVisible(dataList.empty());
+    const bool play = Tavo::Settings().playMoney ||
+                      std::ranges::any_of(dataList, [](const CashRecordRow& row) { return row.record.play; });
+    page.playMoney->SetSelectedIndex(play ? 1 : 0);
 
     const GameRemoteData& player = Player();
     page.tfTotal->SetText(PaidTotal(dataList).YuanText());
@@ -69,6 +77,7 @@ void WinCashMainRecord::RenderRow(int index, toolkit::Component& shown) {
     item->time->SetText(fmt::format("{:02}:{:02}:{:02}", when.Hour, when.Minute, when.Second));
     item->state->SetSelectedIndex(record.IsAlipay() ? 1 : 0);
     item->hasCashState->SetSelectedIndex(StateOf(record));
+    item->play->SetSelectedIndex(record.play ? 1 : 0);
 }
 
 void WinCashMainRecord::OnClickBack() {

@@ -15,6 +15,8 @@ namespace {
 
 const char* OutcomeText(MemberRoute route, OrderOutcome outcome) {
     if (outcome == OrderOutcome::Unconfirmed) return "暂时无法确认结果，请勿重复付款";
+    if (outcome == OrderOutcome::Declined)
+        return route == MemberRoute::Sign ? "签约未完成，未扣款" : "支付未完成，未扣款";
     const bool confirmed = outcome == OrderOutcome::Confirmed;
     if (route == MemberRoute::Sign) return confirmed ? "签约成功" : "签约失败";
     return confirmed ? "支付成功" : "支付失败";

@@ -1,6 +1,8 @@
 #include "economy/member/offer_windows.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "economy/member/member_consent.h"
 #include "economy/member/member_terms.h"
@@ -36,9 +38,17 @@ void ClaimInflatedPacket() {
     });
 }
 
+// Only the terms of the route by which the player became a member, where this device knows it. Where it does not,
+// it says so, and gives the subscription's way to cancel only as what it would be.
 std::string MemberStatusText() {
-    std::string text = "您已是会员，提现按会员比例折算";
-    if (const auto terms = MemberTerms::Of(MemberRoute::Sign)) text += "\n" + terms->cancel;
+    std::string text = "您已是会员，提现按会员比例折算\n";
+    const std::optional<MemberTerms> subscription = MemberTerms::Of(MemberRoute::Sign);
+    const std::optional<MemberRoute> route = QuanYiMediator::Instance().BoughtRoute();
+    if (route == MemberRoute::Pay) return text + "一次性付款开通\n到期不会自动续费，无需取消";
+    if (route == MemberRoute::Sign) return text + "自动续费开通" + (subscription ? "\n" + subscription->cancel : "");
+    text += QuanYiMediator::Instance().OrderUnsettled() ? "最近的开通尚未确认\n不能确定是否自动续费"
+                                                        : "本机没有开通记录\n不能确定是否自动续费";
+    if (subscription) text += "\n若为自动续费，" + subscription->cancel;
     return text;
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,9 +12,11 @@
 #include "economy/member/member_terms.h"
 #include "economy/member/offer_windows.h"
 #include "economy/red_packet/win_quan_yi_video_red.h"
+#include "framework/core/log_util.h"
 #include "game/ads/ad_manager.h"
 #include "game/ads/show_video_context.h"
 #include "game/net/net.h"
+#include "game/notice/win_tip.h"
 #include "game/state/game_mgr.h"
 #include "game/util/services.h"
 #include "platform/base/record.h"
@@ -49,7 +52,7 @@ void PlacePayment(const OrderCallback& done) {
     Net::Request<PayInfoReceiveData>(MessageType::GetPayInfo, [done](const auto* order) {
         if (!order || order->PayState != kOrderOpen) return done(OrderOutcome::Failed);
         Tavo::PlatformBridge().Pay(order->PayInfo, [done](bool paid) {
-            paid ? AskServerAbout(MemberRoute::Pay, paid, done) : done(OrderOutcome::Failed);
+            paid ? AskServerAbout(MemberRoute::Pay, paid, done) : done(OrderOutcome::Declined);
         });
     });
 }
@@ -60,7 +63,7 @@ void PlaceSigning(const OrderCallback& done) {
         // A signing that the player did not confirm is not asked about: a server that counts the order as signed
         // on being asked would make a member of a player who cancelled.
         Tavo::PlatformBridge().Sign(order->SignInfo, [done](bool agreed) {
-            agreed ? AskServerAbout(MemberRoute::Sign, agreed, done) : done(OrderOutcome::Failed);
+            agreed ? AskServerAbout(MemberRoute::Sign, agreed, done) : done(OrderOutcome::Declined);
         });
     });
 }
@@ -80,8 +83,37 @@ void QuanYiMediator::QuanYiData::Fields(RecordIo& io) {
     io("InflateRedShowCount", InflateRedShowCount, 0, kMostTimes);
 }
 
+void QuanYiMediator::MemberOrderData::Fields(RecordIo& io) {
+    io("asked", asked, kNoRoute, static_cast<int>(MemberRoute::Sign));
+    io("bought", bought, kNoRoute, static_cast<int>(MemberRoute::Sign));
+}
+
 void QuanYiMediator::OnInit() {
     quanYiData = &DataStore().LoadData(kQuanYiData);
+    memberOrder = &DataStore().LoadData(kMemberOrderData);
+}
+
+std::optional<MemberRoute> QuanYiMediator::BoughtRoute() const {
+    if (memberOrder->asked != MemberOrderData::kNoRoute || memberOrder->bought == MemberOrderData::kNoRoute) {
+        return std::nullopt;
+    }
+    return static_cast<MemberRoute>(memberOrder->bought);
+}
+
+bool QuanYiMediator::NoteOrder(MemberRoute route) {
+    memberOrder->asked = static_cast<int>(route);
+    if (DataStore().SaveLocalDataNow()) return true;
+    memberOrder->asked = MemberOrderData::kNoRoute;
+    WinTip::Tell({.tips = "记录保存失败\n未下单，请检查存储空间后再试"});
+    return false;
+}
+
+// Only an order that the server has judged is settled. One that it could not be asked about stays open.
+void QuanYiMediator::SettleOrder(MemberRoute route, OrderOutcome outcome) {
+    if (outcome == OrderOutcome::Unconfirmed) return;
+    memberOrder->asked = MemberOrderData::kNoRoute;
+    if (outcome == OrderOutcome::Confirmed) memberOrder->bought = static_cast<int>(route);
+    if (!DataStore().SaveLocalDataNow()) LogUtil::LogError("The route of a membership order could not be saved");
 }
 
 void QuanYiMediator::Auth(Answer callback) {
@@ -101,7 +133,14 @@ void QuanYiMediator::Order(MemberRoute route, OrderCallback callback) {
     if (!callback) callback = [](OrderOutcome) {};
     if (!MemberTerms::Of(route)) return callback(OrderOutcome::Failed);
     CashMediator::Instance().LoginByBindQuanYiAlipay(
-        [=] { route == MemberRoute::Pay ? PlacePayment(callback) : PlaceSigning(callback); },
+        [=, this] {
+            if (!NoteOrder(route)) return callback(OrderOutcome::Failed);
+            const OrderCallback settle = [this, route, callback](OrderOutcome outcome) {
+                SettleOrder(route, outcome);
+                callback(outcome);
+            };
+            route == MemberRoute::Pay ? PlacePayment(settle) : PlaceSigning(settle);
+        },
         [=] { callback(OrderOutcome::Failed); });
 }
 

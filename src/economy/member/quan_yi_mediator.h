@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "economy/member/level_early_config.h"
 #include "economy/member/member_terms.h"
@@ -16,6 +17,7 @@ namespace tessaly {
 enum class OrderOutcome {
     Confirmed,
     Failed,
+    Declined,     // The host did not take it: the player cancelled, or the host could not charge. Nothing is charged.
     Unconfirmed,  // The host took the order, but the server could not be asked about it.
 };
 
@@ -41,11 +43,30 @@ public:
     };
     static constexpr DataKey<QuanYiData> kQuanYiData{"QuanYiData"};
 
+    // By which route this device made the player a member, for the server does not say. The route of an order is on
+    // the disk before the order is asked for, and stays asked until the server's word settles it.
+    struct MemberOrderData {
+        static constexpr int kNoRoute = -1;
+
+        int asked = kNoRoute;   // A MemberRoute.
+        int bought = kNoRoute;  // That of the last order that the server confirmed.
+
+        void Fields(RecordIo& io);
+    };
+    static constexpr DataKey<MemberOrderData> kMemberOrderData{"MemberOrder"};
+
+    // The route by which the player became a member, where this device knows it for sure: none when no order from
+    // here was confirmed, or while one is unsettled, whose outcome may have made the membership.
+    [[nodiscard]] std::optional<MemberRoute> BoughtRoute() const;
+    // Whether an order has been asked for that the server's word has not settled.
+    [[nodiscard]] bool OrderUnsettled() const { return memberOrder->asked != MemberOrderData::kNoRoute; }
+
     // Has the host authorise the player's Alipay account, and the server bind it. The caller notes the binding.
     void Auth(Answer callback = {});
 
     // These three charge the player, so a window reaches them only through a MemberConsent. They fail at once for a
-    // route without terms, and give no answer when the player closes the binding prompt.
+    // route without terms, and when the route cannot be put on the disk, and give no answer when the player closes
+    // the binding prompt.
     void Order(MemberRoute route, std::function<void(OrderOutcome)> callback);
     void Pay(Answer callback = {});
     void Sign(Answer callback = {});
@@ -74,7 +95,12 @@ public:
 private:
     void OnInit() override;
 
+    // Puts the route of an order about to be placed on the disk. False, after telling the player, if it cannot be.
+    [[nodiscard]] bool NoteOrder(MemberRoute route);
+    void SettleOrder(MemberRoute route, OrderOutcome outcome);
+
     QuanYiData* quanYiData = nullptr;
+    MemberOrderData* memberOrder = nullptr;
 };
 
 }  // namespace tessaly

@@ -6,7 +6,9 @@
 #include <any>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -26,9 +28,9 @@
 namespace tessaly {
 namespace {
 
-// A toast rises this far to where it stands, and as far again as it fades. It stands in the lower part of the screen
-// where it can, keeps kToastMargin from the top, where the play-money mark is, and may go down to kToastFloor above
-// the bottom, below a window that fills the rest.
+// A toast rises this far to where it stands, and as far again as it fades, where it has room for that. It stands in the
+// lower part of the screen where it can, keeps kToastMargin from the top, where the play-money mark is, and may go down
+// to kToastFloor above the bottom, below a window that fills the rest.
 constexpr float kToastRise = 24;
 constexpr float kToastInSeconds = 0.2F;
 constexpr float kToastOutSeconds = 0.3F;
@@ -64,19 +66,30 @@ bool Masks(const toolkit::Component& top) {
 }
 
 // What a toast may not cover: the figures of the windows open below it, the choices and words of those that the player
-// sees undimmed, and the other toasts on their whole way. A weight says how much covering a unit of it matters: so much
-// that no amount of a lighter kind outweighs a little of a heavier one.
+// sees undimmed, and the other toasts on their whole way. Their kinds rank: no amount of a lighter kind outweighs a
+// little of a heavier one.
+enum class Kind { Toast, Figure, Choice, Words, DimmedFigure };
+
 struct Obstacle {
     engine::Rect rect;
-    double weight;
+    Kind kind;
 };
 
-std::vector<Obstacle> Obstacles(const toolkit::Component& notices, const fui_Tips* rising) {
-    constexpr double kFigure = 1e8;
-    constexpr double kChoice = 1e5;
-    constexpr double kToast = 1e3;
-    constexpr double kWords = 10;
-    constexpr double kDimmedFigure = 1;
+// How much of each kind a toast's way covers, in square units; a smaller one is better.
+struct Coverage {
+    double toasts = 0;
+    double figures = 0;
+    double choices = 0;
+    double rest = 0;  // Words and dimmed figures, of which words matter more.
+
+    // Whether it covers as little of the open windows, whatever it covers of other toasts.
+    [[nodiscard]] bool ClearsTheWindowsAsWellAs(const Coverage& other) const {
+        return std::tie(figures, choices) <= std::tie(other.figures, other.choices);
+    }
+    [[nodiscard]] auto operator<=>(const Coverage& other) const = default;
+};
+
+std::vector<Obstacle> WindowObstacles(const toolkit::Component& notices) {
     std::vector<Obstacle> obstacles;
     const auto* manager = App::GetSystem<BaseFGUIManager>();
     if (manager == nullptr) return obstacles;
@@ -90,69 +103,94 @@ std::vector<Obstacle> Obstacles(const toolkit::Component& notices, const fui_Tip
         const bool dimmed = window < undimmed;
         toolkit::VisitShown(*window->top, [&](const std::string&, toolkit::Element& element) {
             if (IsFigure(element)) {
-                obstacles.push_back({element.GlobalBounds(), dimmed ? kDimmedFigure : kFigure});
+                obstacles.push_back({element.GlobalBounds(), dimmed ? Kind::DimmedFigure : Kind::Figure});
             } else if (dimmed) {
                 return;
             } else if (IsChoice(element, screenArea)) {
-                obstacles.push_back({element.GlobalBounds(), kChoice});
+                obstacles.push_back({element.GlobalBounds(), Kind::Choice});
             } else if (IsWords(element)) {
-                obstacles.push_back({element.GlobalBounds(), kWords});
+                obstacles.push_back({element.GlobalBounds(), Kind::Words});
             }
         });
-    }
-    for (int i = 0; i < notices.ChildCount(); ++i) {
-        const auto* other = dynamic_cast<const fui_Tips*>(&notices.GetChildAt(i));
-        if (other == nullptr || other == rising || !other->Visible()) continue;
-        const engine::Rect at = other->GlobalBounds();
-        const float rise = notices.LocalToGlobal({0, kToastRise}).y - notices.LocalToGlobal({}).y;
-        obstacles.push_back(
-            {engine::Rect::FromEdges(at.x, at.y - 2 * rise, at.x + at.width, at.y + at.height + rise), kToast});
     }
     return obstacles;
 }
 
 }  // namespace
 
-// The top at which a toast stands: the nearest to the lower part of the screen at which it covers nothing of the
-// windows that the player reads, above all no figure, since a figure is most likely what it speaks of, and no choice,
-// which the player may be about to tap. Where there is no such place, the one at which it covers the least of them.
-float WinNotice::ToastTop(const fui_Tips& tip) const {
-    const auto obstacles = Obstacles(*view, &tip);
-    const float height = view->Height();
-    const float lowest = height - kToastFloor - tip.Height();
-    const float highest = kToastMargin + kToastRise;
-    const float preferred = std::clamp(height * kToastPreferredShare, highest, lowest);
-    // Where it stands. On its way in and out it is faint.
-    const auto covered = [&](float top) {
-        const engine::Vec2 corner = view->LocalToGlobal({tip.X(), top});
-        const engine::Vec2 far = view->LocalToGlobal({tip.X() + tip.Width(), top + tip.Height()});
+// The place of a toast: the nearest to the lower part of the screen at which its way covers nothing of the windows that
+// the player reads, above all no figure, since a figure is most likely what it speaks of, and no choice, which the
+// player may be about to tap; with its full rise where there is room for it, else without. Where there is no such
+// place, the one at which it covers the least of them. None while the other toasts leave it only a worse place than it
+// would have alone.
+std::optional<WinNotice::Place> WinNotice::PlaceFor(const fui_Tips& tip) const {
+    std::vector<Obstacle> obstacles = WindowObstacles(*view);
+    const float unit = view->LocalToGlobal({0, 1}).y - view->LocalToGlobal({}).y;
+    for (const ShownLine& line : shownLines) {
+        const engine::Rect at = line.item->Tip().GlobalBounds();
+        const float top = view->LocalToGlobal({0, line.place.top}).y;
+        const float rise = line.place.rise * unit;
+        obstacles.push_back(
+            {engine::Rect::FromEdges(at.x, top - rise, at.x + at.width, top + at.height + rise), Kind::Toast});
+    }
+    const auto coverage = [&](Place place) {
+        const engine::Vec2 corner = view->LocalToGlobal({tip.X(), place.top - place.rise});
+        const engine::Vec2 far = view->LocalToGlobal({tip.X() + tip.Width(), place.top + tip.Height() + place.rise});
         const auto path = engine::Rect::FromEdges(corner.x, corner.y, far.x, far.y);
-        double cost = 0;
-        for (const auto& [rect, weight] : obstacles) {
+        Coverage covered;
+        for (const auto& [rect, kind] : obstacles) {
             const engine::Rect overlap = path.Intersection(rect);
-            if (!overlap.IsEmpty()) cost += weight * overlap.width * overlap.height;
+            if (overlap.IsEmpty()) continue;
+            const double area = static_cast<double>(overlap.width) * overlap.height;
+            switch (kind) {
+                case Kind::Toast:
+                    covered.toasts += area;
+                    break;
+                case Kind::Figure:
+                    covered.figures += area;
+                    break;
+                case Kind::Choice:
+                    covered.choices += area;
+                    break;
+                case Kind::Words:
+                    covered.rest += 10 * area;
+                    break;
+                case Kind::DimmedFigure:
+                    covered.rest += area;
+                    break;
+            }
         }
-        return cost;
+        return covered;
     };
     // Outwards from where it would stand best, so that of two places that cover as little the nearer one wins. The two
     // ends come last, since a window that fills the screen may leave room only there.
-    std::vector<float> tops;
-    for (float distance = 0; distance <= lowest - highest; distance += kToastStep) {
-        for (const float top : {preferred + distance, preferred - distance}) {
-            if (top <= lowest && top >= highest) tops.push_back(top);
+    const float height = view->Height();
+    const float lowest = height - kToastFloor - tip.Height();
+    std::vector<Place> places;
+    for (const float rise : {kToastRise, 0.0F}) {
+        const float highest = kToastMargin + rise;
+        const float preferred = std::clamp(height * kToastPreferredShare, highest, lowest);
+        for (float distance = 0; distance <= lowest - highest; distance += kToastStep) {
+            for (const float top : {preferred + distance, preferred - distance}) {
+                if (top <= lowest && top >= highest) places.push_back({top, rise});
+            }
         }
+        places.push_back({lowest, rise});
+        places.push_back({highest, rise});
     }
-    tops.push_back(lowest);
-    tops.push_back(highest);
-    float best = preferred;
-    double leastCovered = covered(preferred);
-    for (const float top : tops) {
-        if (leastCovered == 0) break;
-        if (const double cost = covered(top); cost < leastCovered) {
-            best = top;
-            leastCovered = cost;
+    Place best = places.front();
+    Coverage leastCovered = coverage(best);
+    Coverage alone{.figures = leastCovered.figures, .choices = leastCovered.choices};
+    for (const Place place : places) {
+        const Coverage covered = coverage(place);
+        if (covered < leastCovered) {
+            best = place;
+            leastCovered = covered;
         }
+        const Coverage withoutToasts{.figures = covered.figures, .choices = covered.choices};
+        if (withoutToasts < alone) alone = withoutToasts;
     }
+    if (leastCovered.toasts > 0 || !leastCovered.ClearsTheWindowsAsWellAs(alone)) return std::nullopt;
     return best;
 }
 
@@ -196,31 +234,56 @@ void WinNotice::AddEvent() {
 void WinNotice::OnNotice(const std::any& args) {
     const auto* notice = EventDefine::NoticeShow.Of(args);
     if (notice == nullptr) return;
+    const auto said = [&](const std::string& text) { return text == notice->Message; };
+    if (std::ranges::any_of(waiting, said, &ShowNoticeData::Message)) return;
+    if (std::ranges::any_of(shownLines, [&](const ShownLine& line) { return !line.fading && said(line.text); })) return;
+    waiting.push_back(*notice);
+    ShowWaiting();
+}
 
-    NoticeItem* line = shownLines.emplace_back(itemPool.Get()).get();
-    line->Join(*view);
-    fui_Tips* tip = &line->Tip();
-    tip->SetAlpha(0);
-    tip->txtNotice->SetFontSize(static_cast<float>(notice->Size));
-    tip->txtNotice->SetText(notice->Message);
-    tip->SetX((view->Width() - tip->Width()) / 2);
-    const float top = ToastTop(*tip);
-    tip->SetY(top + kToastRise);
-    tip->SetVisible(true);
+void WinNotice::ShowWaiting() {
+    while (!waiting.empty()) {
+        const ShowNoticeData& notice = waiting.front();
+        std::unique_ptr<NoticeItem> item = itemPool.Get();
+        item->Join(*view);
+        fui_Tips* tip = &item->Tip();
+        tip->SetAlpha(0);
+        tip->txtNotice->SetFontSize(static_cast<float>(notice.Size));
+        tip->txtNotice->SetText(notice.Message);
+        tip->SetX((view->Width() - tip->Width()) / 2);
+        const std::optional<Place> place = PlaceFor(*tip);
+        if (!place) {
+            itemPool.Recycle(std::move(item));
+            return;
+        }
+        const auto [top, rise] = *place;
+        tip->SetY(top + rise);
+        tip->SetVisible(true);
 
-    const float fadeAt = std::max(notice->Time - kToastOutSeconds, kToastInSeconds);
-    Tweens()
-        .Start(FadeTo(tip, 1, kToastInSeconds))
-        .Join(MoveYTo(tip, top, kToastInSeconds))
-        .Insert(fadeAt, FadeTo(tip, 0, kToastOutSeconds))
-        .Insert(fadeAt, MoveYTo(tip, top - kToastRise, kToastOutSeconds))
-        .OnComplete([this, line] { Recycle(line); });
+        const float fadeAt = std::max(notice.Time - kToastOutSeconds, kToastInSeconds);
+        const NoticeItem* line = item.get();
+        shownLines.push_back({std::move(item), notice.Message, *place});
+        waiting.pop_front();
+        Tweens()
+            .Start(FadeTo(tip, 1, kToastInSeconds))
+            .Join(MoveYTo(tip, top, kToastInSeconds))
+            .InsertCallback(fadeAt,
+                            [this, line] {
+                                std::ranges::find(shownLines, line, [](const ShownLine& shown) {
+                                    return shown.item.get();
+                                })->fading = true;
+                            })
+            .Insert(fadeAt, FadeTo(tip, 0, kToastOutSeconds))
+            .Insert(fadeAt, MoveYTo(tip, top - rise, kToastOutSeconds))
+            .OnComplete([this, line] { Recycle(line); });
+    }
 }
 
 void WinNotice::Recycle(const NoticeItem* line) {
-    const auto shown = std::ranges::find(shownLines, line, &std::unique_ptr<NoticeItem>::get);
-    itemPool.Recycle(std::move(*shown));
+    const auto shown = std::ranges::find(shownLines, line, [](const ShownLine& shown) { return shown.item.get(); });
+    itemPool.Recycle(std::move(shown->item));
     shownLines.erase(shown);
+    ShowWaiting();
 }
 
 void WinNotice::OnTipCash(const std::any& args) {
