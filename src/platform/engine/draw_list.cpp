@@ -23,8 +23,8 @@ void Fill(Renderer& renderer, const PixelRect& area, Pixel color) {
 
 // Copies the part `area` of the screen from the backdrop, whose texels meet the pixels one to one.
 void Copy(Renderer& renderer, const PixelRect& area, const Backdrop& backdrop) {
-    const auto width = static_cast<float>(backdrop.area.width);
-    const auto height = static_cast<float>(backdrop.area.height);
+    const auto width = static_cast<float>(std::max(backdrop.textureWidth, backdrop.area.width));
+    const auto height = static_cast<float>(std::max(backdrop.textureHeight, backdrop.area.height));
     const auto corner = [&](int x, int y) {
         const Vec2 uv{static_cast<float>(x - backdrop.area.x) / width,
                       static_cast<float>(y - backdrop.area.y) / height};

@@ -16,6 +16,9 @@ struct Backdrop {
     // Where the picture lies on the screen.
     PixelRect area;
     std::size_t batches = 0;
+    // The texture's size in texels, when it is larger than the area: the picture lies in its top left corner.
+    int textureWidth = 0;
+    int textureHeight = 0;
 };
 
 // The batches of one frame, kept until the screen knows which parts of it must be drawn. Once warm it does not

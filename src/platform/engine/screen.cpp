@@ -228,13 +228,17 @@ const Backdrop* Screen::BackdropFor(const PixelRect& bounds, bool mayMake) {
                                bounds.width + 2 * kBackdropMargin, bounds.height + 2 * kBackdropMargin}
                          .Intersection({0, 0, whole.width, whole.height});
     if (isCurrent && backdrop.drawn.batches == count) area = area.Union(backdrop.drawn.area);
-    if (!backdrop.texture || backdrop.drawn.area.width != area.width || backdrop.drawn.area.height != area.height) {
-        backdrop.texture = renderer.CreateTarget(area.width, area.height);
+    // Of one size whatever the area, the screen's: a graphics driver may keep a framebuffer for each size of target
+    // with the last texture of that size in it, whose memory then stays taken.
+    if (!backdrop.texture || backdrop.drawn.textureWidth != whole.width ||
+        backdrop.drawn.textureHeight != whole.height) {
+        backdrop.texture = nullptr;
+        backdrop.texture = renderer.CreateTarget(whole.width, whole.height);
     }
     renderer.SetTarget(backdrop.texture.get());
     frame.DrawPart(renderer, count, area, ToPixel(background));
     renderer.SetTarget(nullptr);
-    backdrop.drawn = {backdrop.texture.get(), area, count};
+    backdrop.drawn = {backdrop.texture.get(), area, count, whole.width, whole.height};
     backdrop.digest = changes.DigestOfFirst(count);
     backdrop.secondsUnused = 0;
     return &backdrop.drawn;
