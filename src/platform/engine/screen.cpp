@@ -37,6 +37,10 @@ constexpr float kMostSecondsBetweenFrames = 2.0F / Screen::kDecorationFrameRate;
 // in each, has that scene drawn once into a backdrop, from its third frame on.
 constexpr int kSteadyFramesBeforeBackdrop = 2;
 constexpr std::int64_t kShareOfScreenForBackdrop = 2;  // One half.
+// The first drawing into a target costs a software graphics driver a tenth of a second, for it compiles its code for
+// that kind of surface then. The second frame that is presented pays for it, on the loading screen, rather than the
+// first backdrop in play.
+constexpr std::int64_t kFrameThatWarmsUpTargets = 1;
 
 bool Holds(const PixelRect& outer, const PixelRect& inner) {
     return outer.Intersection(inner) == inner;
@@ -206,8 +210,22 @@ void Screen::DrawIfInvalid() {
             pixelsPresented += std::int64_t{area.width} * area.height;
         }
     }
+    if (framesPresented == kFrameThatWarmsUpTargets && renderer.KeepsFrame()) WarmUpTargets();
     renderer.Present();
     ++framesPresented;
+}
+
+void Screen::WarmUpTargets() {
+    const PixelRect whole = ToPixels(viewport);
+    if (frame.Count() == 0 || whole.IsEmpty()) return;
+    const std::unique_ptr<TextureStorage> target = renderer.CreateTarget(whole.width, whole.height);
+    renderer.SetTarget(target.get());
+    frame.DrawPart(renderer, frame.Count(), whole, ToPixel(background));
+    renderer.SetTarget(nullptr);
+    const Backdrop all{target.get(), whole, frame.Count(), whole.width, whole.height};
+    frame.Redraw(renderer, whole, ToPixel(background), &all);
+    // And a part drawn anew, as a frame of play draws what changed.
+    frame.Redraw(renderer, {0, 0, whole.width / 2, whole.height / 2}, ToPixel(background));
 }
 
 // Only a frame with the same batches under its change as the frame before makes one: a decoration's, or a wide one
