@@ -216,16 +216,19 @@ void Screen::DrawIfInvalid() {
 }
 
 void Screen::WarmUpTargets() {
+    // Small, for the driver compiles the same code for any size, and may keep the texture in its framebuffer.
+    constexpr int kSide = 64;
     const PixelRect whole = ToPixels(viewport);
-    if (frame.Count() == 0 || whole.IsEmpty()) return;
-    const std::unique_ptr<TextureStorage> target = renderer.CreateTarget(whole.width, whole.height);
+    const PixelRect corner = PixelRect{0, 0, kSide, kSide}.Intersection({0, 0, whole.width, whole.height});
+    if (frame.Count() == 0 || corner.IsEmpty()) return;
+    const std::unique_ptr<TextureStorage> target = renderer.CreateTarget(corner.width, corner.height);
     renderer.SetTarget(target.get());
-    frame.DrawPart(renderer, frame.Count(), whole, ToPixel(background));
+    frame.DrawPart(renderer, frame.Count(), corner, ToPixel(background));
     renderer.SetTarget(nullptr);
-    const Backdrop all{target.get(), whole, frame.Count(), whole.width, whole.height};
-    frame.Redraw(renderer, whole, ToPixel(background), &all);
-    // And a part drawn anew, as a frame of play draws what changed.
-    frame.Redraw(renderer, {0, 0, whole.width / 2, whole.height / 2}, ToPixel(background));
+    const Backdrop all{target.get(), corner, frame.Count()};
+    frame.Redraw(renderer, corner, ToPixel(background), &all);
+    // And drawn anew, as a frame of play draws what changed.
+    frame.Redraw(renderer, corner, ToPixel(background));
 }
 
 // Only a frame with the same batches under its change as the frame before makes one: a decoration's, or a wide one

@@ -111,7 +111,7 @@ private:
     void Visit(Direction direction, Visitor visitor);
     void Record();
     void DrawWhole();
-    // Draws the frame into a target and copies it back over itself, and draws a part of it anew: no pixel changes.
+    // Draws a corner of the frame into a target and copies it back over itself, and draws it anew: no pixel changes.
     void WarmUpTargets();
     // The backdrop for a partial frame that changes `bounds`, if there is one that fits or one may be made.
     const Backdrop* BackdropFor(const PixelRect& bounds, bool mayMake);
