@@ -4,11 +4,17 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
+#include <iterator>
 #include <span>
 #include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "driver/game_driver.h"
 #include "figures.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/render_types.h"
@@ -131,18 +137,52 @@ void BusyFrame(benchmark::State& state) {
 }
 BENCHMARK(BusyFrame)->Iterations(kBusyFrames)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+// The few slowest frames, with the windows open in each, so that a missed figure shows where to look.
+class SlowestFrames {
+public:
+    void Note(std::size_t frame, double seconds, double logicSeconds) {
+        if (std::ssize(slowest) == kKept && seconds <= slowest.back().seconds) return;
+        std::string windows;
+        for (const std::string& name : driver::OpenWindows()) windows += (windows.empty() ? "" : ", ") + name;
+        if (std::ssize(slowest) == kKept) slowest.pop_back();
+        slowest.push_back({frame, seconds, logicSeconds, std::move(windows)});
+        std::ranges::sort(slowest, std::greater{}, &Slow::seconds);
+    }
+
+    void Report() const {
+        for (std::size_t i = 0; i < slowest.size(); ++i) {
+            figures::Note(fmt::format("A slow frame in play: #{}", i + 1),
+                          fmt::format("{:.1f} ms ({:.1f} of logic), frame {}, under {}", 1000 * slowest[i].seconds,
+                                      1000 * slowest[i].logicSeconds, slowest[i].frame, slowest[i].windows));
+        }
+    }
+
+private:
+    static constexpr std::ptrdiff_t kKept = 5;
+    struct Slow {
+        std::size_t frame;
+        double seconds;
+        double logicSeconds;
+        std::string windows;
+    };
+    std::vector<Slow> slowest;
+};
+
 // From the first tap to the last tile.
 void WholeLevel(benchmark::State& state) {
     TimedPlay play;
     std::vector<double> logic;
     std::vector<double> whole;
+    SlowestFrames slowest;
     for ([[maybe_unused]] auto _ : state) {
         while (PlayedLevel::TilesLeft() > 0) {
             if (logic.size() == kMostFramesPerLevel) throw std::runtime_error("the bot is stuck on the largest level");
             logic.push_back(play.Logic());
             whole.push_back(logic.back() + TimedPlay::Drawing());
+            slowest.Note(whole.size() - 1, whole.back(), logic.back());
         }
     }
+    slowest.Report();
     state.counters["frames"] = static_cast<double>(logic.size());
     figures::ReportFrameShare("Game logic in a frame, 99th percentile", figures::Quantile(logic, 0.99), 3);
     figures::Note("A frame in play, drawing included: median",

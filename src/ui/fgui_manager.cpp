@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <any>
 #include <chrono>
 #include <cstddef>
@@ -10,10 +11,12 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "framework/core/log_util.h"
 #include "framework/timers/coroutine_util.h"
 #include "platform/engine/routine.h"
+#include "platform/engine/texture.h"
 #include "platform/http/client.h"
 #include "platform/toolkit/component.h"
 #include "platform/toolkit/element.h"
@@ -27,6 +30,9 @@ namespace tessaly {
 namespace {
 
 constexpr std::chrono::seconds kPictureTimeout{10};
+// Two seconds at the frame rate of play: a window does not wait longer for its pictures, which the frame that draws
+// them first then decodes.
+constexpr int kMostFramesForPictures = 120;
 constexpr std::size_t kLargestPicture = 8 << 20;
 constexpr int kHttpOk = 200;
 
@@ -57,7 +63,44 @@ std::unique_ptr<IUIWindow> Finish(std::unique_ptr<BaseFGUIWindow> window, std::u
     return nullptr;
 }
 
+// Uploads the textures that have been decoded, and drops them and those that were ready from the list. Answers how many
+// it uploaded.
+std::size_t UploadThoseAtHand(std::vector<std::shared_ptr<const engine::Texture>>& textures) {
+    std::size_t uploaded = 0;
+    std::erase_if(textures, [&](const std::shared_ptr<const engine::Texture>& texture) {
+        if (texture->IsReady()) return true;
+        if (!texture->IsAtHand()) return false;
+        static_cast<void>(texture->Storage());
+        ++uploaded;
+        return true;
+    });
+    return uploaded;
+}
+
 }  // namespace
+
+class FGUIManager::ShowTurn {
+public:
+    explicit ShowTurn(FGUIManager& owner)
+        : manager(owner), alive(owner.running.Watch()), number(owner.showsAskedFor++) {
+        manager.showsUnfinished.insert(number);
+    }
+    ~ShowTurn() {
+        if (!alive.expired()) manager.showsUnfinished.erase(number);
+    }
+    ShowTurn(const ShowTurn&) = delete;
+    ShowTurn& operator=(const ShowTurn&) = delete;
+
+    // Whether every show that was asked for before this one has ended.
+    [[nodiscard]] bool IsNext() const {
+        return alive.expired() || manager.showsUnfinished.empty() || *manager.showsUnfinished.begin() == number;
+    }
+
+private:
+    FGUIManager& manager;
+    Lifetime::Token alive;
+    std::uint64_t number;
+};
 
 FGUIManager::FGUIManager() : pictureClient(std::make_unique<http::Client>()) {}
 FGUIManager::~FGUIManager() = default;
@@ -80,6 +123,8 @@ void FGUIManager::Update(float deltaTime) {
 
 void FGUIManager::Terminate() {
     running.Renew();
+    packagesReading.clear();
+    showsUnfinished.clear();
     BaseFGUIManager::Terminate();
     RemoveAllPackage();
 }
@@ -93,23 +138,55 @@ engine::Routine FGUIManager::ShowAsync(WindowClass type, int siblingIndex, UILay
                                        BaseFGUIWindow::Opening opening) {
     const Lifetime::Token manager = running.Watch();
     const auto ticket = showTicket;
-    const auto request = GetOrCreatorUIWindow(type);
+    const ShowTurn turn(*this);
     const AfterTheCall afterTheCall;
     co_await afterTheCall;
-    co_await request;
-    if (manager.expired() || request->Asset() == nullptr) co_return;
-    // Looked up anew, because it may have been destroyed during the wait.
-    if (IUIWindow* window = FindWindow(type.name)) Present(*window, layer, siblingIndex, std::move(data), opening);
+    if (manager.expired()) co_return;
+    const auto built = std::make_shared<Built>();
+    const toolkit::Component* top = nullptr;
+    if (const auto* registered = dynamic_cast<const BaseFGUIWindow*>(FindLiving(type.name))) {
+        top = registered->Component();
+    } else {
+        co_await BuildForShow(type, built);
+        if (manager.expired() || !built->window) co_return;
+        top = built->top.get();
+    }
+    std::vector<std::shared_ptr<const engine::Texture>> textures;
+    if (top != nullptr && top->Visible()) top->AddNeededTextures(textures);
+    co_await PreparePictures(std::move(textures), manager);
+    while (!manager.expired() && !turn.IsNext()) co_await engine::NextFrame();
+    if (manager.expired()) co_return;
+    // Looked up anew, because it may have been destroyed during the waits.
+    IUIWindow* window = built->window ? RegisterFirst(type.name, std::move(built->window), std::move(built->top))
+                                      : FindWindow(type.name);
+    if (window != nullptr) Present(*window, layer, siblingIndex, std::move(data), opening);
 }
 
-std::shared_ptr<UICreateRequest<IUIWindow>> FGUIManager::GetOrCreatorUIWindow(WindowClass type) {
-    auto request = std::make_shared<UICreateRequest<IUIWindow>>();
-    if (IUIWindow* registered = FindLiving(type.name)) {
-        request->SetAsset(registered);
-        return request;
+engine::Routine FGUIManager::BuildForShow(WindowClass type, std::shared_ptr<Built> built) {
+    auto window = Instantiate(type);
+    if (!window) co_return;
+    const Lifetime::Token manager = running.Watch();
+    const std::string package(window->PackageName());
+    co_await AddPackageOffThread(package);
+    if (manager.expired()) co_return;
+    if (!packageDic.contains(package)) co_return LogCreationFailure(*window);
+    built->top = GetStage().Packages().Create(window->PackageName(), window->UIName());
+    built->window = std::move(window);
+}
+
+engine::Routine FGUIManager::PreparePictures(std::vector<std::shared_ptr<const engine::Texture>> textures,
+                                             Lifetime::Token manager) {
+    std::ranges::sort(textures);
+    textures.erase(std::ranges::unique(textures).begin(), textures.end());
+    for (const auto& texture : textures) texture->Prepare();
+    bool uploadedNow = UploadThoseAtHand(textures) > 0;
+    for (int frame = 0; !textures.empty() && frame < kMostFramesForPictures; ++frame) {
+        co_await engine::NextFrame();
+        if (manager.expired()) co_return;
+        uploadedNow = UploadThoseAtHand(textures) > 0;
     }
-    CreateUIObjectAsync(type, [request](IUIWindow* window) { request->SetAsset(window); });
-    return request;
+    // The window opens in the frame after the last upload, which then has nothing else to do.
+    if (uploadedNow) co_await engine::NextFrame();
 }
 
 // Of two overlapping creations of one class, the first to finish stays. The other is dropped before its OnInitialize,
@@ -124,18 +201,22 @@ IUIWindow* FGUIManager::RegisterFirst(std::string_view name, std::unique_ptr<Bas
     return finished ? &Register(name, std::move(finished)) : nullptr;
 }
 
-std::unique_ptr<BaseFGUIWindow> FGUIManager::Prepare(WindowClass type) {
+std::unique_ptr<BaseFGUIWindow> FGUIManager::Instantiate(WindowClass type) {
     std::unique_ptr<IUIWindow> created = type.create();
-    auto* window = dynamic_cast<BaseFGUIWindow*>(created.get());
-    if (window == nullptr) {
+    if (dynamic_cast<BaseFGUIWindow*>(created.get()) == nullptr) {
         LogUtil::LogError(fmt::format("{}未继承BaseFGUIWindow", type.name));
         return nullptr;
     }
-    if (!AddPackage(window->PackageName())) {
+    return std::unique_ptr<BaseFGUIWindow>(static_cast<BaseFGUIWindow*>(created.release()));
+}
+
+std::unique_ptr<BaseFGUIWindow> FGUIManager::Prepare(WindowClass type) {
+    auto window = Instantiate(type);
+    if (window && !AddPackage(window->PackageName())) {
         LogCreationFailure(*window);
         return nullptr;
     }
-    return std::unique_ptr<BaseFGUIWindow>(static_cast<BaseFGUIWindow*>(created.release()));
+    return window;
 }
 
 std::unique_ptr<IUIWindow> FGUIManager::CreateUIObject(WindowClass type) {
@@ -143,17 +224,6 @@ std::unique_ptr<IUIWindow> FGUIManager::CreateUIObject(WindowClass type) {
     if (!window) return nullptr;
     auto top = GetStage().Packages().Create(window->PackageName(), window->UIName());
     return Finish(std::move(window), std::move(top));
-}
-
-void FGUIManager::CreateUIObjectAsync(WindowClass type, Created createUIObjectCallback) {
-    // Shared, because the toolkit's callback must be copyable.
-    const auto window = std::make_shared<std::unique_ptr<BaseFGUIWindow>>(Prepare(type));
-    if (!*window) return createUIObjectCallback(nullptr);
-    GetStage().Packages().CreateAsync(std::string((*window)->PackageName()), std::string((*window)->UIName()),
-                                      running.Guard([this, type, window, done = std::move(createUIObjectCallback)](
-                                                        std::unique_ptr<toolkit::Component> top) {
-                                          done(RegisterFirst(type.name, std::move(*window), std::move(top)));
-                                      }));
 }
 
 }  // namespace tessaly

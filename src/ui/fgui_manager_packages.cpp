@@ -1,9 +1,14 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "framework/assets/asset_path.h"
@@ -15,6 +20,7 @@
 #include "platform/base/lifetime.h"
 #include "platform/base/text.h"
 #include "platform/engine/routine.h"
+#include "platform/engine/workers.h"
 #include "platform/toolkit/package.h"
 #include "platform/toolkit/stage.h"
 #include "ui/bindings/catalogue.h"
@@ -63,7 +69,12 @@ const std::vector<std::string>* FGUIManager::AddFromBundles(std::string_view pac
             fmt::format("{}的Bundle或者{}的Bundle加载失败", DescriptionPath(packageName), ResourcePath(packageName)));
         return nullptr;
     }
-    const toolkit::Package* package = GetStage().Packages().Add(*description, resources);
+    return AddRead(packageName, toolkit::Package::Read(*description, resources));
+}
+
+const std::vector<std::string>* FGUIManager::AddRead(std::string_view packageName,
+                                                     std::variant<toolkit::Package, std::string> read) {
+    const toolkit::Package* package = GetStage().Packages().Add(std::move(read));
     if (package == nullptr) return nullptr;
     BindPackage(packageName);
     // Registered before its dependencies load, so that packages may depend on each other.
@@ -109,6 +120,56 @@ engine::Routine FGUIManager::AddPackageAsync(std::string packageName) {
         co_await AddPackageAsync(dependency);
         if (!packageDic.contains(dependency)) co_return LogMissingDependency(dependency);
         LogUtil::Log(fmt::format("加载依赖包{}", dependency));
+    }
+}
+
+engine::Routine FGUIManager::AddPackageOffThread(std::string packageName) {
+    const Lifetime::Token manager = running.Watch();
+    while (packagesReading.contains(packageName)) {
+        co_await engine::NextFrame();
+        if (manager.expired()) co_return;
+    }
+    if (packageDic.contains(packageName)) co_return;
+    IAssetsManager* assets = AssetsOrWarn();
+    if (assets == nullptr) co_return;
+    const auto description = assets->LoadAssetBundle(ToLower(DescriptionPath(packageName)));
+    const auto resources = assets->LoadAssetBundle(ToLower(ResourcePath(packageName)));
+    if (!description || !resources) co_return static_cast<void>(AddFromBundles(packageName, description, resources));
+
+    struct Reading {
+        std::optional<std::variant<toolkit::Package, std::string>> read;
+        std::atomic<bool> done = false;
+    };
+    const auto reading = std::make_shared<Reading>();
+    packagesReading.insert(packageName);
+    engine::Workers().Run([reading, description, resources] {
+        try {
+            reading->read = toolkit::Package::Read(*description, resources);
+        } catch (const std::exception& error) {
+            reading->read = std::string(error.what());
+        }
+        reading->done.store(true, std::memory_order_release);
+    });
+    while (!reading->done.load(std::memory_order_acquire)) {
+        co_await engine::NextFrame();
+        if (manager.expired()) co_return;
+    }
+    packagesReading.erase(packageName);
+    // A call that could not wait may have loaded it meanwhile.
+    if (packageDic.contains(packageName)) co_return;
+    const auto* found = AddRead(packageName, std::move(*reading->read));
+    if (found == nullptr) co_return;
+    LogUtil::Log(fmt::format("加载包{}", packageName));
+
+    const std::vector<std::string> dependencies = *found;
+    for (const std::string& dependency : dependencies) {
+        if (packageDic.contains(dependency)) {
+            LogUtil::Log(fmt::format("依赖包已加载，包名{}", dependency));
+            continue;
+        }
+        co_await AddPackageOffThread(dependency);
+        if (manager.expired()) co_return;
+        if (!packageDic.contains(dependency)) LogMissingDependency(dependency);
     }
 }
 

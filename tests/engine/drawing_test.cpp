@@ -530,7 +530,8 @@ TEST_F(Drawing, EveryBackdropHasTheScreensSize) {
     EXPECT_TRUE(std::ranges::equal(shown.Pixels(), screen.Capture().Pixels()));
     screen.RemoveLayer(scene);
     EXPECT_GT(framesWithBackdrop, 12);
-    EXPECT_EQ(renderer.sizes, (std::set<std::pair<int, int>>{{300, 300}}));
+    // The screen's, and the small one that readies the driver.
+    EXPECT_EQ(renderer.sizes, (std::set<std::pair<int, int>>{{300, 300}, {Screen::kWarmUpSide, Screen::kWarmUpSide}}));
 }
 
 // A decoder for the tests' files, whose bytes name the colour of a picture of 4 by 4 pixels.

@@ -14,6 +14,7 @@
 #include "game/state/game_def.h"
 #include "platform/base/delegate.h"
 #include "platform/engine/geometry.h"
+#include "platform/engine/workers.h"
 #include "platform/toolkit/stage.h"
 #include "protocol/money.h"
 #include "ui/bindings/A_Common.h"
@@ -156,7 +157,11 @@ TEST_F(Notices, TheQueueWaitsForAWindowThatIsStillOpeningAfterASlowFrame) {
             ViewUtil::ShowWindowByQueue([&overtaken] { overtaken = true; }, true);
         },
         true);
-    for (int frame = 0; frame < 6; ++frame) Engine().Step(0.3F);
+    // The window's package and pictures are read on workers, which each slow frame lets finish.
+    for (int frame = 0; frame < 6; ++frame) {
+        engine::Workers().WaitUntilIdle();
+        Engine().Step(0.3F);
+    }
     EXPECT_EQ(TipText(), "a");
     EXPECT_FALSE(overtaken);
 }

@@ -68,6 +68,13 @@ void FrameworkFixture::RegisterSystems() {
     App::CreateSystem<Downloader>();
 }
 
+void FrameworkFixture::Step(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        engine::Workers().WaitUntilIdle();
+        Engine().StepFrames(1);
+    }
+}
+
 bool FrameworkFixture::StepUntil(const std::function<bool()>& done, int mostFrames) {
     for (int frame = 0;; ++frame) {
         http::WaitUntilIdle();

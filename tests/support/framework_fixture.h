@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -28,8 +29,9 @@ protected:
     // Runs in every boot, before App::Initialize. An override adds to the framework's systems by calling this one.
     virtual void RegisterSystems();
 
-    void Step(int frames = 1) { Engine().StepFrames(frames); }
-    void StepSeconds(double seconds) { Engine().StepSeconds(seconds); }
+    // Each frame comes after the background jobs of the one before have ended, as in the driver, so that a run repeats.
+    void Step(int frames = 1);
+    void StepSeconds(double seconds) { Step(static_cast<int>(std::ceil(seconds / engine::Engine::kStepSeconds))); }
     // Steps until `done`, letting background jobs and HTTP requests finish before each frame. False if that has not
     // come after `mostFrames`.
     [[nodiscard]] bool StepUntil(const std::function<bool()>& done, int mostFrames = 600);

@@ -9,11 +9,13 @@
 #include "bot/bot.h"
 #include "bot/sight.h"
 #include "devserver/player.h"
+#include "framework/core/app.h"
 #include "game/notice/view_util.h"
 #include "gameplay/rules/jewelry_box_data.h"
 #include "gameplay/rules/map_setting.h"
 #include "gameplay/rules/moves.h"
 #include "gameplay/rules/runtime_game_data.h"
+#include "ui/fgui_manager.h"
 #include "ui/ui_manager.h"
 
 namespace tessaly {
@@ -67,7 +69,9 @@ void LevelFixture::WaitForRest() {
         [this] {
             if (IsOpen("WinGameReLife") || Game().Passed()) return true;
             DismissPopups();
-            return IsStill(Board()) && !Board().IsBarFull() && TakesTaps();
+            // A window that has been asked for opens once its pictures are ready, a few frames later.
+            const auto* windows = App::GetSystem<FGUIManager>();
+            return IsStill(Board()) && !Board().IsBarFull() && TakesTaps() && !(windows && windows->IsShowPending());
         },
         "the board to come to rest");
     Step();  // The last landing is looked at a frame later.

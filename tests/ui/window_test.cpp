@@ -242,7 +242,7 @@ TEST_F(Windows, TheWaitComesAgainAtEveryShowingAndKeepsALock) {
     };
     for (const auto& [after, locked, taps] : cases) {
         Ui().Show<Upper>();
-        Step();
+        ASSERT_TRUE(StepUntil([] { return Ui().IsOpen<Upper>(); }));
         auto& window = *Ui().GetUI<Upper>();
         ASSERT_LT(window.GetView()->TimeToSettle(), 0.3);
         window.taps = 0;
@@ -258,7 +258,7 @@ TEST_F(Windows, TheWaitComesAgainAtEveryShowingAndKeepsALock) {
 TEST_F(Windows, NeitherASceneNorAWindowWithoutTheMaskWaits) {
     Ui().Show<FirstScene>();
     Ui().Show<Unmasked>();
-    Step();
+    ASSERT_TRUE(StepUntil([] { return Ui().IsOpen<FirstScene>() && Ui().IsOpen<Unmasked>(); }));
     auto& scene = *Ui().GetUI<FirstScene>();
     EXPECT_FALSE(scene.IsSettling());
     EXPECT_FALSE(Ui().GetUI<Unmasked>()->IsSettling());

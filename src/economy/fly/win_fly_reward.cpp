@@ -161,9 +161,10 @@ void WinFlyReward::FinishOldestCredit() {
     if (callback) callback();
 }
 
+// The newest balance is the one that RefreshUI has just read: the server may have corrected the credit's own target
+// while the window was opening.
 void WinFlyReward::Deliver(RewardType type, Vec2 start, double target, Action onCounted) {
     ++CounterOf(type).credits;
-    CounterOf(type).newest = target;
     Fly(type, start, targetPosArray.at(static_cast<std::size_t>(type)),
         [this, type, target, onCounted = std::move(onCounted)] {
             if (type == RewardType::Money) PlaySound(AudioDefine::money);

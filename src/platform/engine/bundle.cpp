@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -57,6 +58,8 @@ struct Bundle::Archive {
 
     Zip zip;
     std::vector<std::string> names;
+    // A zip may be read from one thread at a time; a UI package is read on a worker.
+    mutable std::mutex reading;
 };
 
 Bundle::Bundle(std::shared_ptr<Archive> opened) : archive(std::move(opened)), names(archive->names) {}
@@ -103,6 +106,7 @@ std::optional<std::string> Bundle::Archive::Read(std::string_view name) const {
     if (entry == names.end()) return std::nullopt;
 
     const auto index = static_cast<zip_uint64_t>(entry - names.begin());
+    const std::scoped_lock lock(reading);
     zip_stat_t facts{};
     if (zip_stat_index(zip.get(), index, 0, &facts) != 0 || facts.size > kLargestAsset) return std::nullopt;
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(zip.get(), index, 0), &zip_fclose);

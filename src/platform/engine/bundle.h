@@ -13,7 +13,8 @@
 
 namespace tessaly::engine {
 
-// A zip file of assets. Names are matched without regard to case.
+// A zip file of assets. Names are matched without regard to case. Its files may be read, and its readers called, on
+// any thread.
 class Bundle final : public AssetSource {
     struct Archive;
 

@@ -37,6 +37,10 @@ constexpr float kMostSecondsBetweenFrames = 2.0F / Screen::kDecorationFrameRate;
 // in each, has that scene drawn once into a backdrop, from its third frame on.
 constexpr int kSteadyFramesBeforeBackdrop = 2;
 constexpr std::int64_t kShareOfScreenForBackdrop = 2;  // One half.
+// The first drawing into a target costs a software graphics driver a tenth of a second, for it compiles its code for
+// that kind of surface then. The second frame that is presented pays for it, on the loading screen, rather than the
+// first backdrop in play.
+constexpr std::int64_t kFrameThatWarmsUpTargets = 1;
 
 bool Holds(const PixelRect& outer, const PixelRect& inner) {
     return outer.Intersection(inner) == inner;
@@ -206,8 +210,27 @@ void Screen::DrawIfInvalid() {
             pixelsPresented += std::int64_t{area.width} * area.height;
         }
     }
+    if (framesPresented == kFrameThatWarmsUpTargets && renderer.KeepsFrame()) WarmUpTargets();
     renderer.Present();
     ++framesPresented;
+}
+
+void Screen::WarmUpTargets() {
+    const PixelRect whole = ToPixels(viewport);
+    const PixelRect corner = PixelRect{0, 0, kWarmUpSide, kWarmUpSide}.Intersection({0, 0, whole.width, whole.height});
+    if (frame.Count() == 0 || corner.IsEmpty()) return;
+    const std::unique_ptr<TextureStorage> target = renderer.CreateTarget(corner.width, corner.height);
+    renderer.SetTarget(target.get());
+    frame.DrawPart(renderer, frame.Count(), corner, ToPixel(background));
+    renderer.SetTarget(nullptr);
+    const Backdrop all{.texture = target.get(),
+                       .area = corner,
+                       .textureWidth = corner.width,
+                       .textureHeight = corner.height,
+                       .batches = frame.Count()};
+    frame.Redraw(renderer, corner, ToPixel(background), &all);
+    // And drawn anew, as a frame of play draws what changed.
+    frame.Redraw(renderer, corner, ToPixel(background));
 }
 
 // Only a frame with the same batches under its change as the frame before makes one: a decoration's, or a wide one

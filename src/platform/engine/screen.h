@@ -65,6 +65,9 @@ public:
     [[nodiscard]] bool HasChanges() const { return invalid || invalidSoon; }
     [[nodiscard]] float SecondsSinceDrawn() const { return secondsSinceDrawn; }
     static constexpr int kDecorationFrameRate = 15;
+    // The side of the target that the second frame draws into, to have the driver ready for the first backdrop. Small,
+    // for the driver compiles the same code for any size, and may keep the texture in its framebuffer.
+    static constexpr int kWarmUpSide = 64;
     [[nodiscard]] std::int64_t FramesDrawn() const { return framesDrawn; }
     // Of the frames that differed from the one before and were passed on: how many, and how many pixels they drew.
     [[nodiscard]] std::int64_t FramesPresented() const { return framesPresented; }
@@ -115,6 +118,8 @@ private:
     void Visit(Direction direction, Visitor visitor);
     void Record();
     void DrawWhole();
+    // Draws a corner of the frame into a target and copies it back over itself, and draws it anew: no pixel changes.
+    void WarmUpTargets();
     // The backdrop for a partial frame that changes `bounds`, if there is one that fits or one may be made.
     const Backdrop* BackdropFor(const PixelRect& bounds, bool mayMake);
 

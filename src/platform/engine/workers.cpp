@@ -1,5 +1,7 @@
 #include "platform/engine/workers.h"
 
+#include <SDL_thread.h>
+
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -23,7 +25,11 @@ struct WorkerPool::Impl {
         std::unique_lock lock(mutex);
         while (true) {
             changed.wait(lock, [this] { return closing || !queued.empty(); });
-            if (queued.empty()) return;
+            if (queued.empty()) {
+                // What SDL keeps for this thread, such as the text of its last error, which a failed decoding sets.
+                SDL_TLSCleanup();
+                return;
+            }
             Job job = std::exchange(queued.front(), nullptr);
             queued.pop_front();
 

@@ -220,6 +220,12 @@ void Component::Tick(float seconds) {
     }
 }
 
+void Component::AddNeededTextures(std::vector<std::shared_ptr<const engine::Texture>>& textures) const {
+    for (const Element* child : drawOrder) {
+        if (child->IsSwitchedOn()) child->AddNeededTextures(textures);
+    }
+}
+
 float Component::TimeToSettle() const {
     float longest = 0;
     for (const Transition& transition : transitions) longest = std::max(longest, transition.OpeningTimeLeft());

@@ -75,6 +75,8 @@ public:
     void SetTitle(std::string_view text);
     void SetIconUrl(std::string_view url);
 
+    void AddNeededTextures(std::vector<std::shared_ptr<const engine::Texture>>& textures) const override;
+
     // The seconds until the transitions that play by themselves at a show have ended, here and in the shown children.
     // Those that loop do not count.
     [[nodiscard]] float TimeToSettle() const;

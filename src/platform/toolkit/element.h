@@ -15,7 +15,8 @@
 
 namespace tessaly::engine {
 class Painter;
-}
+class Texture;
+}  // namespace tessaly::engine
 
 namespace tessaly::toolkit {
 
@@ -153,6 +154,10 @@ public:
 
     // The frontmost element, this one or one inside it, that catches a touch at that point of the parent.
     [[nodiscard]] Element* HitTest(Vec2 inParent);
+
+    // Adds the textures that its drawing needs as it stands, its switched-on children's too, so that they can be
+    // decoded before it is shown. A texture may come more than once.
+    virtual void AddNeededTextures(std::vector<std::shared_ptr<const engine::Texture>>& /*textures*/) const {}
 
 protected:
     // All in local coordinates.

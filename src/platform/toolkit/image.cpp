@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/base/log.h"
 #include "platform/engine/geometry.h"
@@ -48,6 +49,10 @@ void Image::Draw(const Canvas& canvas) const {
         canvas.painter.Transform(engine::Affine::Placement((Size() - Size() * mirror) / 2, 0, mirror));
     }
     DrawPicture(canvas);
+}
+
+void Image::AddNeededTextures(std::vector<std::shared_ptr<const engine::Texture>>& textures) const {
+    if (picture) textures.push_back(picture->Atlas());
 }
 
 void Image::DrawPicture(const Canvas& canvas) const {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/toolkit/element.h"
 
@@ -25,6 +26,8 @@ public:
     void SetUrl(std::string_view value);
 
     void SetFlip(Flip value) { Change(flip, value); }
+
+    void AddNeededTextures(std::vector<std::shared_ptr<const engine::Texture>>& textures) const override;
 
 protected:
     void Draw(const Canvas& canvas) const override;

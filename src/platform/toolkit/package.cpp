@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "platform/base/log.h"
@@ -99,16 +100,28 @@ std::vector<std::string> Package::ComponentNames() const {
     return names;
 }
 
+std::variant<Package, std::string> Package::Read(const engine::AssetSource& descriptionBundle,
+                                                 const std::shared_ptr<engine::AssetSource>& resourceBundle) {
+    try {
+        return Package(descriptionBundle, resourceBundle);
+    } catch (const layout::Error& error) {
+        return std::string(error.what());
+    }
+}
+
 const Package* PackageSet::Add(const engine::AssetSource& descriptionBundle,
                                const std::shared_ptr<engine::AssetSource>& resourceBundle) {
-    try {
-        Package package(descriptionBundle, resourceBundle);
-        const std::string name = package.Name();
-        return &packages.insert_or_assign(name, std::move(package)).first->second;
-    } catch (const layout::Error& error) {
-        Log::Error(fmt::format("A UI package cannot be read: {}", error.what()));
+    return Add(Package::Read(descriptionBundle, resourceBundle));
+}
+
+const Package* PackageSet::Add(std::variant<Package, std::string> read) {
+    if (auto* damage = std::get_if<std::string>(&read)) {
+        Log::Error(fmt::format("A UI package cannot be read: {}", *damage));
         return nullptr;
     }
+    auto& package = std::get<Package>(read);
+    const std::string name = package.Name();
+    return &packages.insert_or_assign(name, std::move(package)).first->second;
 }
 
 void PackageSet::Remove(std::string_view name) {

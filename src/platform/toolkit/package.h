@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "platform/base/lifetime.h"
@@ -31,6 +32,10 @@ class Package {
 public:
     // Throws layout::Error when either bundle is damaged.
     Package(const engine::AssetSource& descriptionBundle, const std::shared_ptr<engine::AssetSource>& resourceBundle);
+    // The same, or what is wrong with the bundles. It touches nothing but them, so it may run on a worker when the
+    // bundles may be read there.
+    [[nodiscard]] static std::variant<Package, std::string> Read(
+        const engine::AssetSource& descriptionBundle, const std::shared_ptr<engine::AssetSource>& resourceBundle);
 
     [[nodiscard]] const std::string& Name() const;
     [[nodiscard]] const std::string& Id() const;
@@ -57,6 +62,8 @@ public:
     // Adds the package in the two bundles, in place of one of the same name. Damage is logged and answers null.
     const Package* Add(const engine::AssetSource& descriptionBundle,
                        const std::shared_ptr<engine::AssetSource>& resourceBundle);
+    // The same for a package that Package::Read has read.
+    const Package* Add(std::variant<Package, std::string> read);
     void Remove(std::string_view name);
     void RemoveAll() { packages.clear(); }
     [[nodiscard]] const Package* Find(std::string_view name) const;

@@ -28,6 +28,8 @@ public:
     [[nodiscard]] static std::shared_ptr<const Picture> Decode(std::string bytes);
 
     [[nodiscard]] Vec2 Size() const { return size; }
+    // Where its coloured pixels are: an atlas, or a texture of its own.
+    [[nodiscard]] const std::shared_ptr<const engine::Texture>& Atlas() const { return colored.texture; }
     [[nodiscard]] bool IsSliced() const { return slice != engine::Insets{}; }
 
     void Draw(const Canvas& canvas, const Rect& target) const;
