@@ -222,7 +222,12 @@ bool UISpineContainer::Loops() const {
 void UISpineContainer::Draw(engine::Painter& painter) {
     if (!skeletonAnimation) return;
     painter.Translate(anchor);
+    const skeleton::SkeletonData& data = skeletonAnimation->Data();
+    if (!data.softRate) return skeletonAnimation->Draw(painter);
+    if (!softLayer) softLayer = std::make_unique<engine::SoftLayer>(*data.softRate);
+    const bool inLayer = painter.BeginSoft(*softLayer, engine::Rect::At(data.size * -0.5F, data.size));
     skeletonAnimation->Draw(painter);
+    if (inLayer) painter.EndSoft();
 }
 
 }  // namespace tessaly

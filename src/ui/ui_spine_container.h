@@ -10,6 +10,7 @@
 #include "platform/base/delegate.h"
 #include "platform/base/lifetime.h"
 #include "platform/engine/geometry.h"
+#include "platform/engine/painter.h"
 #include "platform/engine/routine.h"
 #include "platform/skeleton/track.h"
 #include "platform/toolkit/animation_loader.h"
@@ -97,6 +98,7 @@ private:
     std::shared_ptr<skeleton::Skeleton>
         skeletonAnimation;  // Shared with a running update, whose callbacks may drop it.
     bool initializeCompleted = false;
+    std::unique_ptr<engine::SoftLayer> softLayer;  // For a soft skeleton, once it is drawn.
     Initialized onInitializeCompleted;
     EntryCallback onAnimationCompleted;
     EntryCallback onAnimationCompletedOnce;

@@ -128,6 +128,7 @@ void Screen::CancelPress() {
 
 void Screen::Advance(float deltaTime) {
     secondsSinceDrawn += deltaTime;
+    clock += deltaTime;
     if (backdrop.texture) {
         backdrop.secondsUnused += deltaTime;
         if (backdrop.secondsUnused > kBackdropSeconds) backdrop = {};
@@ -154,6 +155,8 @@ void Screen::SetViewport(const Rect& area) {
 void Screen::Record() {
     font.TrimCache();
     frame.Clear();
+    painter->ForgetSoftContents();
+    painter->SetClock(clock);
     Visit(Direction::BottomUp, [&](ScreenLayer& layer) {
         painter->Begin(ToPixels(viewport));
         layer.Draw(*painter);
@@ -161,6 +164,7 @@ void Screen::Record() {
     });
     painter->Flush();
     textures.NoteShown(frame);
+    for (const DrawList* content : painter->SoftContents()) textures.NoteAlsoShown(*content);
     ++framesDrawn;
 }
 
@@ -185,7 +189,13 @@ void Screen::DrawIfInvalid() {
     const bool mustDrawAll = wholeFramesDue > 0;
     // The screen may have changed its size.
     if (mustDrawAll) backdrop = {};
-    const bool isSteady = changes.UnchangedBatches() == std::exchange(unchangedBefore, changes.UnchangedBatches());
+    // Decorations that move at different rates change their batches in different frames; what lies under all of them
+    // is the lesser part of two frames that stays the same.
+    const std::size_t unchanged = changes.UnchangedBatches();
+    const std::size_t before = std::exchange(unchangedBefore, unchanged);
+    const std::size_t stillBatches = std::min(unchanged, before);
+    const bool isStillAsBefore = stillBatches == std::exchange(stillBefore, stillBatches);
+    const bool isSteady = unchanged == before || isStillAsBefore;
     steadyFrames = isSteady ? steadyFrames + 1 : 0;
     if (!mustDrawAll && areas.empty()) return;
 
@@ -195,7 +205,8 @@ void Screen::DrawIfInvalid() {
                         std::int64_t{whole.width} * whole.height;
     const bool mayMake = isSteady && (onlyDecoration || (isWide && steadyFrames >= kSteadyFramesBeforeBackdrop));
     // A whole frame is drawn in one part only over a backdrop.
-    const Backdrop* under = mustDrawAll || !renderer.KeepsFrame() ? nullptr : BackdropFor(bounds, mayMake);
+    const Backdrop* under =
+        mustDrawAll || !renderer.KeepsFrame() ? nullptr : BackdropFor(bounds, mayMake, stillBatches);
     if (mustDrawAll || !renderer.KeepsFrame() || (bounds == whole && !under)) {
         DrawWhole();
         wholeFramesDue = std::max(0, wholeFramesDue - 1);
@@ -212,7 +223,7 @@ void Screen::DrawIfInvalid() {
 
 // Only a frame with the same batches under its change as the frame before makes one: a decoration's, or a wide one
 // that has gone on for some frames.
-const Backdrop* Screen::BackdropFor(const PixelRect& bounds, bool mayMake) {
+const Backdrop* Screen::BackdropFor(const PixelRect& bounds, bool mayMake, std::size_t count) {
     const bool isCurrent = backdrop.texture && backdrop.drawn.batches <= frame.Count() &&
                            changes.DigestOfFirst(backdrop.drawn.batches) == backdrop.digest;
     if (!isCurrent) backdrop = {};
@@ -220,7 +231,6 @@ const Backdrop* Screen::BackdropFor(const PixelRect& bounds, bool mayMake) {
         backdrop.secondsUnused = 0;
         return &backdrop.drawn;
     }
-    const std::size_t count = changes.UnchangedBatches();
     if (!mayMake || count == 0) return nullptr;
 
     const PixelRect whole = ToPixels(viewport);
@@ -229,7 +239,7 @@ const Backdrop* Screen::BackdropFor(const PixelRect& bounds, bool mayMake) {
                          .Intersection({0, 0, whole.width, whole.height});
     if (isCurrent && backdrop.drawn.batches == count) area = area.Union(backdrop.drawn.area);
     if (!backdrop.texture || backdrop.drawn.area.width != area.width || backdrop.drawn.area.height != area.height) {
-        backdrop.texture = renderer.CreateTarget(area.width, area.height);
+        backdrop.texture = renderer.CreateTarget(area.width, area.height, Sampling::Exact);
     }
     renderer.SetTarget(backdrop.texture.get());
     frame.DrawPart(renderer, count, area, ToPixel(background));

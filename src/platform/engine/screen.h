@@ -64,7 +64,7 @@ public:
     // Whether anything at all waits to be drawn.
     [[nodiscard]] bool HasChanges() const { return invalid || invalidSoon; }
     [[nodiscard]] float SecondsSinceDrawn() const { return secondsSinceDrawn; }
-    static constexpr int kDecorationFrameRate = 15;
+    static constexpr int kDecorationFrameRate = 10;
     [[nodiscard]] std::int64_t FramesDrawn() const { return framesDrawn; }
     // Of the frames that differed from the one before and were passed on: how many, and how many pixels they drew.
     [[nodiscard]] std::int64_t FramesPresented() const { return framesPresented; }
@@ -111,8 +111,9 @@ private:
     void Visit(Direction direction, Visitor visitor);
     void Record();
     void DrawWhole();
-    // The backdrop for a partial frame that changes `bounds`, if there is one that fits or one may be made.
-    const Backdrop* BackdropFor(const PixelRect& bounds, bool mayMake);
+    // The backdrop for a partial frame that changes `bounds`, if there is one that fits or one may be made of the
+    // first `count` batches, which must be the same as in the frame before.
+    const Backdrop* BackdropFor(const PixelRect& bounds, bool mayMake, std::size_t count);
 
     Renderer& renderer;
     Font& font;
@@ -124,6 +125,7 @@ private:
     std::vector<ScreenLayer*> visiting;
     HeldBackdrop backdrop;
     std::size_t unchangedBefore = 0;
+    std::size_t stillBefore = 0;
     Rect viewport;
     Color background = kBlack;
     Vec2 pointer;
@@ -131,6 +133,7 @@ private:
     bool invalid = true;
     bool invalidSoon = false;
     float secondsSinceDrawn = 0;
+    double clock = 0;  // The seconds that the screen has been advanced.
     int wholeFramesDue = 1;
     int steadyFrames = 0;  // How many frames in a row have had the same batches under what changed.
     std::int64_t framesDrawn = 0;

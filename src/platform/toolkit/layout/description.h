@@ -75,6 +75,7 @@ enum class Key {
     Text,
     Clip,
     Scroll,
+    Soft,
     Page,
     Press,
     Format,
