@@ -12,6 +12,7 @@
 #include "framework/core/app.h"
 #include "framework/core/log_util.h"
 #include "framework/timers/coroutine_util.h"
+#include "platform/engine/geometry.h"
 #include "platform/engine/painter.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/screen.h"

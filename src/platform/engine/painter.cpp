@@ -6,10 +6,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <span>
 #include <string_view>
+#include <utility>
 
 #include "platform/base/text.h"
+#include "platform/engine/color.h"
 #include "platform/engine/draw_list.h"
 #include "platform/engine/font.h"
 #include "platform/engine/frame_changes.h"
