@@ -306,15 +306,15 @@ void Painter::EndSoft() {
 
 // Draws the layer's picture anew when it would differ, and its rate allows.
 void Painter::DrawLayer(SoftLayer& layer) {
-    // Frames are not quite even, so the one that comes nearest to the interval draws.
-    constexpr double kEarliness = 0.5 / 60;
     const auto width = static_cast<int>(std::ceil(static_cast<float>(layer.area.width) * layer.resolution));
     const auto height = static_cast<int>(std::ceil(static_cast<float>(layer.area.height) * layer.resolution));
     const Vec2 size{static_cast<float>(width), static_cast<float>(height)};
     const std::uint64_t digest = DigestOf(layer.content);
     const bool isInPlace = layer.picture && layer.picture->Size() == size && layer.drawnArea == layer.area;
     if (isInPlace && layer.digest == digest) return;
-    if (isInPlace && clock + kEarliness < layer.drawnAt + layer.interval) {
+    // Each step of the game's clock shows one picture, so that the layers and loops of one rate change in one frame.
+    const auto step = [&](double time) { return static_cast<std::int64_t>(std::floor(time * layer.rate)); };
+    if (isInPlace && step(clock) == step(layer.drawnAt)) {
         InvalidateSoon();
         return;
     }

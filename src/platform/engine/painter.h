@@ -21,14 +21,14 @@ namespace tessaly::engine {
 
 // A part of a frame that has no sharp edge, such as turning rays or a glow. It is drawn into a picture of its own at a
 // share of the screen's resolution and shown with one scaled draw; what it shows is the same at a glance. Its picture
-// is drawn anew when what it holds has changed, and no more often than its rate: a change inside it waits up to one
-// interval, and the screen is asked to draw again then. A move or a resize of the layer as a whole is shown at once.
-// Where it holds nothing its picture is known to be clear, so that a frame in which it is drawn anew changes only where
-// it shows something. Kept by whatever draws it, from frame to frame.
+// is drawn anew when what it holds has changed, at most once in each step of the game's clock at its rate: a change
+// inside it waits for the next step, and the screen is asked to draw again then. A move or a resize of the layer as a
+// whole is shown at once. Where it holds nothing its picture is known to be clear, so that a frame in which it is drawn
+// anew changes only where it shows something. Kept by whatever draws it, from frame to frame.
 class SoftLayer {
 public:
     explicit SoftLayer(float updatesPerSecond = kDefaultRate, float resolution = kHalf)
-        : resolution(resolution), interval(1 / updatesPerSecond) {}
+        : resolution(resolution), rate(updatesPerSecond) {}
     SoftLayer(const SoftLayer&) = delete;
     SoftLayer& operator=(const SoftLayer&) = delete;
     ~SoftLayer() = default;
@@ -42,12 +42,12 @@ private:
     friend class Painter;
 
     float resolution;
-    float interval;  // In seconds.
+    float rate;  // Pictures a second, at most.
     DrawList content;
     std::uint64_t digest = 0;
     PixelRect area;  // On the screen, in pixels.
     PixelRect drawnArea;
-    double drawnAt = 0;  // On the painter's clock.
+    double drawnAt = 0;  // On the game's clock.
     std::unique_ptr<Texture> picture;
     Image ink;  // Of the picture's size: not clear only where the content may paint.
     int drawings = 0;
@@ -131,7 +131,7 @@ public:
     // The contents of the layers of this frame, whose textures show as much as the frame's own.
     [[nodiscard]] const std::vector<const DrawList*>& SoftContents() const { return softContents; }
     void ForgetSoftContents() { softContents.clear(); }
-    // The time of the frame that is drawn, in seconds, for the layers' rates.
+    // The game's time of the frame that is drawn, in seconds, for the layers' rates.
     void SetClock(double seconds) { clock = seconds; }
 
     // Draws one line of UTF-8 text, with its shadow and outline, from `pen` on the baseline. Answers its width.

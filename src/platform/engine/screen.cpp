@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/clock.h"
 #include "platform/engine/color.h"
 #include "platform/engine/draw_list.h"
 #include "platform/engine/geometry.h"
@@ -128,7 +129,6 @@ void Screen::CancelPress() {
 
 void Screen::Advance(float deltaTime) {
     secondsSinceDrawn += deltaTime;
-    clock += deltaTime;
     if (backdrop.texture) {
         backdrop.secondsUnused += deltaTime;
         if (backdrop.secondsUnused > kBackdropSeconds) backdrop = {};
@@ -156,7 +156,7 @@ void Screen::Record() {
     font.TrimCache();
     frame.Clear();
     painter->ForgetSoftContents();
-    painter->SetClock(clock);
+    painter->SetClock(Time().GameTime());
     Visit(Direction::BottomUp, [&](ScreenLayer& layer) {
         painter->Begin(ToPixels(viewport));
         layer.Draw(*painter);

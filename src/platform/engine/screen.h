@@ -133,7 +133,6 @@ private:
     bool invalid = true;
     bool invalidSoon = false;
     float secondsSinceDrawn = 0;
-    double clock = 0;  // The seconds that the screen has been advanced.
     int wholeFramesDue = 1;
     int steadyFrames = 0;  // How many frames in a row have had the same batches under what changed.
     std::int64_t framesDrawn = 0;
