@@ -220,6 +220,10 @@ bool UISpineContainer::Loops() const {
     return skeletonAnimation && skeletonAnimation->CurrentTrack().Repeats();
 }
 
+float UISpineContainer::LoopRate() const {
+    return skeletonAnimation ? skeletonAnimation->Data().loopRate : 0;
+}
+
 void UISpineContainer::Draw(engine::Painter& painter) {
     if (!skeletonAnimation) return;
     painter.Translate(anchor);

@@ -78,6 +78,7 @@ public:
 
     bool Update(float seconds) override;
     [[nodiscard]] bool Loops() const override;
+    [[nodiscard]] float LoopRate() const override;
     void Draw(engine::Painter& painter) override;
 
 private:

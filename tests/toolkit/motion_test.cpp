@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -106,6 +107,25 @@ TEST_F(Motion, LoopsWithARateStepTogether) {
     }
     EXPECT_EQ(gemSteps, 5);
     EXPECT_EQ(sharedSteps, 5);
+
+    // Animated content that loops at that rate asks to be drawn in those frames alone.
+    struct Wheel : AnimatedContent {
+        bool Update(float /*seconds*/) override { return true; }
+        [[nodiscard]] bool Loops() const override { return true; }
+        [[nodiscard]] float LoopRate() const override { return 5; }
+        void Draw(engine::Painter& /*painter*/) override {}
+    };
+    main.GetChild<AnimationLoader>("effect")->SetContent(std::make_shared<Wheel>());
+    main.GetTransition("breathe")->Stop();
+    main.GetTransition("fade")->Stop();
+    engine.StepFrames(2);
+    engine::MainScreen().DrawIfInvalid();
+    const std::int64_t drawn = engine::MainScreen().FramesDrawn();
+    for (int frame = 0; frame < 60; ++frame) {
+        engine.Step();
+        engine::MainScreen().DrawIfInvalid();
+    }
+    EXPECT_EQ(engine::MainScreen().FramesDrawn() - drawn, 5);
 }
 
 TEST_F(Motion, AGroupIsAnimatedAboutItsOwnCentre) {

@@ -83,9 +83,10 @@ int Intern(std::vector<std::string>& table, const std::string& text) {
 class Parser {
 public:
     SkeletonData Read(const Json& root) {
-        AllowOnly(root, {"size", "soft", "play", "bones", "slots", "skins", "animations"});
+        AllowOnly(root, {"size", "soft", "rate", "play", "bones", "slots", "skins", "animations"});
         WithMember(root, "size", [&](const Json& size) { data.size = Single().Pair(size); });
         WithMember(root, "soft", [&](const Json& rate) { data.softRate = Single().Number(rate); });
+        WithMember(root, "rate", [&](const Json& rate) { data.loopRate = Single().Number(rate); });
         WithMember(root, "bones", [&](const Json& bones) { ReadBones(bones, false); });
         WithMember(root, "slots", [&](const Json& slots) { ReadBones(slots, true); });
         WithMember(root, "skins", [&](const Json& skins) {

@@ -112,6 +112,8 @@ struct SkeletonData {
     // For a light without a sharp edge: the updates a second of the picture that it is drawn into, at a lower
     // resolution, over `size` around its origin. None draws it on the screen itself.
     std::optional<float> softRate;
+    // Of a loop that may move in steps: how many times a second it is drawn; none in every decoration's frame.
+    float loopRate = 0;
     std::vector<Bone> bones;
     std::vector<Skin> skins;
     std::vector<Animation> animations;
