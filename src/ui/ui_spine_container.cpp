@@ -12,6 +12,7 @@
 #include "framework/core/app.h"
 #include "framework/core/log_util.h"
 #include "framework/timers/coroutine_util.h"
+#include "platform/engine/geometry.h"
 #include "platform/engine/painter.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/screen.h"
@@ -219,10 +220,19 @@ bool UISpineContainer::Loops() const {
     return skeletonAnimation && skeletonAnimation->CurrentTrack().Repeats();
 }
 
+float UISpineContainer::LoopRate() const {
+    return skeletonAnimation ? skeletonAnimation->Data().loopRate : 0;
+}
+
 void UISpineContainer::Draw(engine::Painter& painter) {
     if (!skeletonAnimation) return;
     painter.Translate(anchor);
+    const skeleton::SkeletonData& data = skeletonAnimation->Data();
+    if (!data.softRate) return skeletonAnimation->Draw(painter);
+    if (!softLayer) softLayer = std::make_unique<engine::SoftLayer>(*data.softRate);
+    const bool inLayer = painter.BeginSoft(*softLayer, engine::Rect::At(data.size * -0.5F, data.size));
     skeletonAnimation->Draw(painter);
+    if (inLayer) painter.EndSoft();
 }
 
 }  // namespace tessaly

@@ -10,6 +10,7 @@
 #include "platform/base/delegate.h"
 #include "platform/base/lifetime.h"
 #include "platform/engine/geometry.h"
+#include "platform/engine/painter.h"
 #include "platform/engine/routine.h"
 #include "platform/skeleton/track.h"
 #include "platform/toolkit/animation_loader.h"
@@ -77,6 +78,7 @@ public:
 
     bool Update(float seconds) override;
     [[nodiscard]] bool Loops() const override;
+    [[nodiscard]] float LoopRate() const override;
     void Draw(engine::Painter& painter) override;
 
 private:
@@ -97,6 +99,7 @@ private:
     std::shared_ptr<skeleton::Skeleton>
         skeletonAnimation;  // Shared with a running update, whose callbacks may drop it.
     bool initializeCompleted = false;
+    std::unique_ptr<engine::SoftLayer> softLayer;  // For a soft skeleton, once it is drawn.
     Initialized onInitializeCompleted;
     EntryCallback onAnimationCompleted;
     EntryCallback onAnimationCompletedOnce;

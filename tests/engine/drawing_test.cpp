@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -208,7 +209,7 @@ TEST_F(Drawing, ADecorationIsDrawnAtItsOwnRateAndWithAnyOtherChange) {
     const struct {
         int urgentEvery;
         int drawings;
-    } cases[] = {{0, Screen::kDecorationFrameRate}, {1, 60}, {30, Screen::kDecorationFrameRate + 1}};
+    } cases[] = {{0, Screen::kDecorationFrameRate}, {1, 60}, {25, Screen::kDecorationFrameRate + 1}};
     for (const auto& [urgentEvery, expected] : cases) {
         int drawings = 0;
         const TestLayer layer([&](Painter&) { ++drawings; });
@@ -470,15 +471,163 @@ TEST_F(Drawing, AWideFadeOverAStillSceneIsDrawnOverABackdrop) {
     }
 }
 
+// What a soft layer holds shows as it would without the layer, where it has no sharp edge, seen through as much; its
+// picture is drawn again only when what it holds changes, and a fade of the layer as a whole needs none.
+TEST_F(Drawing, ASoftLayerShowsWhatItHoldsAndDrawsItAgainOnlyWhenThatChanges) {
+    MainScreen().SetViewport({0, 0, 200, 200});
+    const Texture seeThrough(Image(4, 4, {255, 128, 0, 160}));
+    SoftLayer layer;
+    Rect place{40, 40, 100, 100};
+    float alpha = 1;
+    bool isSoft = true;
+    const TestLayer scene([&](Painter& painter) {
+        painter.FillRect({0, 0, 200, 200}, {0, 0.4F, 1, 1});
+        const Painter::Scope scope(painter);
+        painter.Fade(alpha);
+        const bool inLayer = isSoft && painter.BeginSoft(layer, {20, 20, 160, 160});
+        painter.DrawSprite(seeThrough, seeThrough.Bounds(), place);
+        if (inLayer) painter.EndSoft();
+    });
+    const auto shown = [&](bool soft) {
+        isSoft = soft;
+        return MainScreen().Capture();
+    };
+    const struct {
+        Rect place;
+        float alpha;
+        int drawings;
+    } cases[] = {{{40, 40, 100, 100}, 1, 1}, {{40, 40, 100, 100}, 0.5F, 1}, {{60, 50, 90, 80}, 0.5F, 2}};
+    for (const auto& [moved, faded, drawings] : cases) {
+        place = moved;
+        alpha = faded;
+        // Past the layer's interval.
+        engine.StepFrames(60);
+        const Image soft = shown(true);
+        std::ignore = shown(true);
+        EXPECT_EQ(layer.Drawings(), drawings) << "alpha " << faded;
+        const Image direct = shown(false);
+        // Inside the sprite, away from its edges, and outside it.
+        for (const auto& [x, y] : {std::pair{80, 80}, std::pair{100, 110}, std::pair{10, 10}, std::pair{170, 30}}) {
+            const Pixel a = soft.At(x, y);
+            const Pixel b = direct.At(x, y);
+            EXPECT_LE(std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}), 2)
+                << x << "," << y << " alpha " << faded;
+        }
+    }
+}
+
+// A picture whose ink is a disc, with clear corners.
+Image Disc(int size, Pixel ink) {
+    Image pixels(size, size);
+    const float radius = static_cast<float>(size) / 2;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float dx = static_cast<float>(x) + 0.5F - radius;
+            const float dy = static_cast<float>(y) + 0.5F - radius;
+            if (dx * dx + dy * dy < radius * radius / 2) pixels.At(x, y) = ink;
+        }
+    }
+    return pixels;
+}
+
+// A round light that turns in every frame, in a soft layer of five pictures a second: its picture is drawn five times
+// in a second, the screen changes only in the frames that draw it and only about the disc, not over its square; when
+// the light stands still nothing is drawn; and a change that waits for the layer's interval is shown without anything
+// else asking for a frame.
+TEST_F(Drawing, ASoftLayerIsDrawnAtItsRateAndChangesTheScreenOnlyWhereItShows) {
+    MainScreen().SetViewport({0, 0, 400, 400});
+    const Texture light(Disc(256, {120, 100, 40, 160}));
+    SoftLayer layer(5);
+    float degrees = 0;
+    const TestLayer scene([&](Painter& painter) {
+        painter.FillRect({0, 0, 400, 400}, {0, 0.3F, 0.3F, 1});
+        const Painter::Scope scope(painter);
+        painter.Translate({200, 200});
+        const bool inLayer = painter.BeginSoft(layer, {-160, -160, 320, 320});
+        painter.Transform(Affine::Rotation(degrees));
+        painter.DrawSprite(light, light.Bounds(), {-160, -160, 320, 320});
+        if (inLayer) painter.EndSoft();
+    });
+    const auto step = [&](bool turns) {
+        if (turns) {
+            degrees += 1;
+            InvalidateSoon();
+        }
+        engine.Step();
+        MainScreen().DrawIfInvalid();
+    };
+    // Past the whole frames that follow a new size.
+    for (int frame = 0; frame < 30; ++frame) step(true);
+
+    const int drawings = layer.Drawings();
+    const std::int64_t presented = MainScreen().FramesPresented();
+    std::int64_t mostPixels = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        const std::int64_t pixels = MainScreen().PixelsPresented();
+        step(true);
+        mostPixels = std::max(mostPixels, MainScreen().PixelsPresented() - pixels);
+    }
+    EXPECT_NEAR(layer.Drawings() - drawings, 5, 1);
+    EXPECT_EQ(MainScreen().FramesPresented() - presented, layer.Drawings() - drawings);
+    // The disc reaches 226 pixels across. The cells of its layer's square of 320 by 320 would be 121 of 32 by 32.
+    EXPECT_GT(mostPixels, 0);
+    EXPECT_LT(mostPixels, 320 * 320);
+
+    // It stands still.
+    for (int frame = 0; frame < 30; ++frame) step(false);
+    const int still = layer.Drawings();
+    const std::int64_t stillFrames = MainScreen().FramesPresented();
+    for (int frame = 0; frame < 60; ++frame) step(false);
+    EXPECT_EQ(layer.Drawings(), still);
+    EXPECT_EQ(MainScreen().FramesPresented(), stillFrames);
+
+    // One turn, right after its picture was drawn, and then nothing else asks for a frame.
+    step(true);
+    for (int frame = 0; frame < 60 && layer.Drawings() == still; ++frame) step(false);
+    EXPECT_EQ(layer.Drawings(), still + 1);
+    for (int frame = 0; frame < 10; ++frame) step(false);
+    EXPECT_TRUE(std::ranges::equal(MainRenderer().ReadPixels().Pixels(), MainScreen().Capture().Pixels()));
+}
+
+// Two decorations at different rates change their batches in different frames. What lies under both is drawn once
+// into a backdrop, which lasts, and each of their frames draws only what they change over it.
+TEST_F(Drawing, DecorationsAtTwoRatesShareOneBackdrop) {
+    MainScreen().SetViewport({0, 0, 300, 300});
+    const Texture still(Image(4, 4, kRed));
+    const Texture slower(Image(4, 4, kBlue));
+    const Texture faster(Image(4, 4, kGround));
+    int frame = 0;
+    const TestLayer layer([&](Painter& painter) {
+        for (int i = 0; i < 6; ++i) {
+            const float at = static_cast<float>(i) * 40;
+            painter.DrawSprite(still, still.Bounds(), {at, at, 90, 70}, kWhite.WithAlpha(0.6F));
+        }
+        // The slower one changes in every other of the faster one's frames.
+        const auto slow = static_cast<float>(frame / 12 % 8);
+        const auto fast = static_cast<float>(frame / 6 % 8);
+        painter.DrawSprite(slower, slower.Bounds(), {40 + slow, 40, 60, 60}, kWhite.WithAlpha(0.7F));
+        painter.DrawSprite(faster, faster.Bounds(), {160 + fast, 160, 40, 40}, kWhite.WithAlpha(0.7F));
+    });
+    int framesWithBackdrop = 0;
+    for (; frame < 240; ++frame) {
+        InvalidateSoon();
+        engine.Step();
+        MainScreen().DrawIfInvalid();
+        if (frame >= 60) framesWithBackdrop += MainScreen().HoldsBackdrop() ? 1 : 0;
+    }
+    EXPECT_EQ(framesWithBackdrop, 180);
+    EXPECT_TRUE(std::ranges::equal(MainRenderer().ReadPixels().Pixels(), MainScreen().Capture().Pixels()));
+}
+
 // The engine's own renderer, noting the size of every target that is made.
 class TargetSizes final : public Renderer {
 public:
     std::unique_ptr<TextureStorage> CreateTexture(Image image) override {
         return inner.CreateTexture(std::move(image));
     }
-    std::unique_ptr<TextureStorage> CreateTarget(int width, int height) override {
+    std::unique_ptr<TextureStorage> CreateTarget(int width, int height, Sampling sampling) override {
         sizes.emplace(width, height);
-        return inner.CreateTarget(width, height);
+        return inner.CreateTarget(width, height, sampling);
     }
     void SetTarget(TextureStorage* target) override { inner.SetTarget(target); }
     void BeginFrame(const PixelRect& viewport, Pixel background) override { inner.BeginFrame(viewport, background); }

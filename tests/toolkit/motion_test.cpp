@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -32,7 +33,9 @@ protected:
          "transitions": {
             "slide": "slide",
             "hop": {"gem.x": [[0, 0], [0.5, 100, "InQuad"]], "gem.alpha": [[0, 1], [0.5, 0.25]]},
-            "swell": {"pair.scale": [[0, 2]]}}})");
+            "swell": {"pair.scale": [[0, 2]]},
+            "breathe": {"loop": true, "rate": 5, "gem.scale": [[0, 1], [1.3, 2]]},
+            "fade": {"loop": true, "rate": 5, "spinner.alpha": [[0, 1], [0.9, 0]]}}})");
     Transition& hop = *main.GetTransition("hop");
 };
 
@@ -80,6 +83,49 @@ TEST_F(Motion, OnlyATransitionThatLoopsForeverMayWaitToBeDrawn) {
         EXPECT_TRUE(engine::MainScreen().HasChanges()) << rounds << " rounds";
         hop.Stop();
     }
+}
+
+// Loops with a rate show a new pose that many times a second, on the game's clock, so that two of them started apart
+// change in the same frames.
+TEST_F(Motion, LoopsWithARateStepTogether) {
+    Element& gem = *main.GetChild("gem");
+    Element& spinner = *main.GetChild("spinner");
+    main.GetTransition("breathe")->PlayLoop();
+    engine.StepFrames(7);
+    main.GetTransition("fade")->PlayLoop();
+    engine.Step();
+    int gemSteps = 0;
+    int sharedSteps = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        const float width = gem.GlobalBounds().width;
+        const auto alpha = spinner.Alpha();
+        engine.Step();
+        const bool gemMoved = gem.GlobalBounds().width != width;
+        gemSteps += gemMoved ? 1 : 0;
+        sharedSteps += gemMoved && spinner.Alpha() != alpha ? 1 : 0;
+        EXPECT_EQ(gemMoved, spinner.Alpha() != alpha) << "frame " << frame;
+    }
+    EXPECT_EQ(gemSteps, 5);
+    EXPECT_EQ(sharedSteps, 5);
+
+    // Animated content that loops at that rate asks to be drawn in those frames alone.
+    struct Wheel : AnimatedContent {
+        bool Update(float /*seconds*/) override { return true; }
+        [[nodiscard]] bool Loops() const override { return true; }
+        [[nodiscard]] float LoopRate() const override { return 5; }
+        void Draw(engine::Painter& /*painter*/) override {}
+    };
+    main.GetChild<AnimationLoader>("effect")->SetContent(std::make_shared<Wheel>());
+    main.GetTransition("breathe")->Stop();
+    main.GetTransition("fade")->Stop();
+    engine.StepFrames(2);
+    engine::MainScreen().DrawIfInvalid();
+    const std::int64_t drawn = engine::MainScreen().FramesDrawn();
+    for (int frame = 0; frame < 60; ++frame) {
+        engine.Step();
+        engine::MainScreen().DrawIfInvalid();
+    }
+    EXPECT_EQ(engine::MainScreen().FramesDrawn() - drawn, 5);
 }
 
 TEST_F(Motion, AGroupIsAnimatedAboutItsOwnCentre) {

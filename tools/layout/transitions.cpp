@@ -43,6 +43,7 @@ layout::Transition CompileTransition(const Sources& sources, const layout::Compo
                                      const Json& json) {
     Json tracks = json.is_string() ? sources.Themed("transitions", json) : json;
     layout::Transition transition{name, Take(tracks, "auto", false), Take(tracks, "loop", false), {}};
+    transition.rate = Take(tracks, "rate", 0).get<float>();
     for (const auto& item : tracks.items()) {
         Within(item.key(), [&] { transition.tracks.push_back(CompileTrack(owner, item.key(), item.value())); });
     }

@@ -69,6 +69,7 @@ constexpr Rule kRules[] = {
     {"rich", Key::Text, Form::Text},
     {"input", Key::Text, Form::Text},
     {"clip", Key::Clip, Form::Flag},
+    {"soft", Key::Soft, Form::Flag},
     {"scroll", Key::Scroll, Form::Choice, 0, "none vertical horizontal"},
     {"press", Key::Press, Form::Number, 0.95F},
     {"format", Key::Format, Form::Choice, 0, "percent fraction"},

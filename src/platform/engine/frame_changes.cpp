@@ -9,9 +9,11 @@
 #include <limits>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "platform/engine/draw_list.h"
 #include "platform/engine/geometry.h"
+#include "platform/engine/image.h"
 #include "platform/engine/render_types.h"
 #include "platform/engine/renderer.h"
 
@@ -229,15 +231,10 @@ public:
         auto map = TexelMap::Of(batch, first, alpha.Size());
         if (!map || !map->IsInvertible()) return std::nullopt;
         const auto corner = [&](std::size_t i) { return batch.vertices[batch.indices[first + i]].position; };
-        const auto isUpright = [&](std::size_t from, std::size_t to) {
-            return corner(from).x == corner(to).x || corner(from).y == corner(to).y;
-        };
         Footprint footprint;
         footprint.alpha = &alpha;
         footprint.map = *map;
         for (std::size_t i = 0; i < 3; ++i) footprint.corners[i] = corner(i);
-        // Half of an upright picture lies close to its cells; their clear texels its atlas has mostly cut off.
-        footprint.isTurned = int{isUpright(0, 1)} + int{isUpright(1, 2)} + int{isUpright(2, 0)} < 2;
         return footprint;
     }
 
@@ -265,8 +262,9 @@ public:
     }
 
     // Whether a pixel of `cell` may differ for this triangle.
+    // Also for an upright picture, such as a layer's that shows a round glow: where its clear texels lie, it paints
+    // nothing.
     [[nodiscard]] bool PaintsIn(const PixelRect& cell) const {
-        if (!isTurned) return true;
         // A pixel on the edge, and a filter's neighbours, are counted too.
         const float left = static_cast<float>(cell.x) - 1;
         const float top = static_cast<float>(cell.y) - 1;
@@ -292,11 +290,43 @@ public:
 private:
     const AlphaBlocks* alpha = nullptr;
     TexelMap map;
-    bool isTurned = false;
     Vec2 corners[3];
 };
 
 }  // namespace
+
+void MarkInk(const DrawList& content, Image& ink) {
+    constexpr int kBlock = 8;
+    const int width = ink.Width();
+    const int height = ink.Height();
+    const int blockColumns = (width + kBlock - 1) / kBlock;
+    const int blockRows = (height + kBlock - 1) / kBlock;
+    std::vector<std::uint8_t> painted(static_cast<std::size_t>(blockColumns) * blockRows, 0);
+    const PixelRect picture{0, 0, width, height};
+    for (std::size_t i = 0; i < content.Count(); ++i) {
+        const Batch batch = content[i];
+        for (std::size_t first = 0; first < batch.indices.size(); first += 3) {
+            PixelRect reach = ReachOf(batch, first).Intersection(picture);
+            if (reach.IsEmpty()) continue;
+            const auto footprint = Footprint::Of(batch, first, reach);
+            if (footprint) reach = footprint->Narrowed(reach);
+            for (int row = reach.y / kBlock; row * kBlock < reach.Bottom(); ++row) {
+                for (int column = reach.x / kBlock; column * kBlock < reach.Right(); ++column) {
+                    std::uint8_t& block = painted[static_cast<std::size_t>(row) * blockColumns + column];
+                    if (block != 0) continue;
+                    if (!footprint || footprint->PaintsIn({column * kBlock, row * kBlock, kBlock, kBlock})) block = 1;
+                }
+            }
+        }
+    }
+    // Premultiplied, a pixel that adds nothing is all zero; one that may is marked half seen through.
+    constexpr Pixel kMayPaint{0, 0, 0, 128};
+    for (int y = 0; y < height; ++y) {
+        Pixel* row = &ink.At(0, y);
+        const std::uint8_t* blocks = painted.data() + static_cast<std::size_t>(y / kBlock) * blockColumns;
+        for (int x = 0; x < width; ++x) row[x] = blocks[x / kBlock] != 0 ? kMayPaint : Pixel{};
+    }
+}
 
 std::span<const PixelRect> FrameChanges::Compare(const DrawList& frame, int width, int height) {
     columns = CellsIn(width);

@@ -10,6 +10,12 @@
 namespace tessaly::engine {
 
 class DrawList;
+class Image;
+
+// Makes each block of 8 by 8 pixels of `ink` clear where `content`, drawn into a picture of that size, paints nothing,
+// and not clear where it may paint, so that AlphaBlocks of `ink` tell the picture's clear parts. A triangle is taken to
+// paint where its texture is not clear, or everywhere in its reach if it has no known texture.
+void MarkInk(const DrawList& content, Image& ink);
 
 // Finds the areas in which a frame differs from the one before. The screen is cut into cells, and each cell keeps a
 // digest of the triangles that reach into it, so nothing that draws has to say what it changed.

@@ -14,7 +14,8 @@
 namespace tessaly::engine {
 namespace {
 
-SDL_BlendMode ToSdl(BlendMode mode) {
+// In a smooth target the normal blend also adds up coverage, which a surface on the screen need not.
+SDL_BlendMode ToSdl(BlendMode mode, bool keepsCoverage = false) {
     const auto compose = [](SDL_BlendFactor source, SDL_BlendFactor target) {
         return SDL_ComposeCustomBlendMode(source, target, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
                                           SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
@@ -29,6 +30,11 @@ SDL_BlendMode ToSdl(BlendMode mode) {
         case BlendMode::Replace:
             return SDL_BLENDMODE_NONE;
         case BlendMode::Normal:
+            if (keepsCoverage) {
+                return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                                  SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                                  SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+            }
             break;
     }
     return compose(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
@@ -45,12 +51,12 @@ bool IsComputedByProcessor() {
 class GpuTexture final : public TextureStorage {
 public:
     GpuTexture(const std::shared_ptr<SDL_Renderer>& owner, int width, int height,
-               SDL_TextureAccess access = SDL_TEXTUREACCESS_STATIC)
-        : renderer(owner), texture(SDL_CreateTexture(owner.get(), kPixelFormat, access, width, height)) {
+               SDL_TextureAccess access = SDL_TEXTUREACCESS_STATIC, Sampling sampling = Sampling::Smooth)
+        : renderer(owner),
+          texture(SDL_CreateTexture(owner.get(), kPixelFormat, access, width, height)),
+          isSmoothTarget(access == SDL_TEXTUREACCESS_TARGET && sampling == Sampling::Smooth) {
         if (!texture) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
-        // A target is only ever copied pixel for pixel.
-        SDL_SetTextureScaleMode(texture,
-                                access == SDL_TEXTUREACCESS_TARGET ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        SDL_SetTextureScaleMode(texture, sampling == Sampling::Exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     }
     GpuTexture(const GpuTexture&) = delete;
     GpuTexture& operator=(const GpuTexture&) = delete;
@@ -60,6 +66,7 @@ public:
 
     // A renderer takes its textures with it.
     [[nodiscard]] SDL_Texture* Get() const { return renderer.expired() ? nullptr : texture; }
+    [[nodiscard]] bool IsSmoothTarget() const { return isSmoothTarget; }
 
     void Update(const Image& patch, int x, int y) override {
         const SDL_Rect area{x, y, patch.Width(), patch.Height()};
@@ -69,6 +76,7 @@ public:
 private:
     std::weak_ptr<SDL_Renderer> renderer;
     SDL_Texture* texture;
+    bool isSmoothTarget;
 };
 
 class GpuRenderer final : public Renderer {
@@ -81,12 +89,13 @@ public:
         return texture;
     }
 
-    std::unique_ptr<TextureStorage> CreateTarget(int width, int height) override {
-        return std::make_unique<GpuTexture>(renderer, width, height, SDL_TEXTUREACCESS_TARGET);
+    std::unique_ptr<TextureStorage> CreateTarget(int width, int height, Sampling sampling) override {
+        return std::make_unique<GpuTexture>(renderer, width, height, SDL_TEXTUREACCESS_TARGET, sampling);
     }
 
     void SetTarget(TextureStorage* target) override {
         const auto* storage = dynamic_cast<const GpuTexture*>(target);
+        keepsCoverage = storage && storage->IsSmoothTarget();
         SDL_SetRenderTarget(renderer.get(), storage ? storage->Get() : nullptr);
         if (!storage) SDL_RenderSetViewport(renderer.get(), &viewport);
     }
@@ -102,9 +111,9 @@ public:
         const auto* storage = dynamic_cast<const GpuTexture*>(batch.texture);
         SDL_Texture* texture = storage ? storage->Get() : nullptr;
         if (texture) {
-            SDL_SetTextureBlendMode(texture, ToSdl(batch.blend));
+            SDL_SetTextureBlendMode(texture, ToSdl(batch.blend, keepsCoverage));
         } else {
-            SDL_SetRenderDrawBlendMode(renderer.get(), ToSdl(batch.blend));
+            SDL_SetRenderDrawBlendMode(renderer.get(), ToSdl(batch.blend, keepsCoverage));
         }
         const SDL_Rect clip = ToSdl(batch.clip);
         SDL_RenderSetClipRect(renderer.get(), &clip);
@@ -146,6 +155,7 @@ private:
 
     std::shared_ptr<SDL_Renderer> renderer;
     SDL_Rect viewport{};
+    bool keepsCoverage = false;
     std::optional<bool> keepsFrame;
 };
 

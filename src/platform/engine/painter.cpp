@@ -6,15 +6,21 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <span>
 #include <string_view>
+#include <utility>
 
 #include "platform/base/text.h"
+#include "platform/engine/color.h"
 #include "platform/engine/draw_list.h"
 #include "platform/engine/font.h"
+#include "platform/engine/frame_changes.h"
 #include "platform/engine/geometry.h"
 #include "platform/engine/image.h"
 #include "platform/engine/render_types.h"
+#include "platform/engine/renderer.h"
+#include "platform/engine/screen.h"
 #include "platform/engine/texture.h"
 
 namespace tessaly::engine {
@@ -58,18 +64,43 @@ float RenderingZoom(float zoom) {
     return std::clamp(std::exp2(std::ceil(std::log2(zoom / kToleratedStretch))), kSmallest, kLargest);
 }
 
+// Of the batches: their textures and the versions of their pixels, their blend, clip, corners and triangles.
+std::uint64_t DigestOf(const DrawList& list) {
+    constexpr std::uint64_t kPrime = 1099511628211U;
+    std::uint64_t digest = 14695981039346656037U;
+    const auto add = [&](const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) digest = (digest ^ bytes[i]) * kPrime;
+    };
+    for (std::size_t i = 0; i < list.Count(); ++i) {
+        const Batch batch = list[i];
+        const std::uint64_t version = batch.texture ? batch.texture->Version() : 0;
+        add(&version, sizeof version);
+        add(&batch.blend, sizeof batch.blend);
+        add(&batch.clip, sizeof batch.clip);
+        add(batch.vertices.data(), batch.vertices.size_bytes());
+        add(batch.indices.data(), batch.indices.size_bytes());
+    }
+    return digest;
+}
+
 }  // namespace
 
-Painter::Painter(DrawList& frame, Font& font) : frame(frame), font(font) {}
+Painter::Painter(DrawList& frame, Font& font) : frame(&frame), screenFrame(frame), font(font) {}
 
 void Painter::Begin(const PixelRect& viewport) {
+    // A layer that threw may have left a soft one open.
+    if (soft) SendBatch();
+    soft.reset();
+    frame = &screenFrame;
     state = {.clip = {0, 0, viewport.width, viewport.height}};
 }
 
 void Painter::SendBatch() {
     if (!indices.empty() && !batchClip.IsEmpty()) {
-        if (waiting.empty() && (!batchTexture || batchTexture->IsReady())) {
-            frame.Add({batchTexture ? &batchTexture->Storage() : nullptr, batchBlend, batchClip, vertices, indices});
+        // A layer's picture is drawn when it ends, so its textures are waited for at once.
+        if (soft || (waiting.empty() && (!batchTexture || batchTexture->IsReady()))) {
+            frame->Add({batchTexture ? &batchTexture->Storage() : nullptr, batchBlend, batchClip, vertices, indices});
         } else {
             if (batchTexture) batchTexture->Prepare();
             waitingVertices.insert(waitingVertices.end(), vertices.begin(), vertices.end());
@@ -89,7 +120,7 @@ void Painter::Flush() {
         const std::span<const ScreenVertex> batchVertices(waitingVertices.data() + vertexStart,
                                                           vertexEnd - vertexStart);
         const std::span<const int> batchIndices(waitingIndices.data() + indexStart, indexEnd - indexStart);
-        frame.Add({texture ? &texture->Storage() : nullptr, blend, clip, batchVertices, batchIndices});
+        frame->Add({texture ? &texture->Storage() : nullptr, blend, clip, batchVertices, batchIndices});
         vertexStart = vertexEnd;
         indexStart = indexEnd;
     }
@@ -230,6 +261,86 @@ void Painter::DrawGlyphs(std::string_view text, Vec2 pen, const TextStyle& style
         }
         x += font.Advance(character, style.size) + style.letterSpacing;
     }
+}
+
+bool Painter::BeginSoft(SoftLayer& layer, const Rect& area) {
+    if (soft) return false;
+    const Rect box = ToRect(state.clip).Intersection(state.transform.Bounds(area));
+    if (box.IsEmpty() || state.tint.a <= 0) return false;
+    const auto down = [](float edge) { return static_cast<int>(std::floor(edge)); };
+    const auto up = [](float edge) { return static_cast<int>(std::ceil(edge)); };
+    layer.area = {down(box.x), down(box.y), up(box.Right()) - down(box.x), up(box.Bottom()) - down(box.y)};
+
+    SendBatch();
+    layer.content.Clear();
+    soft = Soft{&layer, state};
+    frame = &layer.content;
+    const Vec2 corner{static_cast<float>(layer.area.x), static_cast<float>(layer.area.y)};
+    const float scale = layer.resolution;
+    state.transform = Affine::Scaling({scale, scale}) * Affine::Translation(-corner) * state.transform;
+    state.contentScale *= scale;
+    state.tint = kWhite;
+    state.blend = BlendMode::Normal;
+    state.clip = {0, 0, up(static_cast<float>(layer.area.width) * scale),
+                  up(static_cast<float>(layer.area.height) * scale)};
+    return true;
+}
+
+void Painter::EndSoft() {
+    if (!soft) return;
+    SendBatch();
+    SoftLayer& layer = *soft->layer;
+    state = soft->saved;
+    soft.reset();
+    frame = &screenFrame;
+    softContents.push_back(&layer.content);
+    DrawLayer(layer);
+
+    const Affine transform = std::exchange(state.transform, Affine{});
+    const Rect shown{static_cast<float>(layer.area.x), static_cast<float>(layer.area.y),
+                     static_cast<float>(layer.area.width), static_cast<float>(layer.area.height)};
+    const float scale = layer.resolution;
+    DrawSprite(*layer.picture, {0, 0, shown.width * scale, shown.height * scale}, shown);
+    state.transform = transform;
+}
+
+// Draws the layer's picture anew when it would differ, and its rate allows.
+void Painter::DrawLayer(SoftLayer& layer) {
+    const auto width = static_cast<int>(std::ceil(static_cast<float>(layer.area.width) * layer.resolution));
+    const auto height = static_cast<int>(std::ceil(static_cast<float>(layer.area.height) * layer.resolution));
+    const Vec2 size{static_cast<float>(width), static_cast<float>(height)};
+    const std::uint64_t digest = DigestOf(layer.content);
+    const bool isInPlace = layer.picture && layer.picture->Size() == size && layer.drawnArea == layer.area;
+    if (isInPlace && layer.digest == digest) return;
+    // Each step of the game's clock shows one picture, so that the layers and loops of one rate change in one frame.
+    const auto step = [&](double time) { return static_cast<std::int64_t>(std::floor(time * layer.rate)); };
+    if (isInPlace && step(clock) == step(layer.drawnAt)) {
+        InvalidateSoon();
+        return;
+    }
+
+    Renderer& renderer = MainRenderer();
+    if (!layer.picture || layer.picture->Size() != size) {
+        layer.picture = std::make_unique<Texture>(renderer.CreateTarget(width, height, Sampling::Smooth), size);
+    }
+    TextureStorage& target = layer.picture->Storage();
+    renderer.SetTarget(&target);
+    const auto corner = [&](float x, float y) { return ScreenVertex{{x, y}, {0, 0, 0, 0}, {}}; };
+    const ScreenVertex clear[] = {corner(0, 0), corner(size.x, 0), corner(size.x, size.y), corner(0, size.y)};
+    constexpr int kTriangles[] = {0, 1, 2, 0, 2, 3};
+    renderer.Draw(
+        {.blend = BlendMode::Replace, .clip = {0, 0, width, height}, .vertices = clear, .indices = kTriangles});
+    layer.content.Draw(renderer);
+    renderer.SetTarget(nullptr);
+    target.NotePixelsChanged();
+    // What the content may paint, so that the screen sees a change only there.
+    if (layer.ink.Width() != width || layer.ink.Height() != height) layer.ink = Image(width, height);
+    MarkInk(layer.content, layer.ink);
+    target.SetAlpha(AlphaBlocks(layer.ink));
+    layer.digest = digest;
+    layer.drawnArea = layer.area;
+    layer.drawnAt = clock;
+    ++layer.drawings;
 }
 
 }  // namespace tessaly::engine

@@ -2,11 +2,15 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "platform/engine/color.h"
+#include "platform/engine/draw_list.h"
 #include "platform/engine/font.h"
 #include "platform/engine/geometry.h"
 #include "platform/engine/image.h"
@@ -15,7 +19,39 @@
 
 namespace tessaly::engine {
 
-class DrawList;
+// A part of a frame that has no sharp edge, such as turning rays or a glow. It is drawn into a picture of its own at a
+// share of the screen's resolution and shown with one scaled draw; what it shows is the same at a glance. Its picture
+// is drawn anew when what it holds has changed, at most once in each step of the game's clock at its rate: a change
+// inside it waits for the next step, and the screen is asked to draw again then. A move or a resize of the layer as a
+// whole is shown at once. Where it holds nothing its picture is known to be clear, so that a frame in which it is drawn
+// anew changes only where it shows something. Kept by whatever draws it, from frame to frame.
+class SoftLayer {
+public:
+    explicit SoftLayer(float updatesPerSecond = kDefaultRate, float resolution = kHalf)
+        : resolution(resolution), rate(updatesPerSecond) {}
+    SoftLayer(const SoftLayer&) = delete;
+    SoftLayer& operator=(const SoftLayer&) = delete;
+    ~SoftLayer() = default;
+
+    static constexpr float kHalf = 0.5F;
+    static constexpr float kDefaultRate = 5;
+    // How often its picture has been drawn.
+    [[nodiscard]] int Drawings() const { return drawings; }
+
+private:
+    friend class Painter;
+
+    float resolution;
+    float rate;  // Pictures a second, at most.
+    DrawList content;
+    std::uint64_t digest = 0;
+    PixelRect area;  // On the screen, in pixels.
+    PixelRect drawnArea;
+    double drawnAt = 0;  // On the game's clock.
+    std::unique_ptr<Texture> picture;
+    Image ink;  // Of the picture's size: not clear only where the content may paint.
+    int drawings = 0;
+};
 
 // A corner of a mesh. `texel` is in pixels of the texture.
 struct Vertex {
@@ -87,6 +123,17 @@ public:
     void FillPolygon(std::span<const Vec2> points, Color color);
     void DrawLine(Vec2 from, Vec2 to, float thickness, Color color);
 
+    // What is drawn between these goes into the layer, which then stands for it in the frame, over `area` in the
+    // current units. Layers do not nest: inside one, or where the layer would show nothing, BeginSoft answers false,
+    // and what follows is drawn as usual, without EndSoft.
+    [[nodiscard]] bool BeginSoft(SoftLayer& layer, const Rect& area);
+    void EndSoft();
+    // The contents of the layers of this frame, whose textures show as much as the frame's own.
+    [[nodiscard]] const std::vector<const DrawList*>& SoftContents() const { return softContents; }
+    void ForgetSoftContents() { softContents.clear(); }
+    // The game's time of the frame that is drawn, in seconds, for the layers' rates.
+    void SetClock(double seconds) { clock = seconds; }
+
     // Draws one line of UTF-8 text, with its shadow and outline, from `pen` on the baseline. Answers its width.
     float DrawText(std::string_view text, Vec2 pen, const TextStyle& style);
 
@@ -117,9 +164,20 @@ private:
     void StrokeOutline(float thickness, Color color);
     void DrawGlyphs(std::string_view text, Vec2 pen, const TextStyle& style, float spread, Color color);
 
-    DrawList& frame;
+    struct Soft {
+        SoftLayer* layer;
+        State saved;
+    };
+
+    void DrawLayer(SoftLayer& layer);
+
+    DrawList* frame;
+    DrawList& screenFrame;
     Font& font;
     State state;
+    std::optional<Soft> soft;
+    double clock = 0;
+    std::vector<const DrawList*> softContents;
 
     const Texture* batchTexture = nullptr;
     BlendMode batchBlend = BlendMode::Normal;

@@ -86,6 +86,8 @@ struct Batch {
     std::span<const int> indices;
 };
 
+enum class Sampling { Exact, Smooth };
+
 // What puts triangles on a surface. All its colours are premultiplied, so that filtering leaves no dark fringe, and
 // all its positions count from the viewport's corner.
 class Renderer {
@@ -93,8 +95,10 @@ public:
     virtual ~Renderer() = default;
 
     [[nodiscard]] virtual std::unique_ptr<TextureStorage> CreateTexture(Image image) = 0;
-    // A texture that can be drawn into, its pixels undefined until then.
-    [[nodiscard]] virtual std::unique_ptr<TextureStorage> CreateTarget(int width, int height) = 0;
+    // A texture that can be drawn into, its pixels undefined until then. An exact one is only ever copied pixel for
+    // pixel; a smooth one is filtered where it is scaled, and what is drawn into it keeps its coverage in its alpha,
+    // so that it can be laid over a scene as the drawing itself would have been.
+    [[nodiscard]] virtual std::unique_ptr<TextureStorage> CreateTarget(int width, int height, Sampling sampling) = 0;
     // Sends the drawing that follows into a texture made by `CreateTarget`, or back to the surface with null. In a
     // texture, positions and clips count from its corner.
     virtual void SetTarget(TextureStorage* target) = 0;

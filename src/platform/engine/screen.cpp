@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/clock.h"
 #include "platform/engine/color.h"
 #include "platform/engine/draw_list.h"
 #include "platform/engine/geometry.h"
@@ -158,6 +159,8 @@ void Screen::SetViewport(const Rect& area) {
 void Screen::Record() {
     font.TrimCache();
     frame.Clear();
+    painter->ForgetSoftContents();
+    painter->SetClock(Time().GameTime());
     Visit(Direction::BottomUp, [&](ScreenLayer& layer) {
         painter->Begin(ToPixels(viewport));
         layer.Draw(*painter);
@@ -165,6 +168,7 @@ void Screen::Record() {
     });
     painter->Flush();
     textures.NoteShown(frame);
+    for (const DrawList* content : painter->SoftContents()) textures.NoteAlsoShown(*content);
     ++framesDrawn;
 }
 
@@ -189,7 +193,13 @@ void Screen::DrawIfInvalid() {
     const bool mustDrawAll = wholeFramesDue > 0;
     // The screen may have changed its size.
     if (mustDrawAll) backdrop = {};
-    const bool isSteady = changes.UnchangedBatches() == std::exchange(unchangedBefore, changes.UnchangedBatches());
+    // Decorations that move at different rates change their batches in different frames; what lies under all of them
+    // is the lesser part of two frames that stays the same.
+    const std::size_t unchanged = changes.UnchangedBatches();
+    const std::size_t before = std::exchange(unchangedBefore, unchanged);
+    const std::size_t stillBatches = std::min(unchanged, before);
+    const bool isStillAsBefore = stillBatches == std::exchange(stillBefore, stillBatches);
+    const bool isSteady = unchanged == before || isStillAsBefore;
     steadyFrames = isSteady ? steadyFrames + 1 : 0;
     if (!mustDrawAll && areas.empty()) return;
 
@@ -199,7 +209,8 @@ void Screen::DrawIfInvalid() {
                         std::int64_t{whole.width} * whole.height;
     const bool mayMake = isSteady && (onlyDecoration || (isWide && steadyFrames >= kSteadyFramesBeforeBackdrop));
     // A whole frame is drawn in one part only over a backdrop.
-    const Backdrop* under = mustDrawAll || !renderer.KeepsFrame() ? nullptr : BackdropFor(bounds, mayMake);
+    const Backdrop* under =
+        mustDrawAll || !renderer.KeepsFrame() ? nullptr : BackdropFor(bounds, mayMake, stillBatches);
     if (mustDrawAll || !renderer.KeepsFrame() || (bounds == whole && !under)) {
         DrawWhole();
         wholeFramesDue = std::max(0, wholeFramesDue - 1);
@@ -219,7 +230,7 @@ void Screen::WarmUpTargets() {
     const PixelRect whole = ToPixels(viewport);
     const PixelRect corner = PixelRect{0, 0, kWarmUpSide, kWarmUpSide}.Intersection({0, 0, whole.width, whole.height});
     if (frame.Count() == 0 || corner.IsEmpty()) return;
-    const std::unique_ptr<TextureStorage> target = renderer.CreateTarget(corner.width, corner.height);
+    const std::unique_ptr<TextureStorage> target = renderer.CreateTarget(corner.width, corner.height, Sampling::Exact);
     renderer.SetTarget(target.get());
     frame.DrawPart(renderer, frame.Count(), corner, ToPixel(background));
     renderer.SetTarget(nullptr);
@@ -235,7 +246,7 @@ void Screen::WarmUpTargets() {
 
 // Only a frame with the same batches under its change as the frame before makes one: a decoration's, or a wide one
 // that has gone on for some frames.
-const Backdrop* Screen::BackdropFor(const PixelRect& bounds, bool mayMake) {
+const Backdrop* Screen::BackdropFor(const PixelRect& bounds, bool mayMake, std::size_t count) {
     const bool isCurrent = backdrop.drawn.texture && backdrop.drawn.batches <= frame.Count() &&
                            changes.DigestOfFirst(backdrop.drawn.batches) == backdrop.digest;
     if (!isCurrent) backdrop.drawn = {};
@@ -243,7 +254,6 @@ const Backdrop* Screen::BackdropFor(const PixelRect& bounds, bool mayMake) {
         backdrop.secondsUnused = 0;
         return &backdrop.drawn;
     }
-    const std::size_t count = changes.UnchangedBatches();
     if (!mayMake || count == 0) return nullptr;
 
     const PixelRect whole = ToPixels(viewport);
@@ -252,7 +262,7 @@ const Backdrop* Screen::BackdropFor(const PixelRect& bounds, bool mayMake) {
                          .Intersection({0, 0, whole.width, whole.height});
     if (isCurrent && backdrop.drawn.batches == count) area = area.Union(backdrop.drawn.area);
     if (!backdrop.texture || backdrop.width != whole.width || backdrop.height != whole.height) {
-        backdrop.texture = renderer.CreateTarget(whole.width, whole.height);
+        backdrop.texture = renderer.CreateTarget(whole.width, whole.height, Sampling::Exact);
         backdrop.width = whole.width;
         backdrop.height = whole.height;
     }

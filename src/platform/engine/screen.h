@@ -64,7 +64,7 @@ public:
     // Whether anything at all waits to be drawn.
     [[nodiscard]] bool HasChanges() const { return invalid || invalidSoon; }
     [[nodiscard]] float SecondsSinceDrawn() const { return secondsSinceDrawn; }
-    static constexpr int kDecorationFrameRate = 15;
+    static constexpr int kDecorationFrameRate = 10;
     // The side of the target that the second frame draws into, to have the driver ready for the first backdrop. Small,
     // for the driver compiles the same code for any size, and may keep the texture in its framebuffer.
     static constexpr int kWarmUpSide = 64;
@@ -120,8 +120,9 @@ private:
     void DrawWhole();
     // Draws a corner of the frame into a target and copies it back over itself, and draws it anew: no pixel changes.
     void WarmUpTargets();
-    // The backdrop for a partial frame that changes `bounds`, if there is one that fits or one may be made.
-    const Backdrop* BackdropFor(const PixelRect& bounds, bool mayMake);
+    // The backdrop for a partial frame that changes `bounds`, if there is one that fits or one may be made of the
+    // first `count` batches, which must be the same as in the frame before.
+    const Backdrop* BackdropFor(const PixelRect& bounds, bool mayMake, std::size_t count);
 
     Renderer& renderer;
     Font& font;
@@ -133,6 +134,7 @@ private:
     std::vector<ScreenLayer*> visiting;
     HeldBackdrop backdrop;
     std::size_t unchangedBefore = 0;
+    std::size_t stillBefore = 0;
     Rect viewport;
     Color background = kBlack;
     Vec2 pointer;

@@ -244,7 +244,8 @@ public:
         return std::make_unique<SoftwareTexture>(std::move(image));
     }
 
-    std::unique_ptr<TextureStorage> CreateTarget(int width, int height) override {
+    // Every texture here is filtered where it is scaled, and the normal blend adds up coverage.
+    std::unique_ptr<TextureStorage> CreateTarget(int width, int height, Sampling /*sampling*/) override {
         return std::make_unique<SoftwareTexture>(Image(width, height));
     }
 

@@ -212,6 +212,8 @@ bool AlphaBlocks::AllIn(const Bits& bits, const PixelRect& texels) const {
 Texture::Texture(Image image)
     : size{static_cast<float>(image.Width()), static_cast<float>(image.Height())}, storage(Upload(std::move(image))) {}
 
+Texture::Texture(std::shared_ptr<TextureStorage> drawnInto, Vec2 size) : size(size), storage(std::move(drawnInto)) {}
+
 Texture::Texture(std::string name, Vec2 size, Reader read, Decoder decode)
     : name(std::move(name)), size(size), read(std::move(read)), decode(decode) {}
 

@@ -23,6 +23,8 @@ public:
     using Decoder = std::optional<Image> (*)(std::string_view bytes);
 
     explicit Texture(Image image);
+    // Shows pixels that a renderer draws into, of that size.
+    Texture(std::shared_ptr<TextureStorage> drawnInto, Vec2 size);
     // Takes memory only while it is on the screen: the file is read and decoded when the texture is drawn, and again
     // if it returns after some seconds away. When that fails, it is logged and the texture stays blank.
     Texture(std::string name, Vec2 size, Reader read, Decoder decode);

@@ -23,6 +23,10 @@ void TextureKeeper::NoteShown(const DrawList& frame) {
     for (Entry& entry : entries) entry.isShown = frame.Uses(*entry.storage);
 }
 
+void TextureKeeper::NoteAlsoShown(const DrawList& part) {
+    for (Entry& entry : entries) entry.isShown = entry.isShown || part.Uses(*entry.storage);
+}
+
 void TextureKeeper::Advance(float deltaTime) {
     for (Entry& entry : entries) entry.secondsHidden = entry.isShown ? 0 : entry.secondsHidden + deltaTime;
     const auto isStale = [](const Entry& entry) { return entry.secondsHidden > kGraceSeconds; };

@@ -17,6 +17,8 @@ public:
 
     void Keep(std::shared_ptr<TextureStorage> storage) { entries.push_back({std::move(storage)}); }
     void NoteShown(const DrawList& frame);
+    // For a part of the frame that was drawn apart from it.
+    void NoteAlsoShown(const DrawList& part);
     void Advance(float deltaTime);
 
 private:

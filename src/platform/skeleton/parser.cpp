@@ -83,8 +83,10 @@ int Intern(std::vector<std::string>& table, const std::string& text) {
 class Parser {
 public:
     SkeletonData Read(const Json& root) {
-        AllowOnly(root, {"size", "play", "bones", "slots", "skins", "animations"});
+        AllowOnly(root, {"size", "soft", "rate", "play", "bones", "slots", "skins", "animations"});
         WithMember(root, "size", [&](const Json& size) { data.size = Single().Pair(size); });
+        WithMember(root, "soft", [&](const Json& rate) { data.softRate = Single().Number(rate); });
+        WithMember(root, "rate", [&](const Json& rate) { data.loopRate = Single().Number(rate); });
         WithMember(root, "bones", [&](const Json& bones) { ReadBones(bones, false); });
         WithMember(root, "slots", [&](const Json& slots) { ReadBones(slots, true); });
         WithMember(root, "skins", [&](const Json& skins) {
@@ -204,6 +206,8 @@ private:
         } else if (key == "blend") {
             slot.additive = value == "add";
             if (!slot.additive && value != "normal") Refuse("unknown blend", copy.Choice(value));
+        } else if (key == "soft") {
+            slot.softRate = copy.Number(value);
         } else if (key == "lag") {
             slot.lag = std::clamp(copy.Number(value), 0.0f, kMaxLag);
         } else {

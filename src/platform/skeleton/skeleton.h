@@ -10,6 +10,7 @@
 #include "platform/base/delegate.h"
 #include "platform/engine/color.h"
 #include "platform/engine/geometry.h"
+#include "platform/engine/painter.h"
 #include "platform/engine/texture.h"
 #include "platform/skeleton/skeleton_data.h"
 #include "platform/skeleton/skeleton_template.h"
@@ -89,6 +90,7 @@ private:
     void LeaveFootprint(engine::Vec2 position);
     [[nodiscard]] engine::Vec2 PositionAgo(float seconds) const;
     void DrawSlot(engine::Painter& painter, std::size_t bone) const;
+    void DrawSoftSlot(engine::Painter& painter, std::size_t bone);
 
     std::shared_ptr<SkeletonTemplate> source;
     Track track;
@@ -96,6 +98,8 @@ private:
     std::vector<Pose> poses;
     std::vector<Pose> lastPoses;
     std::vector<Placed> placed;
+    // Of the soft slots, by bone, once drawn.
+    std::vector<std::unique_ptr<engine::SoftLayer>> softLayers;
     std::vector<std::string> attachments;  // By bone.
     std::vector<Notification> happened;
     std::vector<Footprint> trail;

@@ -50,6 +50,9 @@ struct Slot {
     std::optional<engine::Vec2> size;
     engine::Vec2 pivot{0.5f, 0.5f};
     bool additive = false;
+    // For a round light without a sharp edge: drawn at a lower resolution into a picture of its own, over the circle
+    // inside its picture, this many times a second at most.
+    std::optional<float> softRate;
     float fontSize = 0;  // Above 0 for a text slot.
     float outline = 0;
     engine::Color outlineColor = engine::kBlack;
@@ -106,6 +109,11 @@ struct Skin {
 
 struct SkeletonData {
     engine::Vec2 size{200, 200};
+    // For a light without a sharp edge: the updates a second of the picture that it is drawn into, at a lower
+    // resolution, over `size` around its origin. None draws it on the screen itself.
+    std::optional<float> softRate;
+    // Of a loop that may move in steps: how many times a second it is drawn; none in every decoration's frame.
+    float loopRate = 0;
     std::vector<Bone> bones;
     std::vector<Skin> skins;
     std::vector<Animation> animations;

@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <iterator>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -49,8 +51,31 @@ void Skeleton::Draw(engine::Painter& painter) {
     Place();
     if (lags) LeaveFootprint(painter.CurrentTransform().Apply({}));
     for (std::size_t bone = 0; bone < placed.size(); ++bone) {
-        if (Data().bones[bone].slot && placed[bone].color.a > 0) DrawSlot(painter, bone);
+        if (!Data().bones[bone].slot || placed[bone].color.a <= 0) continue;
+        if (Data().bones[bone].slot->softRate) {
+            DrawSoftSlot(painter, bone);
+        } else {
+            DrawSlot(painter, bone);
+        }
     }
+}
+
+void Skeleton::DrawSoftSlot(engine::Painter& painter, std::size_t bone) {
+    const Slot& slot = *Data().bones[bone].slot;
+    const Picture* picture = PictureOf(bone);
+    if (picture == nullptr) return DrawSlot(painter, bone);
+    if (softLayers.size() < placed.size()) softLayers.resize(placed.size());
+    auto& layer = softLayers[bone];
+    if (!layer) layer = std::make_unique<engine::SoftLayer>(*slot.softRate);
+    // The circle inside the picture, however the bone turns it.
+    const Affine& transform = placed[bone].transform;
+    const Vec2 size = slot.size.value_or(picture->size);
+    const Vec2 center = transform.Apply(Rect::At(-slot.pivot * size, size).Center());
+    const float scale = std::hypot(transform.a, transform.b);
+    const Vec2 reach = size * scale;
+    const bool inLayer = painter.BeginSoft(*layer, Rect::At(center - reach / 2, reach));
+    DrawSlot(painter, bone);
+    if (inLayer) painter.EndSoft();
 }
 
 void Skeleton::Place() {

@@ -1,8 +1,12 @@
 #include "platform/toolkit/animation_loader.h"
 
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 
+#include "platform/engine/clock.h"
 #include "platform/engine/painter.h"
 #include "platform/toolkit/element.h"
 
@@ -26,7 +30,12 @@ void AnimationLoader::Tick(float seconds) {
     const Ref<AnimationLoader> self = this;
     const auto running = content;
     if (!running || !running->Update(seconds) || !self) return;
-    running->Loops() ? InvalidateSoon() : Invalidate();
+    if (!running->Loops()) return Invalidate();
+    if (const float rate = running->LoopRate(); rate > 0) {
+        const auto step = static_cast<std::int64_t>(std::floor(engine::Time().GameTime() * rate));
+        if (step == std::exchange(drawnStep, step)) return;
+    }
+    InvalidateSoon();
 }
 
 }  // namespace tessaly::toolkit

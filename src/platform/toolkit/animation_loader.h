@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -17,6 +18,9 @@ public:
     virtual bool Update(float seconds) = 0;
     // A content that plays one animation over and over, as a decoration does, is drawn at a decoration's rate.
     [[nodiscard]] virtual bool Loops() const { return false; }
+    // Of a loop that may move in steps: how many times a second it asks to be drawn, on the game's clock, so that it
+    // changes in the same frames as the loops and soft lights of that rate. None asks in every frame.
+    [[nodiscard]] virtual float LoopRate() const { return 0; }
     // The painter's origin is the content's; y points down.
     virtual void Draw(engine::Painter& painter) = 0;
 };
@@ -40,6 +44,7 @@ protected:
 private:
     std::shared_ptr<AnimatedContent> content;
     std::optional<Vec2> contentOrigin;
+    std::int64_t drawnStep = -1;  // Of a loop with a rate, the step of the game's clock in which it last asked.
 };
 
 }  // namespace tessaly::toolkit

@@ -172,8 +172,19 @@ Vec2 Component::ContentSize() const {
     return reach;
 }
 
+void Component::SetSoft(bool value) {
+    if (value == (soft != nullptr)) return;
+    soft = value ? std::make_unique<engine::SoftLayer>() : nullptr;
+    Invalidate();
+}
+
 void Component::Draw(const Canvas& canvas) const {
     if (clipped || scrollPane) canvas.painter.Clip(LocalBounds());
+    if (soft && !scrollPane && canvas.painter.BeginSoft(*soft, LocalBounds())) {
+        for (const Element* child : drawOrder) child->Render(canvas);
+        canvas.painter.EndSoft();
+        return;
+    }
     if (scrollPane) canvas.painter.Translate(-ScrollOffset());
     for (const Element* child : drawOrder) child->Render(canvas);
     if (!scrollPane) return;

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/painter.h"
 #include "platform/toolkit/controller.h"
 #include "platform/toolkit/element.h"
 #include "platform/toolkit/scroll_pane.h"
@@ -82,6 +83,9 @@ public:
     [[nodiscard]] float TimeToSettle() const;
 
     void SetClipped(bool value) { Change(clipped, value); }
+    // A soft component has no sharp edge, as a halo or a glow has none: its children are drawn at a lower resolution,
+    // into a picture that is drawn again only when they change.
+    void SetSoft(bool value);
     // A component that scrolls also clips.
     void SetScrollAxis(ScrollAxis axis);
     // Null unless it scrolls.
@@ -136,6 +140,7 @@ private:
     std::optional<ScrollPane> scrollPane;
     bool clipped = false;
     bool resizing = false;
+    std::unique_ptr<engine::SoftLayer> soft;               // Drawn into while the frame is recorded.
     std::shared_ptr<const layout::Component> description;  // Null for one that code made.
     std::vector<std::unique_ptr<Element>> children;
     std::vector<Ref<Element>> built;

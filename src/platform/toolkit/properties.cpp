@@ -125,6 +125,7 @@ void Set(TextInput& input, const Property& property) {
 
 void Set(Component& component, const Property& property) {
     if (property.key == Key::Clip) component.SetClipped(property.Flag());
+    if (property.key == Key::Soft) component.SetSoft(property.Flag());
     if (property.key == Key::Scroll) component.SetScrollAxis(property.Choice<ScrollAxis>());
     if (property.key != Key::Page) return;
     if (Controller* controller = component.GetController(property.text)) {

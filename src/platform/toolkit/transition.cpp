@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "platform/engine/clock.h"
 #include "platform/toolkit/component.h"
 #include "platform/toolkit/element.h"
 #include "platform/toolkit/layout/description.h"
@@ -41,6 +43,7 @@ void Transition::Play(int times, Callback onComplete) {
     roundsLeft = times < 0 ? kForever : std::max(times, 1);
     completion = std::move(onComplete);
     time = 0;
+    shownStep = -1;
     playing = posed = true;
     ShowTime();
     owner.StartTicking();
@@ -58,6 +61,10 @@ Transition::Callback Transition::Advance(float seconds) {
     time += seconds;
     if (roundsLeft == kForever) {
         time = duration > 0 ? std::fmod(time, duration) : 0;
+        if (description.rate > 0) {
+            const auto step = static_cast<std::int64_t>(std::floor(engine::Time().GameTime() * description.rate));
+            if (step == std::exchange(shownStep, step)) return {};
+        }
     } else {
         for (; time >= duration && roundsLeft > 1; --roundsLeft) time -= duration;
         playing = time < duration;

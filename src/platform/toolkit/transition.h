@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -50,6 +51,7 @@ private:
     const layout::Transition& description;
     float duration = 0;
     float time = 0;
+    std::int64_t shownStep = -1;  // Of a loop with a rate, the step of the game's clock whose pose it shows.
     int roundsLeft = 0;
     bool playing = false;
     bool posed = false;

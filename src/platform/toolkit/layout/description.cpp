@@ -29,7 +29,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Child, name, kind, component, exported, prope
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Controller, name, pages, start)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Keyframe, time, value, ease)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Track, child, channel, keys)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Transition, name, automatic, loop, tracks)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Transition, name, automatic, loop, tracks, rate)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Component, name, id, kind, bound, width, height, properties, children, drawOrder,
                                    controllers, transitions)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Picture, name, width, height, slice, region, alone)

@@ -75,6 +75,7 @@ enum class Key {
     Text,
     Clip,
     Scroll,
+    Soft,
     Page,
     Press,
     Format,
@@ -161,6 +162,9 @@ struct Transition {
     bool automatic = false;
     bool loop = false;
     std::vector<Track> tracks;
+    // Of a loop that may move in steps, such as a button that breathes: how many times a second it shows a new pose,
+    // on the game's clock, so that all such loops step in the same frames. None shows one in every frame.
+    float rate = 0;
 };
 
 struct Component {
