@@ -530,6 +530,33 @@ Image Disc(int size, Pixel ink) {
     return pixels;
 }
 
+// A layer that turns as a whole has a box of another size in most of its steps. A graphics driver may keep what it
+// made for each size of target while the renderer lives, so the layer must not make a texture of each.
+TEST_F(Drawing, ASoftLayerThatTurnsKeepsItsTexture) {
+    MainScreen().SetViewport({0, 0, 400, 400});
+    const Texture light(Disc(256, {120, 100, 40, 160}));
+    SoftLayer layer(30);
+    float degrees = 0;
+    const TestLayer scene([&](Painter& painter) {
+        const Painter::Scope scope(painter);
+        painter.Translate({200, 200});
+        painter.Transform(Affine::Rotation(degrees));
+        const bool inLayer = painter.BeginSoft(layer, {-100, -100, 200, 200});
+        painter.DrawSprite(light, light.Bounds(), {-100, -100, 200, 200});
+        if (inLayer) painter.EndSoft();
+    });
+    for (int frame = 0; frame < 90; ++frame) {
+        degrees += 0.5F;
+        Invalidate();
+        engine.Step();
+        MainScreen().DrawIfInvalid();
+    }
+    EXPECT_GT(layer.Drawings(), 40);
+    EXPECT_LE(layer.TexturesMade(), 2);
+    const Image shown = MainRenderer().ReadPixels();
+    EXPECT_TRUE(std::ranges::equal(shown.Pixels(), MainScreen().Capture().Pixels()));
+}
+
 // A round light that turns in every frame, in a soft layer of five pictures a second: its picture is drawn five times
 // in a second, the screen changes only in the frames that draw it and only about the disc, not over its square; when
 // the light stands still nothing is drawn; and a change that waits for the layer's interval is shown without anything

@@ -308,9 +308,8 @@ void Painter::EndSoft() {
 void Painter::DrawLayer(SoftLayer& layer) {
     const auto width = static_cast<int>(std::ceil(static_cast<float>(layer.area.width) * layer.resolution));
     const auto height = static_cast<int>(std::ceil(static_cast<float>(layer.area.height) * layer.resolution));
-    const Vec2 size{static_cast<float>(width), static_cast<float>(height)};
     const std::uint64_t digest = DigestOf(layer.content);
-    const bool isInPlace = layer.picture && layer.picture->Size() == size && layer.drawnArea == layer.area;
+    const bool isInPlace = layer.picture && layer.drawnArea == layer.area;
     if (isInPlace && layer.digest == digest) return;
     // Each step of the game's clock shows one picture, so that the layers and loops of one rate change in one frame.
     const auto step = [&](double time) { return static_cast<std::int64_t>(std::floor(time * layer.rate)); };
@@ -319,22 +318,41 @@ void Painter::DrawLayer(SoftLayer& layer) {
         return;
     }
 
+    // The picture takes the top left corner of its texture. A graphics driver may keep what it made for each size of
+    // target for as long as the renderer lives, and a layer that turns or pulses takes a new size in most of its steps:
+    // so the texture grows in whole steps and stays while the picture fits in it.
+    constexpr int kTextureStep = 64;
+    const auto stepUp = [](int pixels) { return (pixels + kTextureStep - 1) / kTextureStep * kTextureStep; };
     Renderer& renderer = MainRenderer();
-    if (!layer.picture || layer.picture->Size() != size) {
-        layer.picture = std::make_unique<Texture>(renderer.CreateTarget(width, height, Sampling::Smooth), size);
+    if (!layer.picture || layer.picture->Size().x < static_cast<float>(width) ||
+        layer.picture->Size().y < static_cast<float>(height)) {
+        const int textureWidth = stepUp(std::max(width, layer.picture ? static_cast<int>(layer.picture->Size().x) : 0));
+        const int textureHeight =
+            stepUp(std::max(height, layer.picture ? static_cast<int>(layer.picture->Size().y) : 0));
+        layer.picture =
+            std::make_unique<Texture>(renderer.CreateTarget(textureWidth, textureHeight, Sampling::Smooth),
+                                      Vec2{static_cast<float>(textureWidth), static_cast<float>(textureHeight)});
+        ++layer.texturesMade;
     }
+    const Vec2 size = layer.picture->Size();
+    const auto textureWidth = static_cast<int>(size.x);
+    const auto textureHeight = static_cast<int>(size.y);
     TextureStorage& target = layer.picture->Storage();
     renderer.SetTarget(&target);
     const auto corner = [&](float x, float y) { return ScreenVertex{{x, y}, {0, 0, 0, 0}, {}}; };
     const ScreenVertex clear[] = {corner(0, 0), corner(size.x, 0), corner(size.x, size.y), corner(0, size.y)};
     constexpr int kTriangles[] = {0, 1, 2, 0, 2, 3};
-    renderer.Draw(
-        {.blend = BlendMode::Replace, .clip = {0, 0, width, height}, .vertices = clear, .indices = kTriangles});
+    renderer.Draw({.blend = BlendMode::Replace,
+                   .clip = {0, 0, textureWidth, textureHeight},
+                   .vertices = clear,
+                   .indices = kTriangles});
     layer.content.Draw(renderer);
     renderer.SetTarget(nullptr);
     target.NotePixelsChanged();
     // What the content may paint, so that the screen sees a change only there.
-    if (layer.ink.Width() != width || layer.ink.Height() != height) layer.ink = Image(width, height);
+    if (layer.ink.Width() != textureWidth || layer.ink.Height() != textureHeight) {
+        layer.ink = Image(textureWidth, textureHeight);
+    }
     MarkInk(layer.content, layer.ink);
     target.SetAlpha(AlphaBlocks(layer.ink));
     layer.digest = digest;

@@ -35,8 +35,9 @@ public:
 
     static constexpr float kHalf = 0.5F;
     static constexpr float kDefaultRate = 5;
-    // How often its picture has been drawn.
+    // How often its picture has been drawn, and into how many textures.
     [[nodiscard]] int Drawings() const { return drawings; }
+    [[nodiscard]] int TexturesMade() const { return texturesMade; }
 
 private:
     friend class Painter;
@@ -49,8 +50,9 @@ private:
     PixelRect drawnArea;
     double drawnAt = 0;  // On the game's clock.
     std::unique_ptr<Texture> picture;
-    Image ink;  // Of the picture's size: not clear only where the content may paint.
+    Image ink;  // Of the texture's size: not clear only where the content may paint.
     int drawings = 0;
+    int texturesMade = 0;
 };
 
 // A corner of a mesh. `texel` is in pixels of the texture.
