@@ -1,6 +1,7 @@
 #include "platform/engine/screen.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -242,6 +243,26 @@ void Screen::WarmUpTargets() {
     frame.Redraw(renderer, corner, ToPixel(background), &all);
     // And drawn anew, as a frame of play draws what changed.
     frame.Redraw(renderer, corner, ToPixel(background));
+
+    // A soft light's picture is drawn into a smooth target, in blends of its own that the driver compiles on their
+    // first use: with a picture and without, in each blend.
+    const std::unique_ptr<TextureStorage> smooth = renderer.CreateTarget(corner.width, corner.height, Sampling::Smooth);
+    const std::unique_ptr<TextureStorage> speck = renderer.CreateTexture(Image(1, 1, Pixel{255, 255, 255, 255}));
+    const ScreenVertex corners[] = {
+        {{0, 0}, {}, {0, 0}}, {{1, 0}, {}, {1, 0}}, {{1, 1}, {}, {1, 1}}, {{0, 1}, {}, {0, 1}}};
+    constexpr int kTriangles[] = {0, 1, 2, 0, 2, 3};
+    renderer.SetTarget(smooth.get());
+    for (const BlendMode blend :
+         {BlendMode::Normal, BlendMode::Add, BlendMode::Multiply, BlendMode::Screen, BlendMode::Replace}) {
+        for (const TextureStorage* texture : std::array<const TextureStorage*, 2>{nullptr, speck.get()}) {
+            renderer.Draw({.texture = texture,
+                           .blend = blend,
+                           .clip = {0, 0, corner.width, corner.height},
+                           .vertices = corners,
+                           .indices = kTriangles});
+        }
+    }
+    renderer.SetTarget(nullptr);
 }
 
 // Only a frame with the same batches under its change as the frame before makes one: a decoration's, or a wide one
