@@ -17,6 +17,7 @@
 #include "economy/member/quan_yi_mediator.h"
 #include "economy/red_packet/win_apple_red.h"
 #include "framework/core/log_util.h"
+#include "framework/net/net_result.h"
 #include "game/notice/notice_mgr.h"
 #include "game/state/game_mgr.h"
 #include "protocol/money.h"
