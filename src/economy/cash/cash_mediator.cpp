@@ -207,13 +207,7 @@ void CashMediator::SettleByServerState(CashRecordType cashType, const std::funct
                 continue;
             }
             if (money > Money()) {
-                *each = {.time = each->time,
-                         .money = money,
-                         .type = each->type,
-                         .titleType = each->titleType,
-                         .requestId = each->requestId,
-                         .signInDay = each->signInDay,
-                         .play = each->play};
+                *each = each->Settled(money);
             } else {
                 each->taken = true;
             }
@@ -280,13 +274,9 @@ void CashMediator::setRecord(Money money, CashRecordType cashType, bool isAlipay
         AddCashRecord(records[cashType], {.time = GameMgr::Instance().NowTime(), .play = Tavo::Settings().playMoney});
         record = &records[cashType].back();
     }
-    *record = {.time = record->time,
-               .money = money,
-               .type = isAlipay ? DrawCashType::Alipay : DrawCashType::WX,
-               .isFalse = isFalse,
-               .titleType = titleType,
-               .requestId = record->requestId,
-               .play = record->play};
+    *record = record->Settled(money, isFalse);
+    record->type = isAlipay ? DrawCashType::Alipay : DrawCashType::WX;
+    record->titleType = titleType;
     if (!SaveCashRecords()) {
         NoticeMgr::Instance().Show("记录保存失败");
         LogUtil::LogError("A cash-out record could not be saved");
@@ -309,12 +299,7 @@ void CashMediator::FakeDrawCacheSuccess(Money drawmoney) {
     }
     if (record == list->second.end()) return;
 
-    *record = {.time = record->time,
-               .money = drawmoney,
-               .type = record->type,
-               .titleType = record->titleType,
-               .requestId = record->requestId,
-               .play = record->play};
+    *record = record->Settled(drawmoney);
     if (!SaveCashRecords()) LogUtil::LogError("A paid cash-out record could not be saved");
     // Play money goes to nobody, so nothing is announced as paid out.
     if (!record->play) NoticeMgr::Instance().ShowTipCash(record->money, record->IsAlipay());

@@ -52,6 +52,18 @@ struct CashLogVO {
     bool play = false;
 
     [[nodiscard]] bool IsAlipay() const { return type != DrawCashType::WX; }
+    // The same cash-out, settled with the amount that the server named: paid, or unpaid when `unpaid`. It keeps what
+    // tells it apart from the others, and drops every mark of a record that waits.
+    [[nodiscard]] CashLogVO Settled(Money named, bool unpaid = false) const {
+        return {.time = time,
+                .money = named,
+                .type = type,
+                .isFalse = unpaid,
+                .titleType = titleType,
+                .requestId = requestId,
+                .signInDay = signInDay,
+                .play = play};
+    }
     // A number of yuan from 0 to the limit of any amount; anything else refuses the record.
     void ReadAmount(const RawJson& amount);
 
