@@ -324,14 +324,12 @@ void Painter::DrawLayer(SoftLayer& layer) {
     constexpr int kTextureStep = 64;
     const auto stepUp = [](int pixels) { return (pixels + kTextureStep - 1) / kTextureStep * kTextureStep; };
     Renderer& renderer = MainRenderer();
-    if (!layer.picture || layer.picture->Size().x < static_cast<float>(width) ||
-        layer.picture->Size().y < static_cast<float>(height)) {
-        const int textureWidth = stepUp(std::max(width, layer.picture ? static_cast<int>(layer.picture->Size().x) : 0));
-        const int textureHeight =
-            stepUp(std::max(height, layer.picture ? static_cast<int>(layer.picture->Size().y) : 0));
-        layer.picture =
-            std::make_unique<Texture>(renderer.CreateTarget(textureWidth, textureHeight, Sampling::Smooth),
-                                      Vec2{static_cast<float>(textureWidth), static_cast<float>(textureHeight)});
+    const Vec2 held = layer.picture ? layer.picture->Size() : Vec2{};
+    if (held.x < static_cast<float>(width) || held.y < static_cast<float>(height)) {
+        const Vec2 grown{static_cast<float>(stepUp(std::max(width, static_cast<int>(held.x)))),
+                         static_cast<float>(stepUp(std::max(height, static_cast<int>(held.y))))};
+        layer.picture = std::make_unique<Texture>(
+            renderer.CreateTarget(static_cast<int>(grown.x), static_cast<int>(grown.y), Sampling::Smooth), grown);
         ++layer.texturesMade;
     }
     const Vec2 size = layer.picture->Size();
