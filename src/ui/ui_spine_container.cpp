@@ -220,8 +220,11 @@ bool UISpineContainer::Loops() const {
     return skeletonAnimation && skeletonAnimation->CurrentTrack().Repeats();
 }
 
+// A soft skeleton shows a new picture no more often than its layer's rate, so its loop need not ask for frames between.
 float UISpineContainer::LoopRate() const {
-    return skeletonAnimation ? skeletonAnimation->Data().loopRate : 0;
+    if (!skeletonAnimation) return 0;
+    const skeleton::SkeletonData& data = skeletonAnimation->Data();
+    return data.loopRate > 0 ? data.loopRate : data.softRate.value_or(0);
 }
 
 void UISpineContainer::Draw(engine::Painter& painter) {

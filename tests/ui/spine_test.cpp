@@ -27,14 +27,23 @@ constexpr const char* kEffect = R"({
     "skins": {"plain": {}, "red": {"dot": "#ff0000"}},
     "animations": {"appear": {"duration": 0.5, "events": {"disappear": 0.25}}, "idle": {"duration": 1}}})";
 
+// A light drawn into a picture of its own, which shows a new one two and a half times a second.
+constexpr const char* kSoftLight = R"({
+    "size": [40, 40], "soft": 2.5,
+    "slots": [{"name": "dot", "image": "white", "size": [10, 10]}],
+    "animations": {"idle": {"keys": {"dot.rotation": [[0, 0], [1, 90]]}}}})";
+
 class Spines : public UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();
         ASSERT_TRUE(engine::Image(4, 4, {255, 255, 255, 255}).SavePng(dataDir / "atlas.png"));
-        const std::string effect =
-            skeleton::SkeletonTemplate::Encode(kEffect, {{{1, 1, 2, 2}, {2, 2}}}, ReadFile(dataDir / "atlas.png"));
-        ReplaceBundle("spine/other", {{"effect.skeleton", effect}, {"torn.skeleton", effect.substr(0, 40)}});
+        const std::string atlas = ReadFile(dataDir / "atlas.png");
+        const std::string effect = skeleton::SkeletonTemplate::Encode(kEffect, {{{1, 1, 2, 2}, {2, 2}}}, atlas);
+        const std::string light = skeleton::SkeletonTemplate::Encode(kSoftLight, {{{1, 1, 2, 2}, {2, 2}}}, atlas);
+        ReplaceBundle(
+            "spine/other",
+            {{"effect.skeleton", effect}, {"torn.skeleton", effect.substr(0, 40)}, {"light.skeleton", light}});
         loader = &Manager().GetLayer(UILayer::Normal).AddChild(std::make_unique<toolkit::AnimationLoader>());
         loader->SetSize({620, 118});
     }
@@ -116,6 +125,20 @@ TEST_F(Spines, TimeStandsStillWhileStoppedOrHidden) {
     Step(1);
     EXPECT_TRUE(spine.IsComplete());
     EXPECT_EQ(spine.Stop().Stop().Resume().GetSkeleton()->TimeScale(), 1);
+}
+
+// Its loop turns the light in every frame, but only a new picture changes the screen: the screen is not drawn for the
+// frames between.
+TEST_F(Spines, ASoftLightAsksForFramesAtItsOwnRate) {
+    SpineUtil::CreateSpine(loader, AssetBundleDefine::Other, "folder/light", true)->PlaySpine("idle", true);
+    StepSeconds(1);
+    engine::MainScreen().DrawIfInvalid();
+    const std::int64_t drawn = engine::MainScreen().FramesDrawn();
+    for (int frame = 0; frame < 120; ++frame) {
+        Step();
+        engine::MainScreen().DrawIfInvalid();
+    }
+    EXPECT_EQ(engine::MainScreen().FramesDrawn() - drawn, 5);
 }
 
 TEST_F(Spines, AMissingOrDamagedAnimationIsLoggedAndPlaysNothing) {

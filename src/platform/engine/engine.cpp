@@ -302,6 +302,10 @@ void InvalidateSoon() {
     if (current) current->screen.InvalidateSoon();
 }
 
+void InvalidateAt(double gameSeconds) {
+    if (current) current->screen.InvalidateAt(gameSeconds);
+}
+
 Renderer& MainRenderer() {
     return *CurrentServices().renderer;
 }

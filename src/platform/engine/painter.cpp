@@ -314,7 +314,7 @@ void Painter::DrawLayer(SoftLayer& layer) {
     // Each step of the game's clock shows one picture, so that the layers and loops of one rate change in one frame.
     const auto step = [&](double time) { return static_cast<std::int64_t>(std::floor(time * layer.rate)); };
     if (isInPlace && step(clock) == step(layer.drawnAt)) {
-        InvalidateSoon();
+        InvalidateAt(static_cast<double>(step(clock) + 1) / layer.rate);
         return;
     }
 

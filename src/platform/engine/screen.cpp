@@ -183,10 +183,12 @@ void Screen::DrawIfInvalid() {
     // Frames are not quite even, so the one that comes nearest to the interval draws.
     constexpr float kEarliness = 0.5F / 60;
     const bool decorationDue = invalidSoon && secondsSinceDrawn + kEarliness >= kDecorationInterval;
-    const bool onlyDecoration = decorationDue && !invalid && secondsSinceDrawn <= kMostSecondsBetweenFrames;
-    if (decorationDue) invalid = true;
+    const bool isDue = Time().GameTime() >= dueAt;
+    const bool onlyDecoration = (decorationDue || isDue) && !invalid && secondsSinceDrawn <= kMostSecondsBetweenFrames;
+    if (decorationDue || isDue) invalid = true;
     if (!invalid) return;
     invalid = invalidSoon = false;
+    dueAt = kNever;
     secondsSinceDrawn = 0;
     Record();
     const PixelRect whole = ToPixels(viewport);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -60,9 +62,12 @@ public:
     // For a change that may wait a little to be seen, such as the next step of a looping decoration: it is drawn with
     // the next frame that draws, and within 1 / kDecorationFrameRate s at the latest.
     void InvalidateSoon() { invalidSoon = true; }
+    // For a change that is to be seen at a time on the game's clock, such as the next step of a picture drawn at its
+    // own rate: the frames before it need not be drawn for it.
+    void InvalidateAt(double gameSeconds) { dueAt = std::min(dueAt, gameSeconds); }
     [[nodiscard]] bool IsInvalid() const { return invalid; }
     // Whether anything at all waits to be drawn.
-    [[nodiscard]] bool HasChanges() const { return invalid || invalidSoon; }
+    [[nodiscard]] bool HasChanges() const { return invalid || invalidSoon || dueAt < kNever; }
     [[nodiscard]] float SecondsSinceDrawn() const { return secondsSinceDrawn; }
     static constexpr int kDecorationFrameRate = 10;
     // The side of the target that the second frame draws into, to have the driver ready for the first backdrop. Small,
@@ -141,6 +146,8 @@ private:
     bool pressed = false;
     bool invalid = true;
     bool invalidSoon = false;
+    static constexpr double kNever = std::numeric_limits<double>::infinity();
+    double dueAt = kNever;
     float secondsSinceDrawn = 0;
     int wholeFramesDue = 1;
     int steadyFrames = 0;  // How many frames in a row have had the same batches under what changed.
@@ -156,5 +163,7 @@ private:
 void Invalidate();
 // The same, for a change that may wait a little: see Screen::InvalidateSoon.
 void InvalidateSoon();
+// The same, for a change that is due at a time on the game's clock: see Screen::InvalidateAt.
+void InvalidateAt(double gameSeconds);
 
 }  // namespace tessaly::engine
