@@ -21,6 +21,7 @@
 #include "platform/engine/draw_list.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/font.h"
+#include "platform/engine/frame_changes.h"
 #include "platform/engine/geometry.h"
 #include "platform/engine/image.h"
 #include "platform/engine/painter.h"
@@ -322,6 +323,42 @@ TEST_F(Drawing, WhatAStillOpaquePictureHidesIsNotDrawnAgain) {
     }
 }
 
+// A wide picture changes beside a still opaque cover and under it, and a small one changes on the cover, in the same
+// rows. The changes on the cover make areas of their own, which are drawn again from the cover up; what changes beside
+// it, from the bottom.
+TEST_F(Drawing, ChangesOnAStillCoverAreDrawnFromTheCoverUp) {
+    constexpr int kWidth = 320;
+    constexpr int kHeight = 160;
+    const Texture wide(Image(4, 4, {0, 0, 128, 128}));
+    const Texture small(Image(4, 4, kBlue));
+    DrawList list;
+    FrameChanges changes;
+    const auto compare = [&](float shift) {
+        list.Clear();
+        Painter painter(list, DefaultFont());
+        painter.Begin({0, 0, kWidth, kHeight});
+        painter.FillRect({0, 0, kWidth, kHeight}, {0, 0.3F, 0.3F, 1});
+        painter.DrawSprite(wide, wide.Bounds(), {shift, 20, 300, 120});
+        painter.FillRect({160, 0, 160, kHeight}, {1, 1, 1, 1});
+        painter.DrawSprite(small, small.Bounds(), {161 + shift, 60, 80, 40});
+        painter.Flush();
+        return changes.Compare(list, kWidth, kHeight);
+    };
+    static_cast<void>(compare(0));
+    const auto areas = compare(1);
+    ASSERT_FALSE(areas.empty());
+    bool besideCover = false;
+    bool onCover = false;
+    for (const PixelRect& area : areas) {
+        const bool isOnCover = area.x >= 160;
+        (isOnCover ? onCover : besideCover) = true;
+        EXPECT_TRUE(isOnCover || area.Right() <= 160) << area.x << ", " << area.width;
+        EXPECT_EQ(changes.FirstShownIn(area), isOnCover ? 2U : 0U) << area.x << ", " << area.width;
+    }
+    EXPECT_TRUE(besideCover);
+    EXPECT_TRUE(onCover);
+}
+
 // A picture that turns, clear but for a small square in its middle, changes the screen only around that square, and the
 // frame drawn in parts is the whole one. Its corners sweep across all of the screen.
 TEST_F(Drawing, ATurningPictureIsDrawnAgainOnlyWhereItPaints) {
@@ -614,6 +651,38 @@ TEST_F(Drawing, ASoftLayerIsDrawnAtItsRateAndChangesTheScreenOnlyWhereItShows) {
     EXPECT_EQ(layer.Drawings(), still + 1);
     for (int frame = 0; frame < 10; ++frame) step(false);
     EXPECT_TRUE(std::ranges::equal(MainRenderer().ReadPixels().Pixels(), MainScreen().Capture().Pixels()));
+}
+
+// A change inside a slow layer just after it drew waits for the layer's next step. The screen records the frame of the
+// change and then the frame of that step, and none between.
+TEST_F(Drawing, ASoftLayerThatWaitsForItsStepAsksForThatFrameAlone) {
+    MainScreen().SetViewport({0, 0, 200, 200});
+    const Texture light(Disc(64, {120, 100, 40, 160}));
+    SoftLayer layer(2);
+    float degrees = 0;
+    const TestLayer scene([&](Painter& painter) {
+        painter.FillRect({0, 0, 200, 200}, {0, 0.3F, 0.3F, 1});
+        const bool inLayer = painter.BeginSoft(layer, {40, 40, 120, 120});
+        painter.DrawSprite(light, light.Bounds(), {40 + degrees, 40, 120, 120});
+        if (inLayer) painter.EndSoft();
+    });
+    const auto step = [&] {
+        engine.Step();
+        MainScreen().DrawIfInvalid();
+    };
+    for (int frame = 0; frame < 90; ++frame) step();
+    const int drawings = layer.Drawings();
+    degrees = 1;
+    Invalidate();
+    for (int frame = 0; frame < 90 && layer.Drawings() == drawings; ++frame) step();
+    ASSERT_EQ(layer.Drawings(), drawings + 1);
+
+    degrees = 2;
+    InvalidateSoon();
+    const std::int64_t recorded = MainScreen().FramesDrawn();
+    for (int frame = 0; frame < 90 && layer.Drawings() == drawings + 1; ++frame) step();
+    EXPECT_EQ(layer.Drawings(), drawings + 2);
+    EXPECT_EQ(MainScreen().FramesDrawn() - recorded, 2);
 }
 
 // Two decorations at different rates change their batches in different frames. What lies under both is drawn once

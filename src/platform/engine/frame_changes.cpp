@@ -339,8 +339,12 @@ std::span<const PixelRect> FrameChanges::Compare(const DrawList& frame, int widt
     Digest(frame);
 
     // Runs of changed cells in a row, each added to the area that ends just above it with nearly the same columns, so
-    // that a ring of changes around a still picture stays four bands rather than one box.
+    // that a ring of changes around a still picture stays four bands rather than one box. Where a still cover above
+    // the first batch that changed hides all under it, its cells are kept apart from the rest, so that they are drawn
+    // again from the cover up.
+    const auto isDeep = [&](int cell) { return hiddenBelow[cell] >= unchangedBatches; };
     strips.clear();
+    stripsDeep.clear();
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns;) {
             const auto changed = [&](int at) { return cells[row * columns + at] != cellsBefore[row * columns + at]; };
@@ -349,31 +353,39 @@ std::span<const PixelRect> FrameChanges::Compare(const DrawList& frame, int widt
                 continue;
             }
             const int first = column;
-            while (column < columns && changed(column)) ++column;
+            const bool deep = isDeep(row * columns + first);
+            while (column < columns && changed(column) && isDeep(row * columns + column) == deep) ++column;
             const PixelRect run =
                 PixelRect{first * kCellSize, row * kCellSize, (column - first) * kCellSize, kCellSize}.Intersection(
                     screen);
-            const auto above = std::ranges::find_if(strips, [&](const PixelRect& strip) {
-                return strip.Bottom() == run.y && std::abs(strip.x - run.x) <= kCellSize &&
-                       std::abs(strip.Right() - run.Right()) <= kCellSize;
-            });
-            if (above == strips.end()) {
+            std::size_t above = 0;
+            while (above < strips.size() &&
+                   !(strips[above].Bottom() == run.y && std::abs(strips[above].x - run.x) <= kCellSize &&
+                     std::abs(strips[above].Right() - run.Right()) <= kCellSize && stripsDeep[above] == deep)) {
+                ++above;
+            }
+            if (above == strips.size()) {
                 strips.push_back(run);
+                stripsDeep.push_back(deep);
             } else {
-                *above = above->Union(run);
+                strips[above] = strips[above].Union(run);
             }
         }
     }
     areas = strips;
+    areasDeep = stripsDeep;
     // Each area costs a pass over the frame. Of many, each joins the next, which lies in its row or the next rows,
     // until few are left; of those, the two that waste the fewest pixels together become one, until there are few
-    // enough.
+    // enough. Where a deep area joins one that is not, it is drawn from further down, and that counts as waste too.
     while (areas.size() > kMostWeighedAreas) {
         std::size_t kept = 0;
         for (std::size_t i = 0; i < areas.size(); i += 2) {
-            areas[kept++] = i + 1 < areas.size() ? areas[i].Union(areas[i + 1]) : areas[i];
+            const bool hasNext = i + 1 < areas.size();
+            areas[kept] = hasNext ? areas[i].Union(areas[i + 1]) : areas[i];
+            areasDeep[kept++] = areasDeep[i] && (!hasNext || areasDeep[i + 1]);
         }
         areas.resize(kept);
+        areasDeep.resize(kept);
     }
     while (areas.size() > kMostAreas) {
         std::size_t one = 0;
@@ -381,7 +393,8 @@ std::span<const PixelRect> FrameChanges::Compare(const DrawList& frame, int widt
         std::int64_t leastWaste = std::numeric_limits<std::int64_t>::max();
         for (std::size_t i = 0; i < areas.size(); ++i) {
             for (std::size_t j = i + 1; j < areas.size(); ++j) {
-                const std::int64_t waste = PixelsIn(areas[i].Union(areas[j])) - PixelsIn(areas[i]) - PixelsIn(areas[j]);
+                std::int64_t waste = PixelsIn(areas[i].Union(areas[j])) - PixelsIn(areas[i]) - PixelsIn(areas[j]);
+                if (areasDeep[i] != areasDeep[j]) waste += PixelsIn(areasDeep[i] ? areas[i] : areas[j]);
                 if (waste < leastWaste) {
                     leastWaste = waste;
                     one = i;
@@ -390,7 +403,9 @@ std::span<const PixelRect> FrameChanges::Compare(const DrawList& frame, int widt
             }
         }
         areas[one] = areas[one].Union(areas[other]);
+        areasDeep[one] = areasDeep[one] && areasDeep[other];
         areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(other));
+        areasDeep.erase(areasDeep.begin() + static_cast<std::ptrdiff_t>(other));
     }
     return areas;
 }

@@ -44,9 +44,11 @@ private:
     std::vector<std::uint64_t> cells;
     std::vector<std::uint64_t> cellsBefore;
     std::vector<PixelRect> strips;
+    std::vector<bool> stripsDeep;  // Of each strip, whether a still cover hides all that changed under it.
     // Of each cell, the last batch that hides all under it there, or 0.
     std::vector<std::size_t> hiddenBelow;
     std::vector<PixelRect> areas;
+    std::vector<bool> areasDeep;
     // Of each batch, a digest of it and of all before it.
     std::vector<std::uint64_t> leading;
     std::vector<std::uint64_t> leadingBefore;
