@@ -3,6 +3,10 @@
 #include <fmt/core.h>
 #include <stdlib.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -37,6 +41,22 @@ constexpr float kShareOfDesktop = 0.92F;
     throw std::runtime_error(message);
 }
 
+// Such a driver takes a few hundred kilobytes at the top of the heap for each frame and gives them back after it. By
+// default the heap hands those pages back to the system at once, and the system clears each one again when it is next
+// taken; with a little kept at the top, a frame costs no calls to the system for its memory.
+void KeepHeapTop() {
+#ifdef __GLIBC__
+    constexpr int kKeptAtTop = 1 << 20;
+    constexpr int kGivenBackAbove = 8 << 20;
+    // Fixing the first two also fixes where the heap starts to map a block of its own, so that is given as well; at the
+    // size that the heap would have learnt from the pictures.
+    constexpr int kMappedFrom = 4 << 20;
+    mallopt(M_TOP_PAD, kKeptAtTop);
+    mallopt(M_TRIM_THRESHOLD, kGivenBackAbove);
+    mallopt(M_MMAP_THRESHOLD, kMappedFrom);
+#endif
+}
+
 void StartVideo() {
     // Where OpenGL is computed by the processor, the driver wakes a thread of its own for each core at every frame,
     // however little the frame has changed. Waking them costs more than a few of them save on a part of the screen,
@@ -44,6 +64,7 @@ void StartVideo() {
     // so it is set before the video starts; a setting of the player's own stays.
     constexpr const char* kSoftwareThreads = "4";
     setenv("LP_NUM_THREADS", kSoftwareThreads, 0);  // NOLINT(concurrency-mt-unsafe)
+    KeepHeapTop();
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
