@@ -43,14 +43,14 @@ constexpr float kShareOfDesktop = 0.92F;
 
 // Such a driver takes a few hundred kilobytes at the top of the heap for each frame and gives them back after it. By
 // default the heap hands those pages back to the system at once, and the system clears each one again when it is next
-// taken; with a little kept at the top, a frame costs no calls to the system for its memory.
+// taken; with a megabyte kept at the top, a frame costs almost no calls to the system for its memory. Fixing these fixes
+// the size from which a block is mapped on its own, which is set to lie above what a frame takes: a picture's pixels
+// are still mapped, and given back whole.
 void KeepHeapTop() {
 #ifdef __GLIBC__
     constexpr int kKeptAtTop = 1 << 20;
-    constexpr int kGivenBackAbove = 8 << 20;
-    // Fixing the first two also fixes where the heap starts to map a block of its own, so that is given as well; at the
-    // size that the heap would have learnt from the pictures.
-    constexpr int kMappedFrom = 4 << 20;
+    constexpr int kGivenBackAbove = 2 << 20;
+    constexpr int kMappedFrom = 256 << 10;
     mallopt(M_TOP_PAD, kKeptAtTop);
     mallopt(M_TRIM_THRESHOLD, kGivenBackAbove);
     mallopt(M_MMAP_THRESHOLD, kMappedFrom);
