@@ -43,9 +43,9 @@ constexpr float kShareOfDesktop = 0.92F;
 
 // Such a driver takes a few hundred kilobytes at the top of the heap for each frame and gives them back after it. By
 // default the heap hands those pages back to the system at once, and the system clears each one again when it is next
-// taken; with a megabyte kept at the top, a frame costs almost no calls to the system for its memory. Fixing these fixes
-// the size from which a block is mapped on its own, which is set to lie above what a frame takes: a picture's pixels
-// are still mapped, and given back whole.
+// taken; with a megabyte kept at the top, a frame costs almost no calls to the system for its memory. Fixing these
+// fixes the size from which a block is mapped on its own, which is set to lie above what a frame takes: a picture's
+// pixels are still mapped, and given back whole.
 void KeepHeapTop() {
 #ifdef __GLIBC__
     constexpr int kKeptAtTop = 1 << 20;
