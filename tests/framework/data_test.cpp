@@ -195,6 +195,23 @@ TEST_F(Data, PersistedValuesAreChangedInPlaceAndSurviveARestart) {
     EXPECT_EQ(Store().LoadData(kCount), 3);
 }
 
+// A save that is written in the background holds the values as they were when it was asked for, whatever changes
+// before it has been written.
+TEST_F(Data, ASaveInTheBackgroundHoldsTheValuesOfItsCall) {
+    Purse& purse = Store().LoadData(kPurse);
+    purse.coins = 1;
+    purse.notes[1] = "one";
+    std::vector<bool> answers;
+    Store().SaveLocalDataThen([&](bool written) { answers.push_back(written); });
+    for (int coins = 2; coins < 200; ++coins) {
+        purse.coins = coins;
+        purse.notes[coins] = "more";
+    }
+    ASSERT_TRUE(StepUntil([&] { return !answers.empty(); }));
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    EXPECT_EQ(JsonIn(dataFile), R"({"Purse":{"coins":1,"notes":{"1":"one"}}})");
+}
+
 TEST_F(Data, OnlyAValueThatIsAskedForAsAnotherTypeIsReplaced) {
     BootWith(dataFile, crypto::Base64Encode(R"({"a":[1],"b":5,"c":null,"peeked":[2],"unread":{"z":1.5,"a":[null]}})"));
     for (const DataKey<Purse> key : {DataKey<Purse>{"a"}, DataKey<Purse>{"b"}, kPurseC})

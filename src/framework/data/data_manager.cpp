@@ -125,9 +125,28 @@ std::map<std::string, RawJson, std::less<>> BaseDataManager::Snapshot() const {
     return snapshot;
 }
 
+// The table as it is now, of copies of its values, which a worker turns into text: a board of many tiles takes a few
+// milliseconds to write out, which a frame of play should not wait for.
+std::function<std::string()> BaseDataManager::SnapshotLater() const {
+    struct Copies {
+        Table<RawJson> unread;
+        std::vector<std::pair<std::string, Value>> values;
+    };
+    auto copies = std::make_shared<Copies>();
+    copies->unread = tables->unread;
+    for (const auto& [key, value] : tables->localDataDic) {
+        copies->values.emplace_back(key, Value{value.type, value.type.copy(value.object.get())});
+    }
+    return [copies] {
+        Table<RawJson> snapshot = copies->unread;
+        for (const auto& [key, value] : copies->values) snapshot[key].text = ToText(value);
+        return ToJsonText(snapshot);
+    };
+}
+
 void BaseDataManager::SaveLocalData() {
     try {
-        SaveUtil::AsyncSave(path, Snapshot());
+        SaveUtil::AsyncSaveText(path, SnapshotLater());
     } catch (...) {
         LogUtil::Log("Local Data Save Failed , Error Message " + Failure::Current().message);
     }
@@ -135,7 +154,7 @@ void BaseDataManager::SaveLocalData() {
 
 void BaseDataManager::SaveLocalDataThen(std::function<void(bool written)> written) {
     try {
-        SaveUtil::AsyncSave(path, Snapshot(), std::move(written));
+        SaveUtil::AsyncSaveText(path, SnapshotLater(), std::move(written));
     } catch (...) {
         LogUtil::LogError("Local Data Save Failed , Error Message " + Failure::Current().message);
         if (written) written(false);

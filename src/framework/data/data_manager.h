@@ -149,6 +149,7 @@ private:
 
     std::string KeepFile();
     [[nodiscard]] std::map<std::string, RawJson, std::less<>> Snapshot() const;
+    [[nodiscard]] std::function<std::string()> SnapshotLater() const;
 
     std::string path;
     std::unique_ptr<Tables> tables;

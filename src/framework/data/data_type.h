@@ -18,6 +18,7 @@ struct DataType {
     // Only for the types of the persisted table.
     void (*read)(const Json& json, void* value) = nullptr;
     void (*write)(Json& json, const void* value) = nullptr;
+    std::shared_ptr<void> (*copy)(const void* value) = nullptr;
 
     // `Shown` is the type that log lines name.
     template <class T, class Shown = T>
@@ -30,6 +31,9 @@ struct DataType {
         DataType type = Of<T>();
         type.read = [](const Json& json, void* value) { ReadJson(json, *static_cast<T*>(value)); };
         type.write = [](Json& json, const void* value) { WriteJson(json, *static_cast<const T*>(value)); };
+        type.copy = [](const void* value) -> std::shared_ptr<void> {
+            return std::make_shared<T>(*static_cast<const T*>(value));
+        };
         return type;
     }
 };

@@ -61,11 +61,36 @@ const IEncryptor& OrDefault(const SharedEncryptor& encryptor) {
     return encryptor ? *encryptor : Base64Encryptor::Default();
 }
 
-// Takes the save's place in the order now. The job that it answers may run on any thread, and throws when it fails.
-std::function<void()> PrepareWrite(std::string path, std::string json) {
+void LogSaveFailure(std::string_view detail = {}) {
+    LogUtil::LogError(fmt::format("存储错误 , 消息 : {}{}", Failure::Current().message, detail));
+}
+
+// Takes the save's place in the order now, and makes its text in the job. The job may run on any thread, and throws
+// when it fails.
+std::function<void()> PrepareWrite(std::string path, std::function<std::string()> makeText) {
     Saves& saves = AppStatic<Saves>::Get();
-    return [path = std::move(path), json = std::move(json), encryptor = saves.encryptor, writer = saves.writer,
-            serial = ++saves.lastSerial] { writer->Write(path, serial, OrDefault(encryptor).EncryptToString(json)); };
+    return [path = std::move(path), makeText = std::move(makeText), encryptor = saves.encryptor, writer = saves.writer,
+            serial = ++saves.lastSerial] {
+        writer->Write(path, serial, OrDefault(encryptor).EncryptToString(makeText()));
+    };
+}
+
+std::function<void()> PrepareWrite(std::string path, std::string json) {
+    return PrepareWrite(std::move(path), [json = std::move(json)] { return json; });
+}
+
+void RunWrite(std::function<void()> write, std::function<void(bool)> completed) {
+    engine::WorkerPool& workers = engine::Workers();
+    workers.Run([&workers, write = std::move(write), completed = std::move(completed)]() mutable {
+        bool written = write != nullptr;
+        try {
+            if (write) write();
+        } catch (...) {
+            LogSaveFailure();  // From here, as no frame follows the save of a quit.
+            written = false;
+        }
+        if (completed) workers.PostToMainThread([completed = std::move(completed), written] { completed(written); });
+    });
 }
 
 // Answers the members that were passed over, each with its fault.
@@ -76,10 +101,6 @@ std::vector<std::string> ReadOrThrow(const std::string& path, const IEncryptor& 
     const TolerantReading reading;
     if (Trim(json).empty() || !parse(json)) throw std::runtime_error("文件解析失败 , 路径 = " + path);
     return reading.Faults();
-}
-
-void LogSaveFailure(std::string_view detail = {}) {
-    LogUtil::LogError(fmt::format("存储错误 , 消息 : {}{}", Failure::Current().message, detail));
 }
 
 void LogLoadFailure(std::string_view detail = {}) {
@@ -133,17 +154,12 @@ void SaveUtil::WriteAsync(std::string path, const Serializer& serialize, std::fu
     } catch (...) {
         LogSaveFailure();
     }
-    engine::WorkerPool& workers = engine::Workers();
-    workers.Run([&workers, write = std::move(write), completed = std::move(completed)]() mutable {
-        bool written = write != nullptr;
-        try {
-            if (write) write();
-        } catch (...) {
-            LogSaveFailure();  // From here, as no frame follows the save of a quit.
-            written = false;
-        }
-        if (completed) workers.PostToMainThread([completed = std::move(completed), written] { completed(written); });
-    });
+    RunWrite(std::move(write), std::move(completed));
+}
+
+void SaveUtil::AsyncSaveText(std::string path, std::function<std::string()> makeText,
+                             std::function<void(bool)> saveCompleted) {
+    RunWrite(PrepareWrite(std::move(path), std::move(makeText)), std::move(saveCompleted));
 }
 
 std::string SaveUtil::SetAside(const std::string& path, Keep keep) {

@@ -46,6 +46,11 @@ public:
             std::move(path), [&] { return ToJsonText(saveData); }, std::move(saveCompleted));
     }
 
+    // Takes its place among the saves now, and calls `makeText` on a worker for the JSON text: what it reads must be
+    // its own, a copy of what the save holds.
+    static void AsyncSaveText(std::string path, std::function<std::string()> makeText,
+                              std::function<void(bool)> saveCompleted = {});
+
     template <class M>
     [[nodiscard]] static std::optional<M> Load(const std::string& path) {
         std::optional<M> value;
