@@ -1,7 +1,9 @@
 #include "platform/engine/draw_list.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <span>
 
 #include "platform/engine/geometry.h"
 #include "platform/engine/image.h"
@@ -21,8 +23,8 @@ void Fill(Renderer& renderer, const PixelRect& area, Pixel color) {
     renderer.Draw({.clip = area, .vertices = corners, .indices = kTriangles});
 }
 
-// Copies the part `area` of the screen from the backdrop, whose texels meet the pixels one to one.
-void Copy(Renderer& renderer, const PixelRect& area, const Backdrop& backdrop) {
+// The corners of the part `area` of the screen in the backdrop, whose texels meet the pixels one to one.
+std::array<ScreenVertex, 4> CornersIn(const Backdrop& backdrop, const PixelRect& area) {
     const auto width = static_cast<float>(backdrop.textureWidth);
     const auto height = static_cast<float>(backdrop.textureHeight);
     const auto corner = [&](int x, int y) {
@@ -30,8 +32,13 @@ void Copy(Renderer& renderer, const PixelRect& area, const Backdrop& backdrop) {
                       static_cast<float>(y - backdrop.area.y) / height};
         return ScreenVertex{{static_cast<float>(x), static_cast<float>(y)}, {255, 255, 255, 255}, uv};
     };
-    const ScreenVertex corners[] = {corner(area.x, area.y), corner(area.Right(), area.y),
-                                    corner(area.Right(), area.Bottom()), corner(area.x, area.Bottom())};
+    return {corner(area.x, area.y), corner(area.Right(), area.y), corner(area.Right(), area.Bottom()),
+            corner(area.x, area.Bottom())};
+}
+
+// Copies the part `area` of the screen from the backdrop.
+void Copy(Renderer& renderer, const PixelRect& area, const Backdrop& backdrop) {
+    const auto corners = CornersIn(backdrop, area);
     constexpr int kTriangles[] = {0, 1, 2, 0, 2, 3};
     renderer.Draw({.texture = backdrop.texture,
                    .blend = BlendMode::Replace,
@@ -69,12 +76,31 @@ void DrawList::Draw(Renderer& renderer) const {
     for (std::size_t i = 0; i < Count(); ++i) renderer.Draw((*this)[i]);
 }
 
+void DrawList::CopyBackdrop(Renderer& renderer, std::span<const PixelRect> areas, const Backdrop& backdrop) {
+    if (areas.empty()) return;
+    moved.clear();
+    chosen.clear();
+    PixelRect bounds = areas.front();
+    for (const PixelRect& area : areas) {
+        const int first = static_cast<int>(moved.size());
+        const auto corners = CornersIn(backdrop, area);
+        moved.insert(moved.end(), corners.begin(), corners.end());
+        chosen.insert(chosen.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        bounds = bounds.Union(area);
+    }
+    renderer.Draw({.texture = backdrop.texture,
+                   .blend = BlendMode::Replace,
+                   .clip = bounds,
+                   .vertices = moved,
+                   .indices = chosen});
+}
+
 void DrawList::Redraw(Renderer& renderer, const PixelRect& area, Pixel background, const Backdrop* backdrop,
-                      std::size_t firstShown) {
+                      std::size_t firstShown, bool isCopied) {
     std::size_t first = firstShown;
     // A backdrop is one copy, however many batches it stands for.
     if (backdrop && backdrop->batches > firstShown) {
-        Copy(renderer, area, *backdrop);
+        if (!isCopied) Copy(renderer, area, *backdrop);
         first = backdrop->batches;
     } else if (firstShown == 0) {
         Fill(renderer, area, background);
