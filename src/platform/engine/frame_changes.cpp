@@ -25,6 +25,8 @@ constexpr int kCellSize = 32;
 constexpr std::size_t kMostAreas = 16;
 // Finding the best two to join costs the square of their number.
 constexpr std::size_t kMostWeighedAreas = 2 * kMostAreas;
+// Weighing each with its neighbours costs their number times the number of joins.
+constexpr std::size_t kMostNeighbourlyAreas = 8 * kMostAreas;
 
 std::int64_t PixelsIn(const PixelRect& area) {
     return std::int64_t{area.width} * area.height;
@@ -342,6 +344,69 @@ std::span<const PixelRect> FrameChanges::Compare(const DrawList& frame, int widt
     // that a ring of changes around a still picture stays four bands rather than one box. Where a still cover above
     // the first batch that changed hides all under it, its cells are kept apart from the rest, so that they are drawn
     // again from the cover up.
+    FindStrips();
+    areas = strips;
+    areasDeep = stripsDeep;
+    // Each area costs a pass over the frame. Two that waste the fewest pixels together become one, until there are
+    // few enough: of many, only each with the few found after it are weighed, as those lie in its row or the next
+    // rows. Where a deep area joins one that is not, it is drawn from further down, and that counts as waste too.
+    const auto waste = [&](std::size_t i, std::size_t j) {
+        std::int64_t pixels = PixelsIn(areas[i].Union(areas[j])) - PixelsIn(areas[i]) - PixelsIn(areas[j]);
+        if (areasDeep[i] != areasDeep[j]) pixels += PixelsIn(areasDeep[i] ? areas[i] : areas[j]);
+        return pixels;
+    };
+    const auto join = [&](std::size_t one, std::size_t other) {
+        areas[one] = areas[one].Union(areas[other]);
+        areasDeep[one] = areasDeep[one] && areasDeep[other];
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(other));
+        areasDeep.erase(areasDeep.begin() + static_cast<std::ptrdiff_t>(other));
+    };
+    // Of very many, scattered all over, each first joins the next.
+    while (areas.size() > kMostNeighbourlyAreas) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < areas.size(); i += 2) {
+            const bool hasNext = i + 1 < areas.size();
+            areas[kept] = hasNext ? areas[i].Union(areas[i + 1]) : areas[i];
+            areasDeep[kept++] = areasDeep[i] && (!hasNext || areasDeep[i + 1]);
+        }
+        areas.resize(kept);
+        areasDeep.resize(kept);
+    }
+    while (areas.size() > kMostWeighedAreas) {
+        constexpr std::size_t kNeighbours = 6;
+        std::size_t one = 0;
+        std::size_t other = 1;
+        std::int64_t leastWaste = std::numeric_limits<std::int64_t>::max();
+        for (std::size_t i = 0; i + 1 < areas.size(); ++i) {
+            for (std::size_t j = i + 1; j < std::min(areas.size(), i + 1 + kNeighbours); ++j) {
+                if (const std::int64_t pixels = waste(i, j); pixels < leastWaste) {
+                    leastWaste = pixels;
+                    one = i;
+                    other = j;
+                }
+            }
+        }
+        join(one, other);
+    }
+    while (areas.size() > kMostAreas) {
+        std::size_t one = 0;
+        std::size_t other = 1;
+        std::int64_t leastWaste = std::numeric_limits<std::int64_t>::max();
+        for (std::size_t i = 0; i < areas.size(); ++i) {
+            for (std::size_t j = i + 1; j < areas.size(); ++j) {
+                if (const std::int64_t pixels = waste(i, j); pixels < leastWaste) {
+                    leastWaste = pixels;
+                    one = i;
+                    other = j;
+                }
+            }
+        }
+        join(one, other);
+    }
+    return areas;
+}
+
+void FrameChanges::FindStrips() {
     const auto isDeep = [&](int cell) { return hiddenBelow[cell] >= unchangedBatches; };
     strips.clear();
     stripsDeep.clear();
@@ -372,42 +437,6 @@ std::span<const PixelRect> FrameChanges::Compare(const DrawList& frame, int widt
             }
         }
     }
-    areas = strips;
-    areasDeep = stripsDeep;
-    // Each area costs a pass over the frame. Of many, each joins the next, which lies in its row or the next rows,
-    // until few are left; of those, the two that waste the fewest pixels together become one, until there are few
-    // enough. Where a deep area joins one that is not, it is drawn from further down, and that counts as waste too.
-    while (areas.size() > kMostWeighedAreas) {
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < areas.size(); i += 2) {
-            const bool hasNext = i + 1 < areas.size();
-            areas[kept] = hasNext ? areas[i].Union(areas[i + 1]) : areas[i];
-            areasDeep[kept++] = areasDeep[i] && (!hasNext || areasDeep[i + 1]);
-        }
-        areas.resize(kept);
-        areasDeep.resize(kept);
-    }
-    while (areas.size() > kMostAreas) {
-        std::size_t one = 0;
-        std::size_t other = 1;
-        std::int64_t leastWaste = std::numeric_limits<std::int64_t>::max();
-        for (std::size_t i = 0; i < areas.size(); ++i) {
-            for (std::size_t j = i + 1; j < areas.size(); ++j) {
-                std::int64_t waste = PixelsIn(areas[i].Union(areas[j])) - PixelsIn(areas[i]) - PixelsIn(areas[j]);
-                if (areasDeep[i] != areasDeep[j]) waste += PixelsIn(areasDeep[i] ? areas[i] : areas[j]);
-                if (waste < leastWaste) {
-                    leastWaste = waste;
-                    one = i;
-                    other = j;
-                }
-            }
-        }
-        areas[one] = areas[one].Union(areas[other]);
-        areasDeep[one] = areasDeep[one] && areasDeep[other];
-        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(other));
-        areasDeep.erase(areasDeep.begin() + static_cast<std::ptrdiff_t>(other));
-    }
-    return areas;
 }
 
 void FrameChanges::Digest(const DrawList& frame) {

@@ -36,6 +36,8 @@ private:
     class Cover;
 
     void Digest(const DrawList& frame);
+    // Of the cells that changed, with those under a still cover in strips of their own.
+    void FindStrips();
     void Hide(const Cover& cover, std::size_t batch);
 
     int columns = 0;
