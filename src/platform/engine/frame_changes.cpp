@@ -423,12 +423,12 @@ void FrameChanges::FindStrips() {
             const PixelRect run =
                 PixelRect{first * kCellSize, row * kCellSize, (column - first) * kCellSize, kCellSize}.Intersection(
                     screen);
+            const auto continues = [&](std::size_t strip) {
+                return strips[strip].Bottom() == run.y && std::abs(strips[strip].x - run.x) <= kCellSize &&
+                       std::abs(strips[strip].Right() - run.Right()) <= kCellSize && stripsDeep[strip] == deep;
+            };
             std::size_t above = 0;
-            while (above < strips.size() &&
-                   !(strips[above].Bottom() == run.y && std::abs(strips[above].x - run.x) <= kCellSize &&
-                     std::abs(strips[above].Right() - run.Right()) <= kCellSize && stripsDeep[above] == deep)) {
-                ++above;
-            }
+            while (above < strips.size() && !continues(above)) ++above;
             if (above == strips.size()) {
                 strips.push_back(run);
                 stripsDeep.push_back(deep);
