@@ -1,9 +1,7 @@
 #include "platform/engine/draw_list.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
-#include <span>
 
 #include "platform/engine/geometry.h"
 #include "platform/engine/image.h"
@@ -23,8 +21,8 @@ void Fill(Renderer& renderer, const PixelRect& area, Pixel color) {
     renderer.Draw({.clip = area, .vertices = corners, .indices = kTriangles});
 }
 
-// The corners of the part `area` of the screen in the backdrop, whose texels meet the pixels one to one.
-std::array<ScreenVertex, 4> CornersIn(const Backdrop& backdrop, const PixelRect& area) {
+// Copies the part `area` of the screen from the backdrop, whose texels meet the pixels one to one.
+void Copy(Renderer& renderer, const PixelRect& area, const Backdrop& backdrop) {
     const auto width = static_cast<float>(backdrop.textureWidth);
     const auto height = static_cast<float>(backdrop.textureHeight);
     const auto corner = [&](int x, int y) {
@@ -32,13 +30,8 @@ std::array<ScreenVertex, 4> CornersIn(const Backdrop& backdrop, const PixelRect&
                       static_cast<float>(y - backdrop.area.y) / height};
         return ScreenVertex{{static_cast<float>(x), static_cast<float>(y)}, {255, 255, 255, 255}, uv};
     };
-    return {corner(area.x, area.y), corner(area.Right(), area.y), corner(area.Right(), area.Bottom()),
-            corner(area.x, area.Bottom())};
-}
-
-// Copies the part `area` of the screen from the backdrop.
-void Copy(Renderer& renderer, const PixelRect& area, const Backdrop& backdrop) {
-    const auto corners = CornersIn(backdrop, area);
+    const ScreenVertex corners[] = {corner(area.x, area.y), corner(area.Right(), area.y),
+                                    corner(area.Right(), area.Bottom()), corner(area.x, area.Bottom())};
     constexpr int kTriangles[] = {0, 1, 2, 0, 2, 3};
     renderer.Draw({.texture = backdrop.texture,
                    .blend = BlendMode::Replace,
@@ -76,31 +69,12 @@ void DrawList::Draw(Renderer& renderer) const {
     for (std::size_t i = 0; i < Count(); ++i) renderer.Draw((*this)[i]);
 }
 
-void DrawList::CopyBackdrop(Renderer& renderer, std::span<const PixelRect> areas, const Backdrop& backdrop) {
-    if (areas.empty()) return;
-    moved.clear();
-    chosen.clear();
-    PixelRect bounds = areas.front();
-    for (const PixelRect& area : areas) {
-        const int first = static_cast<int>(moved.size());
-        const auto corners = CornersIn(backdrop, area);
-        moved.insert(moved.end(), corners.begin(), corners.end());
-        chosen.insert(chosen.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-        bounds = bounds.Union(area);
-    }
-    renderer.Draw({.texture = backdrop.texture,
-                   .blend = BlendMode::Replace,
-                   .clip = bounds,
-                   .vertices = moved,
-                   .indices = chosen});
-}
-
 void DrawList::Redraw(Renderer& renderer, const PixelRect& area, Pixel background, const Backdrop* backdrop,
-                      std::size_t firstShown, bool isCopied) {
+                      std::size_t firstShown) {
     std::size_t first = firstShown;
     // A backdrop is one copy, however many batches it stands for.
     if (backdrop && backdrop->batches > firstShown) {
-        if (!isCopied) Copy(renderer, area, *backdrop);
+        Copy(renderer, area, *backdrop);
         first = backdrop->batches;
     } else if (firstShown == 0) {
         Fill(renderer, area, background);

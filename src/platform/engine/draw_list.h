@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <span>
 #include <vector>
 
 #include "platform/engine/image.h"
@@ -38,10 +37,7 @@ public:
     // backdrop, which must hold `area` and have been drawn from the same first batches, it stands for them. The batches
     // before `firstShown` are hidden in all of `area`, and so is the background when it is above 0.
     void Redraw(Renderer& renderer, const PixelRect& area, Pixel background, const Backdrop* backdrop = nullptr,
-                std::size_t firstShown = 0, bool isCopied = false);
-    // Copies the areas from the backdrop in one batch, so that each of them may then be drawn anew over its copy, as
-    // `Redraw` says. Areas that overlap would each draw over the others' new pixels, so they must not.
-    void CopyBackdrop(Renderer& renderer, std::span<const PixelRect> areas, const Backdrop& backdrop);
+                std::size_t firstShown = 0);
     // Draws the background and the first `count` batches of the part `area` of the screen into the renderer's
     // target, whose corner is that of the area.
     void DrawPart(Renderer& renderer, std::size_t count, const PixelRect& area, Pixel background);

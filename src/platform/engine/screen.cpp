@@ -219,22 +219,9 @@ void Screen::DrawIfInvalid() {
         wholeFramesDue = std::max(0, wholeFramesDue - 1);
         pixelsPresented += std::int64_t{whole.width} * whole.height;
     } else {
-        // Where no two areas overlap, the backdrop is copied into all of them at once: each copy of its own would
-        // change the renderer's blend and clip twice.
-        const bool isApart = std::ranges::none_of(areas, [&](const PixelRect& one) {
-            return std::ranges::any_of(
-                areas, [&](const PixelRect& other) { return &one != &other && !one.Intersection(other).IsEmpty(); });
-        });
-        firstShown.clear();
-        copied.clear();
         for (const PixelRect& area : areas) {
-            firstShown.push_back(changes.FirstShownIn(area));
-            if (under && under->batches > firstShown.back()) copied.push_back(area);
-        }
-        if (under && isApart) frame.CopyBackdrop(renderer, copied, *under);
-        for (std::size_t i = 0; i < areas.size(); ++i) {
-            frame.Redraw(renderer, areas[i], ToPixel(background), under, firstShown[i], under && isApart);
-            pixelsPresented += std::int64_t{areas[i].width} * areas[i].height;
+            frame.Redraw(renderer, area, ToPixel(background), under, changes.FirstShownIn(area));
+            pixelsPresented += std::int64_t{area.width} * area.height;
         }
     }
     if (framesPresented == kFrameThatWarmsUpTargets && renderer.KeepsFrame()) WarmUpTargets();

@@ -138,9 +138,6 @@ private:
     std::vector<Entry> layers;
     std::vector<ScreenLayer*> visiting;
     HeldBackdrop backdrop;
-    // Of the areas of a frame: the first batch that shows in each, and those that start from the backdrop.
-    std::vector<std::size_t> firstShown;
-    std::vector<PixelRect> copied;
     std::size_t unchangedBefore = 0;
     std::size_t stillBefore = 0;
     Rect viewport;
