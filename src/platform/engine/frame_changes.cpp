@@ -372,28 +372,14 @@ std::span<const PixelRect> FrameChanges::Compare(const DrawList& frame, int widt
         areas.resize(kept);
         areasDeep.resize(kept);
     }
-    while (areas.size() > kMostWeighedAreas) {
+    while (areas.size() > kMostAreas) {
         constexpr std::size_t kNeighbours = 6;
+        const std::size_t weighed = areas.size() > kMostWeighedAreas ? kNeighbours : areas.size();
         std::size_t one = 0;
         std::size_t other = 1;
         std::int64_t leastWaste = std::numeric_limits<std::int64_t>::max();
         for (std::size_t i = 0; i + 1 < areas.size(); ++i) {
-            for (std::size_t j = i + 1; j < std::min(areas.size(), i + 1 + kNeighbours); ++j) {
-                if (const std::int64_t pixels = waste(i, j); pixels < leastWaste) {
-                    leastWaste = pixels;
-                    one = i;
-                    other = j;
-                }
-            }
-        }
-        join(one, other);
-    }
-    while (areas.size() > kMostAreas) {
-        std::size_t one = 0;
-        std::size_t other = 1;
-        std::int64_t leastWaste = std::numeric_limits<std::int64_t>::max();
-        for (std::size_t i = 0; i < areas.size(); ++i) {
-            for (std::size_t j = i + 1; j < areas.size(); ++j) {
+            for (std::size_t j = i + 1; j < std::min(areas.size(), i + 1 + weighed); ++j) {
                 if (const std::int64_t pixels = waste(i, j); pixels < leastWaste) {
                     leastWaste = pixels;
                     one = i;
