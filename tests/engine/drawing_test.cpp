@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -15,6 +17,7 @@
 #include <string_view>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "engine/test_layer.h"
 #include "platform/engine/color.h"
@@ -777,6 +780,109 @@ TEST_F(Drawing, EveryBackdropHasTheScreensSize) {
     EXPECT_GT(framesWithBackdrop, 12);
     // The screen's, and the small one that readies the driver.
     EXPECT_EQ(renderer.sizes, (std::set<std::pair<int, int>>{{300, 300}, {Screen::kWarmUpSide, Screen::kWarmUpSide}}));
+}
+
+// What a software graphics driver compiles its code for, apart: the surface drawn into, the blend, and the picture
+// drawn from, by its filtering and by which of its sides are a power of two.
+class DrawingKinds final : public Renderer {
+public:
+    using Kind = std::tuple<int, BlendMode, int>;
+
+    std::unique_ptr<TextureStorage> CreateTexture(Image image) override {
+        const int kind = KindOf(image.Width(), image.Height(), Sampling::Smooth);
+        auto texture = inner.CreateTexture(std::move(image));
+        pictures[texture.get()] = kind;
+        return texture;
+    }
+    std::unique_ptr<TextureStorage> CreateTarget(int width, int height, Sampling sampling) override {
+        auto target = inner.CreateTarget(width, height, sampling);
+        pictures[target.get()] = KindOf(width, height, sampling);
+        surfaces[target.get()] = sampling == Sampling::Exact ? 1 : 2;
+        return target;
+    }
+    // A texture that the engine's renderer holds.
+    void Know(const Texture& texture) {
+        pictures[&texture.Storage()] =
+            KindOf(static_cast<int>(texture.Size().x), static_cast<int>(texture.Size().y), Sampling::Smooth);
+    }
+    void SetTarget(TextureStorage* target) override {
+        surface = target ? surfaces.at(target) : 0;
+        inner.SetTarget(target);
+    }
+    void BeginFrame(const PixelRect& viewport, Pixel background) override { inner.BeginFrame(viewport, background); }
+    void Draw(const Batch& batch) override {
+        seen.emplace(surface, batch.blend, batch.texture ? pictures.at(batch.texture) : 0);
+        inner.Draw(batch);
+    }
+    Image ReadPixels() override { return inner.ReadPixels(); }
+    void Present() override { inner.Present(); }
+    [[nodiscard]] bool KeepsFrame() const override { return inner.KeepsFrame(); }
+
+    std::set<Kind> seen;
+
+private:
+    static int KindOf(int width, int height, Sampling sampling) {
+        const auto isPowerOfTwo = [](int side) { return std::has_single_bit(static_cast<unsigned>(side)); };
+        return 1 + (isPowerOfTwo(width) ? 2 : 0) + (isPowerOfTwo(height) ? 4 : 0) +
+               (sampling == Sampling::Exact ? 8 : 0);
+    }
+
+    Renderer& inner = MainRenderer();
+    std::map<const TextureStorage*, int> pictures;
+    std::map<const TextureStorage*, int> surfaces;
+    int surface = 0;
+};
+
+// A frame in play draws nothing of a kind that the driver has not met by the second frame, on the loading screen:
+// pictures of every shape, added and blended, a soft light that turns, a fade over a backdrop.
+TEST_F(Drawing, TheSecondFrameMeetsEveryKindOfDrawingThatPlayMakes) {
+    DrawingKinds renderer;
+    Screen screen(renderer, DefaultFont());
+    screen.SetViewport({0, 0, 300, 256});
+    std::vector<std::unique_ptr<Texture>> pictures;
+    for (const auto& [width, height] : {std::pair{30, 30}, {32, 30}, {30, 32}, {32, 32}}) {
+        pictures.push_back(std::make_unique<Texture>(Image(width, height, kRed)));
+    }
+    const Texture light(Disc(64, {120, 100, 40, 160}));
+    for (const auto& picture : pictures) renderer.Know(*picture);
+    renderer.Know(light);
+    SoftLayer soft(10);
+    int frame = 0;
+    Scene scene([&](Painter& painter) {
+        painter.FillRect({0, 0, 300, 256}, {0, 0.3F, 0.3F, 1});
+        if (frame < 2) return;
+        for (std::size_t i = 0; i < pictures.size(); ++i) {
+            const float at = static_cast<float>(i) * 60;
+            painter.DrawSprite(*pictures[i], pictures[i]->Bounds(), {at, 10, 50, 50}, kWhite.WithAlpha(0.6F));
+            painter.SetBlendMode(BlendMode::Add);
+            painter.DrawSprite(*pictures[i], pictures[i]->Bounds(), {at, 70, 50, 50}, kWhite.WithAlpha(0.3F));
+            painter.SetBlendMode(BlendMode::Normal);
+        }
+        const Painter::Scope scope(painter);
+        painter.Translate({150, 190});
+        const bool inLayer = painter.BeginSoft(soft, {-60, -60, 120, 120});
+        painter.Transform(Affine::Rotation(static_cast<float>(frame)));
+        painter.DrawSprite(light, light.Bounds(), {-60, -60, 120, 120});
+        painter.SetBlendMode(BlendMode::Add);
+        painter.DrawSprite(light, light.Bounds(), {-30, -30, 60, 60});
+        if (inLayer) painter.EndSoft();
+        painter.FillRect({-150, -190, 300, 256}, {0, 0, 0.2F, static_cast<float>(std::min(frame, 40)) / 80});
+    });
+    screen.AddLayer(scene);
+    std::set<DrawingKinds::Kind> metBefore;
+    for (; frame < 60; ++frame) {
+        screen.Invalidate();
+        screen.Advance(Engine::kStepSeconds);
+        screen.DrawIfInvalid();
+        if (frame == 1) metBefore = renderer.seen;
+    }
+    screen.RemoveLayer(scene);
+    EXPECT_GT(renderer.seen.size(), 8U);
+    for (const auto& kind : renderer.seen) {
+        const auto& [surface, blend, picture] = kind;
+        EXPECT_TRUE(metBefore.contains(kind))
+            << "into " << surface << ", blend " << static_cast<int>(blend) << ", from " << picture;
+    }
 }
 
 // A decoder for the tests' files, whose bytes name the colour of a picture of 4 by 4 pixels.

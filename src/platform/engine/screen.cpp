@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -39,9 +40,9 @@ constexpr float kMostSecondsBetweenFrames = 2.0F / Screen::kDecorationFrameRate;
 // in each, has that scene drawn once into a backdrop, from its third frame on.
 constexpr int kSteadyFramesBeforeBackdrop = 2;
 constexpr std::int64_t kShareOfScreenForBackdrop = 2;  // One half.
-// The first drawing into a target costs a software graphics driver a tenth of a second, for it compiles its code for
-// that kind of surface then. The second frame that is presented pays for it, on the loading screen, rather than the
-// first backdrop in play.
+// A software graphics driver compiles its code for each kind of drawing on its first use, at up to 30 ms each: for the
+// surface that it draws into, the blend, and the kind of picture that it draws from. The second frame that is
+// presented pays for all of them, on the loading screen, rather than the frames in play that first use them.
 constexpr std::int64_t kFrameThatWarmsUpTargets = 1;
 
 bool Holds(const PixelRect& outer, const PixelRect& inner) {
@@ -231,10 +232,40 @@ void Screen::DrawIfInvalid() {
 
 void Screen::WarmUpTargets() {
     const PixelRect whole = ToPixels(viewport);
-    const PixelRect corner = PixelRect{0, 0, kWarmUpSide, kWarmUpSide}.Intersection({0, 0, whole.width, whole.height});
+    // A side of a power of two for a screen's side of one, as the backdrops will have.
+    const auto sideLike = [](int screenSide) {
+        return std::has_single_bit(static_cast<unsigned>(screenSide)) ? kWarmUpSide + 1 : kWarmUpSide;
+    };
+    const PixelRect corner =
+        PixelRect{0, 0, sideLike(whole.width), sideLike(whole.height)}.Intersection({0, 0, whole.width, whole.height});
     if (frame.Count() == 0 || corner.IsEmpty()) return;
+
+    // Pictures of each kind that the driver tells apart: with neither, one or both sides a power of two. The pictures
+    // and skeletons blend in these two ways alone.
+    std::vector<std::unique_ptr<TextureStorage>> specks;
+    for (const auto& [width, height] : {std::pair{3, 3}, {4, 3}, {3, 4}, {4, 4}}) {
+        specks.push_back(renderer.CreateTexture(Image(width, height, Pixel{255, 255, 255, 255})));
+    }
+    constexpr BlendMode kBlends[] = {BlendMode::Normal, BlendMode::Add};
+    const ScreenVertex corners[] = {
+        {{0, 0}, {}, {0, 0}}, {{1, 0}, {}, {1, 0}}, {{1, 1}, {}, {1, 1}}, {{0, 1}, {}, {0, 1}}};
+    constexpr int kTriangles[] = {0, 1, 2, 0, 2, 3};
+    const auto drawEveryKind = [&](const PixelRect& area) {
+        for (const BlendMode blend : kBlends) {
+            renderer.Draw({.blend = blend, .clip = area, .vertices = corners, .indices = kTriangles});
+            for (const auto& speck : specks) {
+                renderer.Draw(
+                    {.texture = speck.get(), .blend = blend, .clip = area, .vertices = corners, .indices = kTriangles});
+            }
+        }
+    };
+
+    // Into the screen, where the corner is drawn anew below.
+    drawEveryKind(corner);
+    // Into a backdrop, and from it.
     const std::unique_ptr<TextureStorage> target = renderer.CreateTarget(corner.width, corner.height, Sampling::Exact);
     renderer.SetTarget(target.get());
+    drawEveryKind({0, 0, corner.width, corner.height});
     frame.DrawPart(renderer, frame.Count(), corner, ToPixel(background));
     renderer.SetTarget(nullptr);
     const Backdrop all{.texture = target.get(),
@@ -246,24 +277,14 @@ void Screen::WarmUpTargets() {
     // And drawn anew, as a frame of play draws what changed.
     frame.Redraw(renderer, corner, ToPixel(background));
 
-    // A soft light's picture is drawn into a smooth target, in blends of its own that the driver compiles on their
-    // first use: with a picture and without, in each blend.
+    // Into a soft light's picture, which is cleared first and blends in ways of its own.
     const std::unique_ptr<TextureStorage> smooth = renderer.CreateTarget(corner.width, corner.height, Sampling::Smooth);
-    const std::unique_ptr<TextureStorage> speck = renderer.CreateTexture(Image(1, 1, Pixel{255, 255, 255, 255}));
-    const ScreenVertex corners[] = {
-        {{0, 0}, {}, {0, 0}}, {{1, 0}, {}, {1, 0}}, {{1, 1}, {}, {1, 1}}, {{0, 1}, {}, {0, 1}}};
-    constexpr int kTriangles[] = {0, 1, 2, 0, 2, 3};
     renderer.SetTarget(smooth.get());
-    for (const BlendMode blend :
-         {BlendMode::Normal, BlendMode::Add, BlendMode::Multiply, BlendMode::Screen, BlendMode::Replace}) {
-        for (const TextureStorage* texture : std::array<const TextureStorage*, 2>{nullptr, speck.get()}) {
-            renderer.Draw({.texture = texture,
-                           .blend = blend,
-                           .clip = {0, 0, corner.width, corner.height},
-                           .vertices = corners,
-                           .indices = kTriangles});
-        }
-    }
+    renderer.Draw({.blend = BlendMode::Replace,
+                   .clip = {0, 0, corner.width, corner.height},
+                   .vertices = corners,
+                   .indices = kTriangles});
+    drawEveryKind({0, 0, corner.width, corner.height});
     renderer.SetTarget(nullptr);
 }
 

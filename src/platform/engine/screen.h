@@ -70,9 +70,10 @@ public:
     [[nodiscard]] bool HasChanges() const { return invalid || invalidSoon || dueAt < kNever; }
     [[nodiscard]] float SecondsSinceDrawn() const { return secondsSinceDrawn; }
     static constexpr int kDecorationFrameRate = 10;
-    // The side of the target that the second frame draws into, to have the driver ready for the first backdrop. Small,
-    // for the driver compiles the same code for any size, and may keep the texture in its framebuffer.
-    static constexpr int kWarmUpSide = 64;
+    // The side of the targets that the second frame draws into, to have the driver ready for the first backdrop and
+    // soft light. Small, for the driver compiles the same code for any size, and may keep the texture in its
+    // framebuffer; but not a power of two, which it tells apart, unless that side of the screen is one.
+    static constexpr int kWarmUpSide = 63;
     [[nodiscard]] std::int64_t FramesDrawn() const { return framesDrawn; }
     // Of the frames that differed from the one before and were passed on: how many, and how many pixels they drew.
     [[nodiscard]] std::int64_t FramesPresented() const { return framesPresented; }
@@ -123,7 +124,8 @@ private:
     void Visit(Direction direction, Visitor visitor);
     void Record();
     void DrawWhole();
-    // Draws a corner of the frame into a target and copies it back over itself, and draws it anew: no pixel changes.
+    // Draws every kind of drawing once into a corner of the screen and into targets, and the corner of the frame into a
+    // target, copied back over itself, and anew: no pixel changes.
     void WarmUpTargets();
     // The backdrop for a partial frame that changes `bounds`, if there is one that fits or one may be made of the
     // first `count` batches, which must be the same as in the frame before.
