@@ -184,7 +184,7 @@ TEST(Font, AMissingFileIsLoggedOnce) {
 TEST_F(Drawing, NeighboursWithOneTextureAreOneBatch) {
     DrawList frame;
     const Texture atlas(Image(8, 8));
-    Painter painter(frame, DefaultFont());
+    Painter painter(frame, DefaultFont(), MainRenderer());
     painter.Begin({0, 0, 100, 100});
     for (int i = 0; i < 300; ++i) {
         const Painter::Scope scope(painter);
@@ -338,7 +338,7 @@ TEST_F(Drawing, ChangesOnAStillCoverAreDrawnFromTheCoverUp) {
     FrameChanges changes;
     const auto compare = [&](float shift) {
         list.Clear();
-        Painter painter(list, DefaultFont());
+        Painter painter(list, DefaultFont(), MainRenderer());
         painter.Begin({0, 0, kWidth, kHeight});
         painter.FillRect({0, 0, kWidth, kHeight}, {0, 0.3F, 0.3F, 1});
         painter.DrawSprite(wide, wide.Bounds(), {shift, 20, 300, 120});
@@ -843,7 +843,7 @@ TEST_F(Drawing, TheSecondFrameMeetsEveryKindOfDrawingThatPlayMakes) {
     for (const auto& [width, height] : {std::pair{30, 30}, {32, 30}, {30, 32}, {32, 32}}) {
         pictures.push_back(std::make_unique<Texture>(Image(width, height, kRed)));
     }
-    const Texture light(Disc(64, {120, 100, 40, 160}));
+    const Texture light(Disc(60, {120, 100, 40, 160}));
     for (const auto& picture : pictures) renderer.Know(*picture);
     renderer.Know(light);
     SoftLayer soft(10);

@@ -86,7 +86,8 @@ std::uint64_t DigestOf(const DrawList& list) {
 
 }  // namespace
 
-Painter::Painter(DrawList& frame, Font& font) : frame(&frame), screenFrame(frame), font(font) {}
+Painter::Painter(DrawList& frame, Font& font, Renderer& renderer)
+    : frame(&frame), screenFrame(frame), font(font), renderer(renderer) {}
 
 void Painter::Begin(const PixelRect& viewport) {
     // A layer that threw may have left a soft one open.
@@ -323,7 +324,6 @@ void Painter::DrawLayer(SoftLayer& layer) {
     // so the texture grows in whole steps and stays while the picture fits in it.
     constexpr int kTextureStep = 64;
     const auto stepUp = [](int pixels) { return (pixels + kTextureStep - 1) / kTextureStep * kTextureStep; };
-    Renderer& renderer = MainRenderer();
     const Vec2 held = layer.picture ? layer.picture->Size() : Vec2{};
     if (held.x < static_cast<float>(width) || held.y < static_cast<float>(height)) {
         const Vec2 grown{static_cast<float>(stepUp(std::max(width, static_cast<int>(held.x)))),

@@ -19,6 +19,8 @@
 
 namespace tessaly::engine {
 
+class Renderer;
+
 // A part of a frame that has no sharp edge, such as turning rays or a glow. It is drawn into a picture of its own at a
 // share of the screen's resolution and shown with one scaled draw; what it shows is the same at a glance. Its picture
 // is drawn anew when what it holds has changed, at most once in each step of the game's clock at its rate: a change
@@ -89,7 +91,8 @@ public:
         State saved;
     };
 
-    Painter(DrawList& frame, Font& font);
+    // Soft layers' pictures are drawn by `renderer`, which draws the frame too.
+    Painter(DrawList& frame, Font& font, Renderer& renderer);
 
     // Scales from a layer's own units to pixels. Unlike a plain transform it also sets the size at which text is
     // rendered, so text is crisp at rest and is not rendered anew for each step of a zoom.
@@ -176,6 +179,7 @@ private:
     DrawList* frame;
     DrawList& screenFrame;
     Font& font;
+    Renderer& renderer;
     State state;
     std::optional<Soft> soft;
     double clock = 0;

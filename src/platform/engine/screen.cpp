@@ -62,7 +62,7 @@ Pixel ToPixel(Color color) {
 }  // namespace
 
 Screen::Screen(Renderer& renderer, Font& font)
-    : renderer(renderer), font(font), painter(std::make_unique<Painter>(frame, font)) {}
+    : renderer(renderer), font(font), painter(std::make_unique<Painter>(frame, font, renderer)) {}
 
 Screen::~Screen() = default;
 
