@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/base/file.h"
@@ -45,6 +47,32 @@ TEST_F(AssetTest, ABundleLoadsByNameAndType) {
     bundle->Unload(true);
     EXPECT_FALSE(bundle->IsValid());
     EXPECT_FALSE(bundle->Load<Texture>("gem"));
+}
+
+// A package is read on a worker, and the window that wanted it may close meanwhile: each read answers the whole file or
+// nothing, and a reader made before the unloading goes on reading.
+TEST_F(AssetTest, ABundleUnloadedWhileAWorkerReadsIt) {
+    ASSERT_TRUE(Bundle::Write(path, {{"note.txt", "hello"}}));
+    for (int round = 0; round < 20; ++round) {
+        const auto bundle = Bundle::Open(path);
+        const AssetSource::FileReader reader = bundle->ReaderOf("note");
+        std::atomic<bool> started = false;
+        int wrong = 0;
+        std::thread worker([&] {
+            for (int read = 0; read < 200; ++read) {
+                const auto bytes = bundle->Read("note");
+                wrong += bytes.has_value() && *bytes != "hello" ? 1 : 0;
+                wrong += bundle->ReaderOf("note")().value_or("hello") != "hello" ? 1 : 0;
+                started = true;
+            }
+        });
+        while (!started) std::this_thread::yield();
+        bundle->Unload(true);
+        worker.join();
+        EXPECT_EQ(wrong, 0);
+        EXPECT_FALSE(bundle->Read("note"));
+        EXPECT_EQ(reader(), "hello");
+    }
 }
 
 TEST_F(AssetTest, DamageGivesNoneAndNeverWrongBytes) {

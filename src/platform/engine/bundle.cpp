@@ -90,11 +90,12 @@ bool Bundle::Write(const std::string& path, const std::map<std::string, std::str
 }
 
 std::optional<std::string> Bundle::Read(std::string_view name) const {
-    return archive ? archive->Read(name) : std::nullopt;
+    const std::shared_ptr<Archive> file = Held();
+    return file ? file->Read(name) : std::nullopt;
 }
 
 AssetSource::FileReader Bundle::ReaderOf(std::string name) const {
-    return [file = archive, name = std::move(name)] { return file ? file->Read(name) : std::nullopt; };
+    return [file = Held(), name = std::move(name)] { return file ? file->Read(name) : std::nullopt; };
 }
 
 std::optional<std::string> Bundle::Archive::Read(std::string_view name) const {
@@ -119,8 +120,17 @@ std::optional<std::string> Bundle::Archive::Read(std::string_view name) const {
     return bytes;
 }
 
+std::shared_ptr<Bundle::Archive> Bundle::Held() const {
+    const std::scoped_lock lock(holding);
+    return archive;
+}
+
 void Bundle::Unload(bool unloadLoadedAssets) {
-    archive.reset();
+    std::shared_ptr<Archive> closed;  // The file closes here, outside the lock, or after the last read that holds it.
+    {
+        const std::scoped_lock lock(holding);
+        closed = std::move(archive);
+    }
     names.clear();
     if (unloadLoadedAssets) ForgetLoadedAssets();
 }

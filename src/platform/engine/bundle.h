@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,12 +35,17 @@ public:
     [[nodiscard]] FileReader ReaderOf(std::string name) const override;
 
     // False after `Unload`.
-    [[nodiscard]] bool IsValid() const { return archive != nullptr; }
+    [[nodiscard]] bool IsValid() const { return Held() != nullptr; }
     // Lets go of the file; nothing new loads from it afterwards. With `unloadLoadedAssets` the bundle also lets go of
-    // the assets that it has loaded, each of which then ends with its last user.
+    // the assets that it has loaded, each of which then ends with its last user. On the main thread; a read on a worker
+    // meanwhile ends as it would have before.
     void Unload(bool unloadLoadedAssets);
 
 private:
+    [[nodiscard]] std::shared_ptr<Archive> Held() const;
+
+    // A worker may be reading while the main thread lets go of it.
+    mutable std::mutex holding;
     std::shared_ptr<Archive> archive;
     std::vector<std::string> names;
 };
