@@ -1,7 +1,6 @@
 #include "platform/engine/screen.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cmath>
 #include <cstddef>
