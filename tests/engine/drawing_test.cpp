@@ -719,26 +719,58 @@ TEST_F(Drawing, DecorationsAtTwoRatesShareOneBackdrop) {
 }
 
 // The engine's own renderer, noting the size of every target that is made.
-class TargetSizes final : public Renderer {
+// Draws with the engine's renderer, and notes the size of each target, and each kind of drawing that a software
+// graphics driver compiles its code for apart: the surface drawn into, the blend, and the picture drawn from, by its
+// filtering and by which of its sides are a power of two.
+class Recording final : public Renderer {
 public:
+    using Kind = std::tuple<int, BlendMode, int>;
+
     std::unique_ptr<TextureStorage> CreateTexture(Image image) override {
-        return inner.CreateTexture(std::move(image));
+        const int kind = KindOf(image.Width(), image.Height(), Sampling::Smooth);
+        auto texture = inner.CreateTexture(std::move(image));
+        pictures[texture.get()] = kind;
+        return texture;
     }
     std::unique_ptr<TextureStorage> CreateTarget(int width, int height, Sampling sampling) override {
         sizes.emplace(width, height);
-        return inner.CreateTarget(width, height, sampling);
+        auto target = inner.CreateTarget(width, height, sampling);
+        pictures[target.get()] = KindOf(width, height, sampling);
+        surfaces[target.get()] = sampling == Sampling::Exact ? 1 : 2;
+        return target;
     }
-    void SetTarget(TextureStorage* target) override { inner.SetTarget(target); }
+    // A texture that the engine's renderer holds.
+    void Know(const Texture& texture) {
+        pictures[&texture.Storage()] =
+            KindOf(static_cast<int>(texture.Size().x), static_cast<int>(texture.Size().y), Sampling::Smooth);
+    }
+    void SetTarget(TextureStorage* target) override {
+        surface = target ? surfaces.at(target) : 0;
+        inner.SetTarget(target);
+    }
     void BeginFrame(const PixelRect& viewport, Pixel background) override { inner.BeginFrame(viewport, background); }
-    void Draw(const Batch& batch) override { inner.Draw(batch); }
+    void Draw(const Batch& batch) override {
+        seen.emplace(surface, batch.blend, batch.texture ? pictures.at(batch.texture) : 0);
+        inner.Draw(batch);
+    }
     Image ReadPixels() override { return inner.ReadPixels(); }
     void Present() override { inner.Present(); }
     [[nodiscard]] bool KeepsFrame() const override { return inner.KeepsFrame(); }
 
     std::set<std::pair<int, int>> sizes;
+    std::set<Kind> seen;
 
 private:
+    static int KindOf(int width, int height, Sampling sampling) {
+        const auto isPowerOfTwo = [](int side) { return std::has_single_bit(static_cast<unsigned>(side)); };
+        return 1 + (isPowerOfTwo(width) ? 2 : 0) + (isPowerOfTwo(height) ? 4 : 0) +
+               (sampling == Sampling::Exact ? 8 : 0);
+    }
+
     Renderer& inner = MainRenderer();
+    std::map<const TextureStorage*, int> pictures;
+    std::map<const TextureStorage*, int> surfaces;
+    int surface = 0;
 };
 
 class Scene final : public ScreenLayer {
@@ -753,10 +785,11 @@ private:
 // A graphics driver may keep what it made for a size of target for as long as its renderer lives, so a mask that
 // grows over a still scene, each of its frames over a backdrop of another size, would leave a screenful behind in each.
 TEST_F(Drawing, EveryBackdropHasTheScreensSize) {
-    TargetSizes renderer;
+    Recording renderer;
     Screen screen(renderer, DefaultFont());
     screen.SetViewport({0, 0, 300, 300});
     const Texture still(Image(4, 4, kRed));
+    renderer.Know(still);
     float height = 0;
     Scene scene([&](Painter& painter) {
         for (int i = 0; i < 6; ++i) {
@@ -782,61 +815,10 @@ TEST_F(Drawing, EveryBackdropHasTheScreensSize) {
     EXPECT_EQ(renderer.sizes, (std::set<std::pair<int, int>>{{300, 300}, {Screen::kWarmUpSide, Screen::kWarmUpSide}}));
 }
 
-// What a software graphics driver compiles its code for, apart: the surface drawn into, the blend, and the picture
-// drawn from, by its filtering and by which of its sides are a power of two.
-class DrawingKinds final : public Renderer {
-public:
-    using Kind = std::tuple<int, BlendMode, int>;
-
-    std::unique_ptr<TextureStorage> CreateTexture(Image image) override {
-        const int kind = KindOf(image.Width(), image.Height(), Sampling::Smooth);
-        auto texture = inner.CreateTexture(std::move(image));
-        pictures[texture.get()] = kind;
-        return texture;
-    }
-    std::unique_ptr<TextureStorage> CreateTarget(int width, int height, Sampling sampling) override {
-        auto target = inner.CreateTarget(width, height, sampling);
-        pictures[target.get()] = KindOf(width, height, sampling);
-        surfaces[target.get()] = sampling == Sampling::Exact ? 1 : 2;
-        return target;
-    }
-    // A texture that the engine's renderer holds.
-    void Know(const Texture& texture) {
-        pictures[&texture.Storage()] =
-            KindOf(static_cast<int>(texture.Size().x), static_cast<int>(texture.Size().y), Sampling::Smooth);
-    }
-    void SetTarget(TextureStorage* target) override {
-        surface = target ? surfaces.at(target) : 0;
-        inner.SetTarget(target);
-    }
-    void BeginFrame(const PixelRect& viewport, Pixel background) override { inner.BeginFrame(viewport, background); }
-    void Draw(const Batch& batch) override {
-        seen.emplace(surface, batch.blend, batch.texture ? pictures.at(batch.texture) : 0);
-        inner.Draw(batch);
-    }
-    Image ReadPixels() override { return inner.ReadPixels(); }
-    void Present() override { inner.Present(); }
-    [[nodiscard]] bool KeepsFrame() const override { return inner.KeepsFrame(); }
-
-    std::set<Kind> seen;
-
-private:
-    static int KindOf(int width, int height, Sampling sampling) {
-        const auto isPowerOfTwo = [](int side) { return std::has_single_bit(static_cast<unsigned>(side)); };
-        return 1 + (isPowerOfTwo(width) ? 2 : 0) + (isPowerOfTwo(height) ? 4 : 0) +
-               (sampling == Sampling::Exact ? 8 : 0);
-    }
-
-    Renderer& inner = MainRenderer();
-    std::map<const TextureStorage*, int> pictures;
-    std::map<const TextureStorage*, int> surfaces;
-    int surface = 0;
-};
-
 // A frame in play draws nothing of a kind that the driver has not met by the second frame, on the loading screen:
 // pictures of every shape, added and blended, a soft light that turns, a fade over a backdrop.
 TEST_F(Drawing, TheSecondFrameMeetsEveryKindOfDrawingThatPlayMakes) {
-    DrawingKinds renderer;
+    Recording renderer;
     Screen screen(renderer, DefaultFont());
     screen.SetViewport({0, 0, 300, 256});
     std::vector<std::unique_ptr<Texture>> pictures;
@@ -869,7 +851,7 @@ TEST_F(Drawing, TheSecondFrameMeetsEveryKindOfDrawingThatPlayMakes) {
         painter.FillRect({-150, -190, 300, 256}, {0, 0, 0.2F, static_cast<float>(std::min(frame, 40)) / 80});
     });
     screen.AddLayer(scene);
-    std::set<DrawingKinds::Kind> metBefore;
+    std::set<Recording::Kind> metBefore;
     for (; frame < 60; ++frame) {
         screen.Invalidate();
         screen.Advance(Engine::kStepSeconds);
