@@ -238,6 +238,7 @@ void Screen::WarmUpTargets() {
     const PixelRect corner =
         PixelRect{0, 0, sideLike(whole.width), sideLike(whole.height)}.Intersection({0, 0, whole.width, whole.height});
     if (frame.Count() == 0 || corner.IsEmpty()) return;
+    const PixelRect inTarget{0, 0, corner.width, corner.height};  // The whole of a target of the corner's size.
 
     // Pictures of each kind that the driver tells apart: with neither, one or both sides a power of two. The pictures
     // and skeletons blend in these two ways alone.
@@ -264,7 +265,7 @@ void Screen::WarmUpTargets() {
     // Into a backdrop, and from it.
     const std::unique_ptr<TextureStorage> target = renderer.CreateTarget(corner.width, corner.height, Sampling::Exact);
     renderer.SetTarget(target.get());
-    drawEveryKind({0, 0, corner.width, corner.height});
+    drawEveryKind(inTarget);
     frame.DrawPart(renderer, frame.Count(), corner, ToPixel(background));
     renderer.SetTarget(nullptr);
     const Backdrop all{.texture = target.get(),
@@ -279,11 +280,8 @@ void Screen::WarmUpTargets() {
     // Into a soft light's picture, which is cleared first and blends in ways of its own.
     const std::unique_ptr<TextureStorage> smooth = renderer.CreateTarget(corner.width, corner.height, Sampling::Smooth);
     renderer.SetTarget(smooth.get());
-    renderer.Draw({.blend = BlendMode::Replace,
-                   .clip = {0, 0, corner.width, corner.height},
-                   .vertices = corners,
-                   .indices = kTriangles});
-    drawEveryKind({0, 0, corner.width, corner.height});
+    renderer.Draw({.blend = BlendMode::Replace, .clip = inTarget, .vertices = corners, .indices = kTriangles});
+    drawEveryKind(inTarget);
     renderer.SetTarget(nullptr);
 }
 
